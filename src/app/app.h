@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace blorvik {
+
+inline constexpr std::string_view kFirstScene = "Startup";
+
+struct AppSettings {
+    EngineSettings engine;
+    bool offline = false;
+};
+
+/// The whole game but its window: the engine, the platform's services and the scenes.
+class App {
+public:
+    explicit App(const AppSettings& settings);
+
+    /// Loads the first scene. Any other than the start-up scene gets the services that that one would have left.
+    /// Throws StartupError for a name that is no scene.
+    void start(std::string_view scene);
+
+    Engine& engine() { return engine_; }
+
+private:
+    Engine engine_;
+};
+
+}  // namespace blorvik

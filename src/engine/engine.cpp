@@ -1,0 +1,76 @@
+#include "engine/engine.h"
+
+namespace blorvik {
+
+Engine::Engine(const EngineSettings& settings, std::vector<SceneEntry> scenes)
+    : log_(settings.dataFolder / "game.log", settings.log),
+      clock_(settings.calendar),
+      random_(settings.seed),
+      scenes_(std::move(scenes)) {}
+
+Engine::~Engine() {
+    // The components go while every service is still there for their last hooks.
+    scenes_.cancel();
+    try {
+        graph_.clear();
+    } catch (const SceneError& error) {
+        logError("{}", error.what());
+    }
+    scheduler_.clear();
+    resetRunStatics();
+}
+
+void Engine::step(float dt) {
+    clock_.advance(dt, lifecycle_.held);
+
+    // Input and platform events
+    onPlatformEvents();
+
+    graph_.runStarts();
+
+    if (!lifecycle_.held) {
+        // Physics
+
+        graph_.runUpdates();
+        scheduler_.step();
+
+        // Tweens and animation
+
+        graph_.runStarts();  // So that nothing is drawn before its onStart.
+        graph_.runLateUpdates();
+    }
+
+    graph_.destroyDoomed();
+    if (!lifecycle_.held) switchScene();
+
+    // Making ready to draw
+}
+
+void Engine::switchScene() {
+    scenes_.step();
+    graph_.runStarts();
+}
+
+void Engine::setWindowFocus(bool focused) {
+    windowFocused_ = focused;
+    refreshFocus();
+}
+
+void Engine::setHeld(bool held) {
+    lifecycle_.held = held;
+    refreshFocus();
+}
+
+void Engine::refreshFocus() {
+    const bool focused = windowFocused_ && !lifecycle_.held;
+    if (std::exchange(lifecycle_.focused, focused) == focused) return;
+    // On a phone an app that loses the focus is paused too, and the game's rules rely on hearing both.
+    graph_.notifyFocus(focused);
+    graph_.notifyPause(!focused);
+}
+
+void Engine::quit() {
+    graph_.notifyQuit();
+}
+
+}  // namespace blorvik

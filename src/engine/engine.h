@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+
+namespace blorvik {
+
+/// All that a run takes from the outside, besides its input and its frame lengths.
+struct EngineSettings {
+    std::filesystem::path dataFolder;
+    std::uint64_t seed = 1;
+    Calendar calendar = systemCalendar;
+    LogSettings log;
+};
+
+/// One run of the app: owns the engine's services and steps them in order. It needs no window; drawing a frame
+/// is the caller's business.
+class Engine : public Service<Engine> {
+public:
+    Engine(const EngineSettings& settings, std::vector<SceneEntry> scenes);
+    ~Engine();
+
+    /// Fires at the start of every frame, also a held one: the moment for the platform to deliver its events.
+    Event<> onPlatformEvents;
+
+    /// Runs one frame of `dt` real seconds.
+    void step(float dt);
+    /// Carries out a pending scene load without waiting for a frame.
+    void switchScene();
+
+    /// Whether the window has the player's attention.
+    void setWindowFocus(bool focused);
+    /// Holds the game behind something that takes the focus; see Lifecycle::held.
+    void setHeld(bool held);
+    /// Tells every component that the app is about to end.
+    void quit();
+
+private:
+    void refreshFocus();
+
+    // In order of need: each may use those above it for as long as it lives.
+    Log log_;
+    Lifecycle lifecycle_;
+    Clock clock_;
+    GameRandom random_;
+    Scheduler scheduler_;
+    SceneGraph graph_;
+    SceneLoader scenes_;
+
+    bool windowFocused_ = true;
+};
+
+inline Engine& engine() {
+    return Engine::get();
+}
+
+}  // namespace blorvik

@@ -1,0 +1,128 @@
+#include "support/harness.h"
+
+#include <cstdlib>
+
+#include "app/app.h"
+#include "content/startup/lasting_services.h"
+#include "support/allocations.h"
+
+namespace blorvik {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr std::chrono::local_seconds kFirstLaunch = std::chrono::local_days{2026y / 3 / 10} + 12h;
+
+std::filesystem::path makeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "blorvik-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    return pattern;
+}
+
+}  // namespace
+
+Harness::Harness(std::uint64_t seed) : seed_(seed), dataFolder_(makeTemporaryFolder()), localTime_(kFirstLaunch) {
+    launch();
+}
+
+Harness::~Harness() {
+    kill();
+    if (testing::Test::HasFailure()) {
+        for (const std::string& problem : problems()) fmt::print("logged: {}\n", problem);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void Harness::launch() {
+    AppSettings settings;
+    settings.engine.dataFolder = dataFolder_;
+    settings.engine.seed = seed_;
+    settings.engine.calendar = [this] {
+        return localTime_ + std::chrono::seconds{std::int64_t(secondsSinceLocalTime_)};
+    };
+    settings.engine.log.listener = [this](LogLevel level, std::string_view text) {
+        log_.push_back({level, std::string(text)});
+    };
+    app_ = std::make_unique<App>(settings);
+}
+
+void Harness::start(std::string_view scene) {
+    app_->start(scene);
+}
+
+void Harness::startServices() {
+    build("Services", addLastingServices);
+    step();
+}
+
+void Harness::restart(std::string_view scene) {
+    quit();
+    launch();
+    if (!scene.empty()) start(scene);
+}
+
+void Harness::quit() {
+    app_->engine().quit();
+    kill();
+}
+
+void Harness::kill() {
+    app_.reset();
+}
+
+void Harness::setFocus(bool focused) {
+    app_->engine().setWindowFocus(focused);
+}
+
+void Harness::step(float dt) {
+    secondsSinceLocalTime_ += dt;
+    app_->engine().step(dt);
+}
+
+void Harness::run(float seconds, float dt) {
+    for (long frames = std::lround(seconds / dt); frames > 0; --frames) step(dt);
+}
+
+bool Harness::runUntil(const std::function<bool()>& done, float timeout, float dt) {
+    for (long frames = std::lround(timeout / dt); !done(); --frames) {
+        if (frames == 0) return false;
+        step(dt);
+    }
+    return true;
+}
+
+void Harness::setLocalTime(std::chrono::local_seconds time) {
+    localTime_ = time;
+    secondsSinceLocalTime_ = 0;
+}
+
+int Harness::allocationsIn(int frames) {
+    const std::size_t before = allocationCount();
+    for (int frame = 0; frame < frames; ++frame) step();
+    return static_cast<int>(allocationCount() - before);
+}
+
+Node& Harness::build(std::string name, const std::function<void(Node&)>& fill) {
+    return sceneGraph().root().buildChild(std::move(name), fill);
+}
+
+Node& Harness::node(std::string_view path) {
+    Node* found = findNode(path);
+    if (!found) found = findNode(path, Search::IncludeInactive);
+    return found ? *found : sceneGraph().root().require(path);
+}
+
+int Harness::logged(std::string_view text) const {
+    const auto holdsText = [text](const LogLine& line) { return line.text.find(text) != std::string::npos; };
+    return static_cast<int>(std::ranges::count_if(log_, holdsText));
+}
+
+std::vector<std::string> Harness::problems() const {
+    std::vector<std::string> lines;
+    for (const LogLine& line : log_) {
+        if (line.level != LogLevel::Info) lines.push_back(line.text);
+    }
+    return lines;
+}
+
+}  // namespace blorvik
