@@ -29,10 +29,11 @@ void Engine::step(float dt) {
     graph_.runStarts();
 
     if (!lifecycle_.held) {
-        // Physics
+        physics_.update(deltaTime());
 
         graph_.runUpdates();
         scheduler_.step();
+        navigation_.update(deltaTime());
 
         // Tweens and animation
 

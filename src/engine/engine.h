@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -54,6 +56,8 @@ private:
     Clock clock_;
     GameRandom random_;
     Scheduler scheduler_;
+    Physics physics_;
+    Navigation navigation_;
     SceneGraph graph_;
     SceneLoader scenes_;
 
