@@ -35,7 +35,7 @@ void Engine::step(float dt) {
         scheduler_.step();
         navigation_.update(deltaTime());
 
-        // Tweens and animation
+        animation_.step();
 
         graph_.runStarts();  // So that nothing is drawn before its onStart.
         graph_.runLateUpdates();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/anim/animation.h"
 #include "engine/core/callback.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
@@ -58,6 +59,7 @@ private:
     Scheduler scheduler_;
     Physics physics_;
     Navigation navigation_;
+    Animation animation_;
     SceneGraph graph_;
     SceneLoader scenes_;
 
