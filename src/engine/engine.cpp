@@ -25,6 +25,7 @@ void Engine::step(float dt) {
 
     // Input and platform events
     onPlatformEvents();
+    ui_.update();
 
     graph_.runStarts();
 

@@ -10,11 +10,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/ui/ui.h"
 
 namespace blorvik {
 
@@ -60,6 +62,8 @@ private:
     Physics physics_;
     Navigation navigation_;
     Animation animation_;
+    Input input_;
+    Ui ui_;
     SceneGraph graph_;
     SceneLoader scenes_;
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_graph.h"
 
 namespace blorvik {
@@ -70,6 +71,37 @@ public:
         return found ? *found : sceneGraph().root().require<T>();
     }
 
+    // The player. Positions are window pixels from the top left, as in a screenshot. Of several shown widgets with
+    // one name, the top-most is meant.
+
+    /// Touches the middle of a control for a frame and lifts. Throws when it is hidden or covered, and says by what.
+    void tap(std::string_view path);
+    void tap(Node& target);
+    void tap(Component& control) { tap(control.node()); }
+    /// Shown, uncovered and interactable.
+    bool canTap(std::string_view path);
+    void tapAt(Vec2 pixel);
+    void drag(Vec2 from, Vec2 to, float seconds = 0.2F);
+    /// Down for one frame, and up for one.
+    void pressKey(Hotkey key);
+    /// These five do not step: they take effect in the next frame.
+    void touchDown(Vec2 pixel, int finger = 0);
+    void touchMove(Vec2 pixel, int finger = 0);
+    void touchUp(Vec2 pixel, int finger = 0);
+    void keyDown(Hotkey key);
+    void keyUp(Hotkey key);
+
+    // The screen
+
+    void resize(int width, int height);
+    /// The middle of a shown widget.
+    Vec2 pixelOf(std::string_view path);
+    Vec2 pixelOf(const Node& node);
+    /// Whether a widget is on the screen, covered or not; for a node in the world, whether it is active.
+    bool visible(std::string_view path);
+    /// The first Text or Label3D on the node or below it.
+    std::string textOf(std::string_view path);
+
     // The log
 
     /// How many lines hold `text`.
@@ -83,6 +115,8 @@ private:
         LogLevel level;
         std::string text;
     };
+
+    Node& widget(std::string_view path);
 
     std::uint64_t seed_;
     std::filesystem::path dataFolder_;

@@ -1,0 +1,230 @@
+#include "engine/ui/painter.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/ui/glyph_layers.h"
+
+namespace blorvik {
+namespace {
+
+using Vertex = Painter::Vertex;
+
+constexpr float kSolid = 1e6f;  ///< As a rim's width: no hole.
+constexpr float kPicture = -1;  ///< As a rim's width: the texture's own colours.
+constexpr Vec4 kCovered{0, 0, 1, kSolid};
+/// A plain face of more pixels than this is worth a draw of its own.
+constexpr float kLargeFace = 30000;
+constexpr float kGreyAmount = 0.85f;
+constexpr float kGreyShade = 0.82f;
+
+/// A convex polygon that can be trimmed.
+class Polygon {
+public:
+    explicit Polygon(const std::array<Vertex, 4>& corners) { std::ranges::copy(corners, corners_.begin()); }
+
+    std::span<Vertex> corners() { return {corners_.data(), count_}; }
+
+    void cut(Vec3 line) {
+        const auto margin = [line](const Vertex& vertex) { return glm::dot(Vec2(line), vertex.position) - line.z; };
+        if (std::ranges::all_of(corners(), [&](const Vertex& corner) { return margin(corner) >= 0; })) return;
+
+        const auto before = corners_;
+        const std::size_t count = std::exchange(count_, 0);
+        for (std::size_t i = 0; i < count && count_ + 2 <= corners_.size(); ++i) {
+            const Vertex& a = before[i];
+            const Vertex& b = before[(i + 1) % count];
+            if (margin(a) >= 0) corners_[count_++] = a;
+            if ((margin(a) >= 0) == (margin(b) >= 0)) continue;
+            const float t = margin(a) / (margin(a) - margin(b));
+            corners_[count_++] = {blend(a.position, b.position, t), blend(a.uv, b.uv, t), blend(a.color, b.color, t),
+                                  a.shape};
+        }
+    }
+
+private:
+    std::array<Vertex, 14> corners_;  ///< Each cut adds at most one.
+    std::size_t count_ = 4;
+};
+
+/// The corners of the nine cells of a rectangle, along its diagonal.
+using Grid = std::array<Vec2, 4>;
+
+Grid gridOf(const Area& outer, const Area& inner) {
+    return {outer.min, inner.min, inner.max, outer.max};
+}
+
+/// Visits the cells that are not empty, with the same cell of `uv` and whether it is the middle one.
+void forEachCell(const Grid& grid, const Grid& uv, const auto& visit) {
+    for (std::size_t y = 0; y < 3; ++y) {
+        for (std::size_t x = 0; x < 3; ++x) {
+            const auto cell = [x, y](const Grid& of) { return Area{{of[x].x, of[y].y}, {of[x + 1].x, of[y + 1].y}}; };
+            const Area area = cell(grid);
+            if (area.size().x > 0 && area.size().y > 0) visit(area, cell(uv), x == 1 && y == 1);
+        }
+    }
+}
+
+float shorterSide(Vec2 size) {
+    return std::min(size.x, size.y);
+}
+
+}  // namespace
+
+Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 keptSide) : painter_(painter) {
+    painter.cuts_.emplace_back(keptSide, glm::dot(keptSide, point));
+}
+
+Painter::Painter(Atlas& atlas) : atlas_(atlas) {
+    constexpr std::size_t kUsualQuads = 2048;
+    vertices_.reserve(4 * kUsualQuads);
+    indices_.reserve(6 * kUsualQuads);
+    batches_.reserve(32);
+    cuts_.reserve(4);
+}
+
+void Painter::beginFrame(float pixelsPerUnit) {
+    pixelsPerUnit_ = pixelsPerUnit;
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+}
+
+void Painter::beginNode(const Node& node, const Frame& frame) {
+    node_ = &node;
+    frame_ = frame;
+    pixelScale_ = pixelsPerUnit_ * std::sqrt(std::abs(frame.toDrawn.determinant()));
+}
+
+void Painter::box(const Area& area, const BoxStyle& style, const Color& tint) {
+    const float radius = std::min(style.radius, shorterSide(area.size()) / 2);
+    // The face ends under the middle of the border, so that its soft edge shows on neither side.
+    const float tuck = style.border / 2;
+    const Area body = area.inset(Insets::all(tuck));
+    const float bodyRadius = std::max(radius - tuck, 0.0f);
+
+    Area face = body;
+    if (style.lip > 0) {
+        face.min.y += style.lip + tuck;
+        const Cut belowFace(*this, {0, face.min.y + bodyRadius}, {0, -1});
+        rounded({body, bodyRadius, style.lipColor * tint, style.lipColor * tint});
+    }
+    rounded({face, bodyRadius, style.bottom.value_or(style.top) * tint, style.top * tint, style.blur});
+    if (style.border > 0) {
+        rounded({area, radius, style.borderColor * tint, style.borderColor * tint, 0, style.border});
+    }
+}
+
+void Painter::rounded(const Rounded& box) {
+    if ((box.top.a <= 0 && box.bottom.a <= 0) || shorterSide(box.area.size()) <= 0) return;
+    const Vec4 bottom = ink(box.bottom);
+    const Vec4 top = ink(box.top);
+    const auto addCell = [&](const Area& cell, const Area& uv, const Vec4& shape) {
+        const auto colorAt = [&](float y) {
+            return blend(bottom, top, fractionBetween(box.area.min.y, box.area.max.y, y));
+        };
+        const float pixels = cell.size().x * cell.size().y * pixelScale_ * pixelScale_;
+        add(shape == kCovered && pixels > kLargeFace ? kPlain : atlas_.texture(),
+            {cell, uv, colorAt(cell.min.y), colorAt(cell.max.y), shape});
+    };
+    if (box.radius <= 0 && box.ring <= 0 && box.blur <= 0) return addCell(box.area, {}, kCovered);
+
+    // The uv is the way from the straight-sided core to the fragment, so its length gives the round corners.
+    const float pixel = 1 / pixelScale_;
+    const float radius =
+        std::min(std::max({box.radius, box.ring + pixel / 2, box.blur}), shorterSide(box.area.size()) / 2);
+    const float softness = std::max(box.blur, pixel);
+    const Vec4 shape{0, 1 / softness, (radius + pixel / 2) / softness, box.ring > 0 ? box.ring / softness : kSolid};
+    const Vec2 reach{radius + pixel};
+    forEachCell(gridOf(box.area.inset(Insets::all(-pixel)), box.area.inset(Insets::all(radius))),
+                gridOf({-reach, reach}, {}), [&](const Area& cell, const Area& uv, bool middle) {
+                    if (!middle || box.ring <= 0) addCell(cell, uv, middle ? kCovered : shape);
+                });
+}
+
+void Painter::sprite(const Area& area, const Image& image, const Color& tint, Ink ink) {
+    const Area onScreen = frame_.toDrawn(area).intersect(frame_.clip);
+    if (shorterSide(onScreen.size()) <= 0) return;
+    Atlas::Picture* picture = atlas_.picture(image.sprite, *node_);
+    if (!picture) return;
+
+    const Vec2 stretch = area.size() / picture->size;
+    const bool sliced = image.slices.total() != Vec2(0);
+    Area outer = area;
+    float scale = std::max(stretch.x, stretch.y);
+    if (sliced) {
+        scale = std::min(shorterSide(area.size() / glm::max(image.slices.total(), Vec2(1))), 1.0f);
+    } else if (image.keepAspect) {
+        scale = shorterSide(stretch);
+        outer = {area.center() - picture->size * scale / 2.0f, area.center() + picture->size * scale / 2.0f};
+    }
+
+    // Only a lasting enlargement counts: a pop or a squash must not ask for a new raster in every frame.
+    const float zoom = std::max(std::round(pixelScale_ / pixelsPerUnit_), 1.0f);
+    const Atlas::Raster& raster = atlas_.raster(*picture, (sliced ? 1 : scale) * pixelsPerUnit_ * zoom);
+
+    const Area core = Area{.max = picture->size}.inset(image.slices);
+    const Area innerUv{raster.uv.at(core.min / picture->size), raster.uv.at(core.max / picture->size)};
+    const Area inner{outer.min + core.min * scale, outer.max - (picture->size - core.max) * scale};
+    const Vec4 color = this->ink(tint);
+    const Vec4 shape =
+        ink == Ink::Silhouette ? Vec4(1, 0, 0, kSolid) : Vec4(frame_.greyed ? kGreyAmount : 0, 0, 0, kPicture);
+    forEachCell(gridOf(outer, inner), gridOf(raster.uv, innerUv), [&](const Area& cell, const Area& uv, bool) {
+        add(raster.texture, {cell, uv, color, color, shape});
+    });
+}
+
+void Painter::text(std::span<const PlacedGlyph> glyphs, const TextStyle& style) {
+    forEachGlyphQuad(glyphs, style, atlas_, 1 / pixelScale_, [this](const GlyphQuad& quad) {
+        const float pixels = quad.size * pixelScale_;
+        // Never above 0, or the rim of a tiny glyph's quad would show.
+        const float bias = std::min((quad.grow - Font::kSpread) * pixels + 0.5f, 0.0f);
+        const Vec4 color = ink(quad.color);
+        add(atlas_.texture(), {quad.area, quad.uv, color, color, {2 * Font::kSpread * pixels, 0, bias, kSolid}});
+    });
+}
+
+void Painter::texture(unsigned texture, const Area& area, const Color& tint) {
+    add(texture, {area, {Vec2(0), Vec2(1)}, ink(tint), ink(tint), {0, 0, 0, kPicture}});
+}
+
+Vec4 Painter::ink(const Color& color) const {
+    Vec3 channels{color.r, color.g, color.b};
+    if (frame_.greyed)
+        channels = blend(channels, Vec3(glm::dot(channels, {0.3f, 0.59f, 0.11f})), kGreyAmount) * kGreyShade;
+    return Vec4(channels, 1) * clamp01(color.a) * frame_.alpha;
+}
+
+void Painter::add(unsigned texture, const Quad& quad) {
+    const auto corner = [&quad](Vec2 at) {
+        // Picked rather than interpolated, so that neighbouring cells share their edges exactly.
+        const auto pick = [at](const Area& of) {
+            return Vec2(at.x > 0 ? of.max.x : of.min.x, at.y > 0 ? of.max.y : of.min.y);
+        };
+        return Vertex{pick(quad.area), pick(quad.uv), at.y > 0 ? quad.top : quad.bottom, quad.shape};
+    };
+    Polygon polygon({corner(anchor::kBottomLeft), corner(anchor::kBottomRight), corner(anchor::kTopRight),
+                     corner(anchor::kTopLeft)});
+    for (const Vec3& cut : cuts_) polygon.cut(cut);
+    for (Vertex& vertex : polygon.corners()) vertex.position = frame_.toDrawn(vertex.position);
+    const Area& clip = frame_.clip;
+    for (const Vec3 side :
+         {Vec3(1, 0, clip.min.x), Vec3(0, 1, clip.min.y), Vec3(-1, 0, -clip.max.x), Vec3(0, -1, -clip.max.y)}) {
+        polygon.cut(side);
+    }
+
+    const auto count = static_cast<std::uint32_t>(polygon.corners().size());
+    if (count < 3) return;
+    if (batches_.empty() || batches_.back().texture != texture) {
+        batches_.push_back({texture, static_cast<int>(indices_.size()), 0});
+    }
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (Vertex& vertex : polygon.corners()) {
+        vertex.position *= pixelsPerUnit_;
+        vertices_.push_back(vertex);
+    }
+    for (std::uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    batches_.back().indexCount += 3 * static_cast<int>(count - 2);
+}
+
+}  // namespace blorvik

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/lettering.h"
+
+namespace blorvik {
+
+class Atlas;
+
+/// Turns boxes, sprites and text into one list of triangles. All of them share one shader and, large pictures aside,
+/// one texture; cuts and clips are made in the geometry, so that none of them costs a draw.
+class Painter {
+public:
+    /// Colours are premultiplied. `shape` is explained in canvas.frag.
+    struct Vertex {
+        Vec2 position;  ///< Window pixels from the bottom left.
+        Vec2 uv;
+        Vec4 color;
+        Vec4 shape;
+    };
+
+    /// A run of indices that is one draw.
+    struct Batch {
+        unsigned texture;  ///< `kPlain` for large faces of plain colour, which have a much cheaper shader.
+        int firstIndex;
+        int indexCount;
+    };
+    static constexpr unsigned kPlain = 0;
+
+    enum class Ink : std::uint8_t { Colors, Silhouette };
+
+    /// While it lives, only the side of a line that `keptSide` points to is drawn.
+    class Cut {
+    public:
+        Cut(Painter& painter, Vec2 point, Vec2 keptSide);
+        ~Cut() { painter_.cuts_.pop_back(); }
+        Cut(const Cut&) = delete;
+        Cut& operator=(const Cut&) = delete;
+
+    private:
+        Painter& painter_;
+    };
+
+    explicit Painter(Atlas& atlas);
+
+    void beginFrame(float pixelsPerUnit);
+    /// What follows is in the space of this node.
+    void beginNode(const Node& node, const Frame& frame);
+
+    void box(const Area& area, const BoxStyle& style, const Color& tint);
+    void sprite(const Area& area, const Image& image, const Color& tint, Ink ink);
+    void text(std::span<const PlacedGlyph> glyphs, const TextStyle& style);
+    /// Draws a GL texture of someone else's: premultiplied, with its bottom row first.
+    void texture(unsigned texture, const Area& area, const Color& tint);
+
+    /// Window pixels for one unit of the current node.
+    float pixelScale() const { return pixelScale_; }
+
+    std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const std::uint32_t> indices() const { return indices_; }
+    std::span<const Batch> batches() const { return batches_; }
+
+private:
+    struct Quad {
+        Area area;
+        Area uv;
+        Vec4 bottom;
+        Vec4 top;
+        Vec4 shape;
+    };
+
+    struct Rounded {
+        Area area;
+        float radius;
+        Color bottom;
+        Color top;
+        float blur = 0;
+        float ring = 0;  ///< Leaves it hollow but for a rim of this width.
+    };
+
+    void rounded(const Rounded& box);
+    void add(unsigned texture, const Quad& quad);
+    Vec4 ink(const Color& color) const;
+
+    Atlas& atlas_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Batch> batches_;
+    std::vector<Vec3> cuts_;  ///< A point p is kept where dot(cut.xy, p) >= cut.z.
+
+    const Node* node_ = nullptr;
+    Frame frame_;
+    float pixelsPerUnit_ = 1;
+    float pixelScale_ = 1;
+};
+
+}  // namespace blorvik

@@ -1,0 +1,24 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/painter.h"
+
+namespace blorvik {
+
+std::optional<Vec2> Text::preferredSize() {
+    return measure(width_ > 0 ? width_ : kInfinity);
+}
+
+void Text::arrange(Frame& frame) {
+    width_ = frame.area.size().x;
+}
+
+void Text::paint(Painter& painter, const Area& area) {
+    painter.text(typeset(area), style);
+}
+
+Label3D::Label3D() {
+    style.size = 0.4f;
+    style.outline = 0.12f;
+}
+
+}  // namespace blorvik

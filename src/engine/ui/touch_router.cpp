@@ -1,0 +1,188 @@
+#include "engine/ui/touch_router.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/ui/touch_controls.h"
+
+// Any call into a control may run game code that shows, hides or adds widgets. So the screen is arranged again after
+// each, and no `Placed` is kept across one.
+
+namespace blorvik {
+namespace {
+
+constexpr float kDragThreshold = 14;  ///< Canvas units that a finger on a button may wander before it scrolls.
+constexpr float kWheelStep = 90;
+
+Vec2 keyDirection() {
+    const auto axis = [](Hotkey less, Hotkey more) { return input().keyHeld(more) - input().keyHeld(less); };
+    return Vec2(axis(Hotkey::Left, Hotkey::Right), axis(Hotkey::Down, Hotkey::Up));
+}
+
+}  // namespace
+
+TouchRouter::TouchRouter(Ui& ui) : ui_(ui) {
+    constexpr std::size_t kFingersAndKeys = 16;
+    grips_.reserve(kFingersAndKeys);
+}
+
+void TouchRouter::update() {
+    input().beginFrame();
+    input().setMouseCaptured(false);
+    const Vec2 direction = keyDirection();
+    if (input().events().empty() && grips_.empty() && direction == Vec2(0) && !input().cursorLocked()) return;
+
+    ui_.arrange();
+    releaseUnreachable();
+    for (const InputEvent& event : input().events()) {
+        handle(event);
+        releaseUnreachable();
+    }
+    for (const Grip& grip : grips_) grip.control->onHeld();
+    steerByKeys(direction);
+    input().setMouseCaptured(padForMouse() != nullptr);
+}
+
+void TouchRouter::handle(const InputEvent& event) {
+    using enum InputEvent::Kind;
+    const Vec2 point = ui_.fromWindow(event.position);
+    Grip* grip = findGrip(event.finger, event.key);
+    switch (event.kind) {
+        case TouchDown:
+            release(grip, false);  // Its lifting was lost.
+            return touchDown(event.finger, point);
+        case TouchMove:
+            if (grip) touchMove(*grip, point);
+            return;
+        case TouchUp: return release(grip, grip && ui_.find(grip->control->node())->frame.contains(point));
+        case KeyDown: return keyDown(event.key);
+        case KeyUp: return release(grip, false);
+        case Wheel: return wheel(point, event.movement.y);
+        case MouseLook:
+            if (LookPad* pad = padForMouse()) pad->look(event.movement * Vec2(1, -1) / ui_.pixelsPerUnit());
+            return;
+        case Interrupt:
+            while (!grips_.empty()) release(&grips_.back(), false);
+            return;
+    }
+}
+
+void TouchRouter::touchDown(std::int64_t finger, Vec2 point) {
+    const Ui::Placed* top = ui_.hit(point);
+    if (!top) return;
+    // What takes no finger itself, such as a locked card, can still be dragged in its list.
+    Control* control = top->control && top->control->interactable ? top->control : top->node->getInParent<ScrollView>();
+    if (control) grab({.control = control, .finger = finger, .start = point, .last = point});
+}
+
+void TouchRouter::touchMove(Grip& grip, Vec2 point) {
+    handOverToScrollView(grip, point);
+    if (!ui_.find(grip.control->node())) return;
+    grip.control->onTouchMove(touchOn(*grip.control, point, point - grip.last));
+    grip.last = point;
+    if (dynamic_cast<Slider*>(grip.control.get())) ui_.arrange();  // No other control tells the game of a move.
+}
+
+void TouchRouter::handOverToScrollView(Grip& grip, Vec2 point) {
+    auto* button = dynamic_cast<Button*>(grip.control.get());
+    ScrollView* view = button ? button->node().getInParent<ScrollView>() : nullptr;
+    if (!view || !view->isLive() || isHeld(*view) || std::abs(view->along(point - grip.start)) < kDragThreshold) return;
+
+    grip.control = view;
+    view->onTouchDown(touchOn(*view, point, Vec2(0)));
+    button->onTouchEnd(false);
+    ui_.arrange();
+}
+
+void TouchRouter::keyDown(Hotkey key) {
+    for (const Ui::Placed& placed : ui_.arrangement() | std::views::reverse) {
+        auto* button = dynamic_cast<Button*>(placed.control);
+        const Vec2 center = placed.frame.screenCenter();
+        if (!button || button->key != key || !button->interactable || ui_.hit(center) != &placed) continue;
+        if (grab({.control = button, .key = key, .start = center, .last = center})) {
+            button->onClick();
+            ui_.arrange();
+        }
+        return;
+    }
+}
+
+void TouchRouter::wheel(Vec2 point, float notches) {
+    const Ui::Placed* top = ui_.hit(point);
+    if (ScrollView* view = top ? top->node->getInParent<ScrollView>() : nullptr) {
+        view->scrollTo(view->scroll() - notches * kWheelStep);
+    }
+}
+
+void TouchRouter::steerByKeys(Vec2 direction) {
+    Joystick* joystick = direction == Vec2(0) ? nullptr : findOpen<Joystick>();
+    if (steered_ && steered_ != joystick) steered_->steerByKeys(Vec2(0));
+    steered_ = joystick;
+    if (joystick) joystick->steerByKeys(direction);
+}
+
+bool TouchRouter::grab(const Grip& grip) {
+    Control& control = *grip.control;
+    if (!control.isLive() || !control.interactable || isHeld(control)) return false;
+    grips_.push_back(grip);
+    control.onTouchDown(touchOn(control, grip.start, Vec2(0)));
+    ui_.arrange();
+    return true;
+}
+
+void TouchRouter::release(const Grip* grip, bool completed) {
+    if (!grip) return;
+    Control* control = grip->control;
+    grips_.erase(grips_.begin() + (grip - grips_.data()));
+    if (!control) return;
+    control->onTouchEnd(completed);
+    ui_.arrange();
+}
+
+void TouchRouter::releaseUnreachable() {
+    const auto isUnreachable = [this](const Grip& grip) {
+        const Ui::Placed* placed = grip.control ? ui_.find(grip.control->node()) : nullptr;
+        return !placed || placed->control != grip.control || !isOpen(*placed, grip.start);
+    };
+    for (auto grip = std::ranges::find_if(grips_, isUnreachable); grip != grips_.end();
+         grip = std::ranges::find_if(grips_, isUnreachable)) {
+        release(&*grip, false);
+    }
+}
+
+TouchRouter::Grip* TouchRouter::findGrip(std::int64_t finger, Hotkey key) {
+    const auto found =
+        std::ranges::find_if(grips_, [&](const Grip& grip) { return grip.finger == finger && grip.key == key; });
+    return found == grips_.end() ? nullptr : &*found;
+}
+
+bool TouchRouter::isHeld(const Control& control) const {
+    return std::ranges::any_of(grips_, [&control](const Grip& grip) { return grip.control == &control; });
+}
+
+bool TouchRouter::isOpen(const Ui::Placed& placed, Vec2 point) const {
+    return placed.control->interactable && !ui_.isBlocked(placed, point);
+}
+
+template <class T>
+T* TouchRouter::findOpen() const {
+    for (const Ui::Placed& placed : ui_.arrangement() | std::views::reverse) {
+        auto* control = dynamic_cast<T*>(placed.control);
+        if (control && isOpen(placed, placed.frame.screenCenter())) return control;
+    }
+    return nullptr;
+}
+
+LookPad* TouchRouter::padForMouse() const {
+    if (!input().cursorLocked() || input().keyHeld(Hotkey::Alt)) return nullptr;
+    LookPad* pad = findOpen<LookPad>();
+    // A small panel in mid-screen needs the cursor too, even if the pad lies to one side of it.
+    return pad && isOpen(*ui_.find(pad->node()), ui_.size() / 2.0f) ? pad : nullptr;
+}
+
+Touch TouchRouter::touchOn(const Control& control, Vec2 point, Vec2 movement) const {
+    const Frame& frame = ui_.find(control.node())->frame;
+    return {.position = frame.toScreen.undo(point), .movement = movement, .area = frame.area};
+}
+
+}  // namespace blorvik

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/service.h"
+#include "engine/ui/widget.h"
+
+namespace blorvik {
+
+class Control;
+class Layout;
+class TouchRouter;
+
+/// Lays out the canvases and hands them the player's fingers and keys. It needs no GL context.
+class Ui : public Service<Ui> {
+public:
+    /// One shown node.
+    struct Placed {
+        Node* node;
+        Frame frame;
+        Control* control;
+        bool blocksTouches;
+    };
+
+    /// Window pixels at the edges that notches and rounded corners make unsafe.
+    Insets unsafeEdges;
+
+    Ui();
+    ~Ui();
+
+    /// The window's size in pixels.
+    void resize(Vec2 pixels);
+    Vec2 windowSize() const { return window_; }
+    float pixelsPerUnit() const;
+    /// The screen in canvas units: at least `kReferenceSize` each way.
+    Vec2 size() const { return window_ / pixelsPerUnit(); }
+    /// Between window pixels, from the top left, and canvas units, from the bottom left.
+    Vec2 fromWindow(Vec2 pixel) const;
+    Vec2 toWindow(Vec2 point) const;
+
+    /// Delivers this frame's input. It costs nothing while the player does nothing.
+    void update();
+
+    /// Works out afresh every shown node, in drawing order. The list lasts until the next call.
+    std::span<const Placed> arrange();
+    std::span<const Placed> arrangement() const { return placed_; }
+    /// Looks into the last arrangement; null for a node that is not shown.
+    const Placed* find(const Node& node) const;
+    /// The top-most control or blocking widget at a point of the last arrangement, if any.
+    const Placed* hit(Vec2 point) const;
+    /// Whether a blocking widget other than its own descendants lies over `placed` at that point.
+    bool isBlocked(const Placed& placed, Vec2 point) const;
+
+private:
+    friend class Canvas;
+
+    void arrangeNode(Node& node, Frame frame);
+    void arrangeChildren(Node& node, const Frame& frame, Layout* layout);
+    Area safeArea() const;
+    bool isCanvas(const Node& node) const;
+
+    Vec2 window_ = kReferenceSize;
+    std::vector<Canvas*> canvases_;
+    std::vector<Placed> placed_;
+    std::unique_ptr<TouchRouter> router_;
+};
+
+Ui& ui();
+
+}  // namespace blorvik

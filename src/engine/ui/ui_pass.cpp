@@ -1,0 +1,229 @@
+#include "engine/ui/ui_pass.h"
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl.h"
+#include "engine/ui/glyph_layers.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+
+namespace blorvik {
+namespace {
+
+/// Triangles that are sent afresh in every frame.
+struct Stream {
+    gl::VertexArray array;
+    gl::Buffer vertices;
+    gl::Buffer indices;
+
+    template <class Vertex>
+    void send(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices) const {
+        glBindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(newVertices.size_bytes()), newVertices.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(newIndices.size_bytes()), newIndices.data(),
+                     GL_STREAM_DRAW);
+    }
+};
+
+void blendPremultiplied() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+class CanvasPass {
+public:
+    explicit CanvasPass(Atlas& atlas) : painter_(atlas) {
+        using Vertex = Painter::Vertex;
+        gl::setAttributes(stream_.array, stream_.vertices, sizeof(Vertex),
+                          {{2, GL_FLOAT, offsetof(Vertex, position)},
+                           {2, GL_FLOAT, offsetof(Vertex, uv)},
+                           {4, GL_FLOAT, offsetof(Vertex, color)},
+                           {4, GL_FLOAT, offsetof(Vertex, shape)}});
+    }
+
+    void draw() {
+        paint();
+        if (painter_.batches().empty()) return;
+
+        const Vec2 window = ui().windowSize();
+        glViewport(0, 0, static_cast<int>(window.x), static_cast<int>(window.y));
+        glDisable(GL_DEPTH_TEST);
+        blendPremultiplied();
+        stream_.send(painter_.vertices(), painter_.indices());
+        for (const Painter::Batch& batch : painter_.batches()) {
+            const Shader& shader = batch.texture == Painter::kPlain ? plain_ : full_;
+            shader.program.use();
+            glUniform2f(shader.windowSize, window.x, window.y);
+            if (batch.texture != Painter::kPlain) glBindTexture(GL_TEXTURE_2D, batch.texture);
+            gl::drawIndexed(batch.firstIndex, batch.indexCount, GL_UNSIGNED_INT);
+        }
+        glDisable(GL_BLEND);
+    }
+
+private:
+    struct Shader {
+        explicit Shader(std::string_view defines) : program("canvas", defines) {}
+
+        gl::Program program;
+        GLint windowSize = program.uniform("windowSize");
+    };
+
+    void paint() {
+        painter_.beginFrame(ui().pixelsPerUnit());
+        for (const Ui::Placed& placed : ui().arrange()) {
+            painter_.beginNode(*placed.node, placed.frame);
+            for (const auto& component : placed.node->components()) {
+                auto* element = dynamic_cast<Element*>(component.get());
+                if (element && element->isLive()) element->paint(painter_, placed.frame.area);
+            }
+        }
+    }
+
+    Painter painter_;
+    Stream stream_;
+    Shader full_{""};
+    Shader plain_{"#define PLAIN\n"};
+};
+
+class LabelPass {
+public:
+    explicit LabelPass(Atlas& atlas) : atlas_(atlas) {
+        gl::setAttributes(stream_.array, stream_.vertices, sizeof(Vertex),
+                          {{3, GL_FLOAT, offsetof(Vertex, position)},
+                           {3, GL_FLOAT, offsetof(Vertex, uvAndEdge)},
+                           {4, GL_FLOAT, offsetof(Vertex, color)}});
+        program_.use();
+        glUniform1f(program_.uniform("fieldRange"), 2 * Font::kSpread * Font::kTexels / Atlas::kSide);
+    }
+
+    void draw(const Mat4& view, const Mat4& projection) {
+        collect(view, projection);
+        vertices_.clear();
+        indices_.clear();
+        for (const Shown& shown : shown_) add(shown);
+        if (indices_.empty()) return;
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        blendPremultiplied();
+        program_.use();
+        glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
+        glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+        stream_.send<Vertex>(vertices_, indices_);
+        gl::drawIndexed(0, static_cast<int>(indices_.size()), GL_UNSIGNED_INT);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+private:
+    /// A billboard is gone by the time that the camera is this near, in metres, where it would fill the view.
+    static constexpr float kNearGone = 1;
+    static constexpr float kNearWhole = 2;
+
+    struct Vertex {
+        Vec3 position;  ///< In view space.
+        Vec3 uvAndEdge;
+        Vec4 color;
+    };
+
+    /// A label with its plane in view space.
+    struct Shown {
+        Label3D* label;
+        Vec3 origin, right, up;
+        float alpha;
+        float pixel;  ///< The size of a screen pixel there, in the label's units.
+    };
+
+    void collect(const Mat4& view, const Mat4& projection) {
+        shown_.clear();
+        for (Label3D* label : Label3D::all()) {
+            const Node& node = label->node();
+            const Vec3 origin = view * Vec4(node.position(), 1);
+            const float distance = glm::length(origin);
+            float alpha = label->fadeEnd > label->fadeStart
+                              ? fractionBetween(label->fadeEnd, label->fadeStart, distance)
+                              : static_cast<float>(distance < label->fadeEnd);
+            if (label->facesCamera) alpha *= fractionBetween(kNearGone, kNearWhole, distance);
+            const Vec3 scale = glm::abs(node.worldScale());
+            if (alpha <= 0 || scale.y <= 0 || label->text().empty()) continue;
+
+            Vec3 right = kRight * scale.x;
+            Vec3 up = kUp * scale.y;
+            if (!label->facesCamera) {
+                if (glm::dot(Vec3(view * Vec4(node.forward(), 0)), origin) <= 0) continue;  // Seen from behind.
+                right = view * Vec4(node.right() * scale.x, 0);
+                up = view * Vec4(node.up() * scale.y, 0);
+            }
+            const float pixel = 2 * distance / (projection[1][1] * ui().windowSize().y * scale.y);
+            const Shown shown{label, origin + right * label->offset.x + up * label->offset.y, right, up, alpha, pixel};
+            if (isInView(shown, projection)) shown_.push_back(shown);
+        }
+        std::ranges::sort(shown_, std::greater{}, [](const Shown& shown) { return lengthSquared(shown.origin); });
+    }
+
+    /// Generous: it takes every byte of the text for a square letter on one line.
+    static bool isInView(const Shown& shown, const Mat4& projection) {
+        const float reach = shown.label->style.size * static_cast<float>(shown.label->text().size()) *
+                            std::max(glm::length(shown.right), glm::length(shown.up));
+        const Vec4 clip = projection * Vec4(shown.origin, 1);
+        return clip.w > -reach && std::abs(clip.x) < clip.w + reach * projection[0][0] &&
+               std::abs(clip.y) < clip.w + reach * projection[1][1];
+    }
+
+    void add(const Shown& shown) {
+        Label3D& label = *shown.label;
+        const auto& glyphs = label.typeset({-label.bounds / 2.0f, label.bounds / 2.0f});
+        forEachGlyphQuad(glyphs, label.style, atlas_, shown.pixel, [&](const GlyphQuad& quad) {
+            const Vec4 color = quad.color.withAlpha(1).toVec4() * quad.color.a * shown.alpha;
+            const float edge = 0.5f - quad.grow / (2 * Font::kSpread);
+            const auto first = static_cast<std::uint32_t>(vertices_.size());
+            for (const Vec2 corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopRight, anchor::kTopLeft}) {
+                const Vec2 point = quad.area.at(corner);
+                vertices_.push_back(
+                    {shown.origin + shown.right * point.x + shown.up * point.y, {quad.uv.at(corner), edge}, color});
+            }
+            indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        });
+    }
+
+    Atlas& atlas_;
+    Stream stream_;
+    gl::Program program_{"label"};
+    GLint projection_ = program_.uniform("projection");
+    std::vector<Shown> shown_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace
+
+struct UiPass::Parts {
+    Atlas atlas;
+    CanvasPass canvases{atlas};
+    std::optional<LabelPass> labels;  ///< Made on first use: the first scenes have none, and launch sooner for it.
+};
+
+UiPass::UiPass() : parts_(std::make_unique<Parts>()) {}
+
+UiPass::~UiPass() = default;
+
+void UiPass::drawLabels(const Mat4& view, const Mat4& projection) {
+    if (Label3D::all().empty()) return;
+    if (!parts_->labels) parts_->labels.emplace(parts_->atlas);
+    parts_->labels->draw(view, projection);
+}
+
+void UiPass::drawCanvases() {
+    parts_->atlas.beginFrame();
+    parts_->canvases.draw();
+}
+
+}  // namespace blorvik
