@@ -1,0 +1,35 @@
+#include "content/ui/theme.h"
+
+namespace blorvik::theme {
+
+TextStyle outlinedText(float size, Color color) {
+    return {.size = size, .color = color, .outline = 0.11F, .outlineColor = kInk, .drop = 0.06F};
+}
+
+TextStyle bodyText(float size) {
+    return {.size = size, .color = kInk, .wrap = true};
+}
+
+BoxStyle raisedBox(Color color, float radius) {
+    return {.radius = radius,
+            .top = blend(color, kWhite, 0.28F),
+            .bottom = color,
+            .border = 4,
+            .borderColor = kInk,
+            .lip = 8,
+            .lipColor = blend(color, kInk, 0.3F)};
+}
+
+BoxStyle wellBox(float radius) {
+    return flatBox(kSand, radius);
+}
+
+BoxStyle glassBox(float radius) {
+    return {.radius = radius, .top = kInk.withAlpha(0.72F), .border = 3, .borderColor = kInk};
+}
+
+BoxStyle flatBox(Color color, float radius) {
+    return {.radius = radius, .top = color};
+}
+
+}  // namespace blorvik::theme
