@@ -18,7 +18,8 @@ constexpr float kThinnest = 0.04F;           // m; thinner bodies are still stop
 constexpr float kMeeting = 0.002F;           // m apart that count as a collision
 constexpr float kAbyss = -200;               // m; a body that falls this low is left there
 constexpr float kRestingSpeed = 0.08F;       // m/s
-constexpr float kRestingSpin = 0.5F;         // rad/s
+constexpr float kRestingSpin = 1.0F;         // rad/s
+constexpr float kRollingFriction = 0.004F;   // m; without it, contact errors keep thin capsules rolling for ever
 
 constexpr int kFreeGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kFixedGroup = btBroadphaseProxy::StaticFilter;
@@ -71,6 +72,7 @@ struct Solid {
         object.setDamping(dampingOf(body.linearDamping), dampingOf(body.angularDamping));
         object.setRestitution(body.bounce);
         object.setFriction(body.friction);
+        object.setRollingFriction(kRollingFriction);
         object.setAngularFactor(body.keepsUpright ? 0 : 1);
         object.setLinearVelocity(toBullet(body.velocity()));
         object.setAngularVelocity(toBullet(radians(body.angularVelocity())));

@@ -12,10 +12,10 @@ inline constexpr float kGravity = 9.81F;  ///< m/s², downwards
 class RigidBody : public Mover {
 public:
     // Read whenever the body is set free, pushed or woken by one of the setters below.
-    float mass = 1;           ///< kg
-    float linearDamping = 0;  ///< Rate at which speed decays, per second.
-    float angularDamping = 1.5F;
-    float bounce = 0.2F;  ///< 0 stops dead, 1 keeps all its speed.
+    float mass = 1;            ///< kg
+    float linearDamping = 0;   ///< Rate at which speed decays, per second.
+    float angularDamping = 3;  ///< Also what brings a rolling ball to rest.
+    float bounce = 0.2F;       ///< 0 stops dead, 1 keeps all its speed.
     float friction = 0.6F;
     bool keepsUpright = false;  ///< Contacts do not turn it.
 

@@ -56,6 +56,13 @@ TEST_F(RigidBodies, ABallBouncesAndFallsAgainWhenItsShelfGoes) {
     EXPECT_NEAR(toy.position().y, 0.1F, 0.02);
 }
 
+TEST_F(RigidBodies, AThinToyThatRollsAwayComesToRest) {
+    toy.setPose({0, 0.03F, 0}, euler(0, 0, 90)).add<CapsuleCollider>(0.03F, 0.25F);
+    body.setVelocity({0.2F, 0, 3});
+    game.run(10, 0.1F);
+    EXPECT_EQ(body.velocity(), Vec3{0});
+}
+
 TEST_F(RigidBodies, AHeldDartFollowsTheHandThenFliesStraightThroughAHoopAndSticksInAThinBoard) {
     toy.add<SphereCollider>(0.05F);
     bumps.sticks = true;
