@@ -1,0 +1,101 @@
+// Lighting is done on display colours, which keeps the palette as it was picked. A software driver runs both sides
+// of every branch, so options are variants: PATTERNED, UNLIT, METAL and the number of LAMPS.
+
+uniform vec3 uSunDirection;  // Towards the sun.
+uniform vec3 uSunColor;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform vec3 uRimLight;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // Fog per metre, and at the eye.
+uniform vec3 uEmission;
+uniform vec3 uRimGlow;
+uniform float uMetal;
+uniform float uCoverage;  // 0 adds to what lies behind, 1 covers it.
+uniform vec3 uShadowWindow;  // The middle of the shadowed circle in the map, and the size of a texel.
+uniform sampler2DShadow uShadowMap;
+uniform sampler2DArray uPatterns;
+#if LAMPS > 0
+uniform vec4 uLampPlaces[LAMPS];  // From the eye; w is 1 / range^2.
+uniform vec3 uLampColors[LAMPS];
+#endif
+
+in vec4 vColor;
+in vec3 vToEye;
+#ifndef UNLIT
+in vec3 vNormal;
+in vec3 vShadow;
+in vec2 vGlowGloss;
+#endif
+#ifdef PATTERNED
+in vec2 vPatternAt;
+flat in float vPattern;
+#endif
+
+out vec4 oColor;
+
+#ifndef UNLIT
+float sunlight() {
+    vec2 spread = vec2(0.55, 0.2) * uShadowWindow.z;
+    vec3 at = vec3(vShadow.xy, min(vShadow.z, 1.0));
+    float lit = texture(uShadowMap, at + vec3(spread, 0.0)) + texture(uShadowMap, at - vec3(spread, 0.0));
+    // Shadows fade out just inside the map's edge.
+    vec2 fromMiddle = vShadow.xy - uShadowWindow.xy;
+    return min(lit * 0.5 + max(dot(fromMiddle, fromMiddle) * 13.0 - 1.5, 0.0), 1.0);
+}
+
+vec3 shade(vec3 albedo, vec3 toEye) {
+    vec3 normal = normalize(vNormal);
+    float facing = dot(normal, toEye);
+    vec3 mirrored = 2.0 * facing * normal - toEye;
+
+    // The sun saturates early, so that everything facing it is bright, like a painted toy.
+    float away = 1.0 - clamp(dot(normal, uSunDirection), 0.0, 1.0);
+    float sun = (1.0 - away * away) * sunlight();
+    vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSunColor * sun;
+    // A little light from the viewer and from one side keeps forms readable in the shade.
+    light += uSkyLight * (0.1 * (abs(facing) - 0.5) + 0.05 * normal.x);
+#if LAMPS > 0
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 toLamp = uLampPlaces[i].xyz + vToEye;
+        float squared = dot(toLamp, toLamp) + 0.01;
+        float fade = max(1.0 - squared * uLampPlaces[i].w, 0.0);
+        light += uLampColors[i] * (fade * fade * max(dot(normal, toLamp) * inversesqrt(squared) * 0.75 + 0.25, 0.0));
+    }
+#endif
+    // Past full brightness, more light adds little: stacked lamps must not bleach the colours.
+    light = min(light, 0.75 + 0.25 * light);
+    vec3 color = albedo * light;
+
+#ifdef METAL
+    float band = mirrored.y + 0.35 * mirrored.x;
+    float studio = smoothstep(-0.5, 0.35, band) - 0.45 * smoothstep(0.45, 0.95, band);
+    vec3 shine = mix(albedo * albedo * 0.72, albedo * 1.12 + 0.14, studio);
+    color = mix(color, shine * (0.55 + 0.5 * light.g), uMetal);
+#endif
+
+    float glint = clamp(dot(mirrored, uSunDirection) * 6.0 - 5.0, 0.0, 1.0);
+    glint *= glint;
+    color += (uSunColor + 0.25) * (glint * glint * vGlowGloss.y * (0.25 + 0.75 * sun));
+
+    // Level ground takes no rim light, or it would pale towards the horizon.
+    float rim = 1.0 - min(abs(facing), 1.0);
+    rim *= rim;
+    color += (uRimLight * (rim * (1.0 - normal.y * normal.y)) * (0.5 + 0.5 * albedo) + uRimGlow) * rim;
+    return mix(color, albedo, vGlowGloss.x);
+}
+#endif
+
+void main() {
+    vec3 color = vColor.rgb;
+#ifdef PATTERNED
+    color *= 2.0 * texture(uPatterns, vec3(vPatternAt, vPattern), -0.6).r;
+#endif
+    float distance = length(vToEye);
+#ifndef UNLIT
+    color = shade(color, vToEye / distance);
+#endif
+    float fog = clamp(distance * uFog.x + uFog.y, 0.0, 1.0);
+    color = mix(color + uEmission, uFogColor * uCoverage, fog);
+    oColor = vec4(color * vColor.a, vColor.a * uCoverage);
+}

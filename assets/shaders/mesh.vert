@@ -1,0 +1,62 @@
+// Every mesh. Variants: SKINNED, PATTERNED, UNLIT, and DEPTH_ONLY for the shadow map.
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aTraits;  // joint, pattern, glow, gloss; each 0 to 255
+
+uniform mat4 uViewProjection;
+uniform vec4 uPoses[3 * JOINTS];  // The rows of each joint's world matrix.
+
+#ifndef DEPTH_ONLY
+uniform vec3 uEye;
+uniform mat4 uShadowMatrix;
+uniform float uShadowOffset;  // Metres along the normal, so that a surface does not shade itself.
+uniform vec3 uScale;
+uniform vec4 uTint;
+uniform vec3 uFinish;  // recolor, least gloss, least alpha
+uniform float uPatternScales[PATTERNS];
+
+out vec4 vColor;
+out vec3 vToEye;
+#ifndef UNLIT
+out vec3 vNormal;
+out vec3 vShadow;
+out vec2 vGlowGloss;
+#endif
+#ifdef PATTERNED
+out vec2 vPatternAt;
+flat out float vPattern;
+#endif
+#endif
+
+void main() {
+#ifdef SKINNED
+    int row = 3 * int(aTraits.x);
+#else
+    const int row = 0;
+#endif
+    mat3x4 pose = mat3x4(uPoses[row], uPoses[row + 1], uPoses[row + 2]);
+    vec3 world = vec4(aPosition, 1.0) * pose;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+
+#ifndef DEPTH_ONLY
+    float shade = 0.62 + 0.45 * dot(aColor.rgb, vec3(0.3, 0.55, 0.15));
+    vColor = vec4(mix(aColor.rgb, vec3(shade), uFinish.x), aColor.a) * uTint;
+    vColor.a = max(vColor.a, uFinish.z);
+    vToEye = uEye - world;
+#ifndef UNLIT
+    vNormal = normalize(vec4(aNormal / (uScale * uScale), 0.0) * pose);
+    vShadow = (uShadowMatrix * vec4(world + vNormal * uShadowOffset, 1.0)).xyz;
+    vGlowGloss = vec2(aTraits.z / 255.0, max(aTraits.w / 255.0, uFinish.y));
+#endif
+#ifdef PATTERNED
+    // Project along the axis that the face looks down. The bias keeps diagonal faces from flipping between two.
+    vec3 at = aPosition * uScale;
+    vec3 facing = abs(aNormal) * vec3(0.97, 0.6, 1.0);
+    vec2 plane = facing.y > max(facing.x, facing.z) ? at.xz : vec2(facing.x > facing.z ? at.z : at.x, at.y);
+    vPatternAt = plane * uPatternScales[int(aTraits.y)];
+    vPattern = aTraits.y;
+#endif
+#endif
+}

@@ -1,0 +1,250 @@
+#include "engine/render/mesh_pass.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/time.h"
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+
+namespace blorvik {
+namespace {
+
+constexpr int kPatternCount = static_cast<int>(Pattern::Count);
+constexpr GLint kShadowUnit = 1;
+constexpr GLint kPatternUnit = 2;
+constexpr double kCloudDegreesPerSecond = 0.3;
+
+void set(GLint uniform, Vec3 value) {
+    glUniform3fv(uniform, 1, &value.x);
+}
+
+void set(GLint uniform, const Mat4& value) {
+    glUniformMatrix4fv(uniform, 1, GL_FALSE, &value[0].x);
+}
+
+/// A matrix as the shader takes it: its first three rows.
+glm::mat3x4 rowsOf(const Mat4& matrix) {
+    return glm::mat3x4(glm::transpose(matrix));
+}
+
+void setFaces(bool doubleSided, bool mirrored) {
+    (doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+/// The lamps that reach one draw, laid out for the shader.
+struct LampUniforms {
+    LampUniforms(const Surroundings& surroundings, const Bounds& bounds) {
+        for (const Lamp& lamp : surroundings.lamps) {
+            if (distanceTo(bounds, lamp.position) >= lamp.range) continue;
+            places[count] = Vec4(lamp.position - surroundings.view.eye, 1 / (lamp.range * lamp.range));
+            colors[count++] = lamp.color;
+        }
+        // Every count is a shader to compile, so it is rounded up with dark lamps.
+        if (count > 0) count = count > kMaxLamps / 2 ? kMaxLamps : kMaxLamps / 2;
+    }
+
+    std::array<Vec4, kMaxLamps> places{};
+    std::array<Vec3, kMaxLamps> colors{};
+    int count = 0;
+};
+
+}  // namespace
+
+struct MeshPass::GpuMesh {
+    explicit GpuMesh(const Mesh& mesh) : source(mesh.weak_from_this()) {
+        gl::setAttributes(array, vertices, sizeof(Vertex),
+                          {{3, GL_FLOAT, offsetof(Vertex, position)},
+                           {3, GL_FLOAT, offsetof(Vertex, normal)},
+                           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true},
+                           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, joint)}});
+        glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+    }
+
+    std::weak_ptr<const Mesh> source;
+    gl::VertexArray array;
+    gl::Buffer vertices;
+    gl::Buffer indices;
+};
+
+struct MeshPass::Shader {
+    explicit Shader(const Variant& variant)
+        : program("mesh", variant.depthOnly ? "depth" : "mesh", definesOf(variant)) {
+        program.use();
+        glUniform1i(program.uniform("uShadowMap"), kShadowUnit);
+        glUniform1i(program.uniform("uPatterns"), kPatternUnit);
+        std::array<float, kPatternCount> scales{};
+        for (int i = 0; i < kPatternCount; ++i) scales[i] = 1 / patternSize(static_cast<Pattern>(i));
+        glUniform1fv(program.uniform("uPatternScales"), kPatternCount, scales.data());
+    }
+
+    static std::string definesOf(const Variant& variant) {
+        std::string text = fmt::format("#define JOINTS {}\n#define PATTERNS {}\n#define LAMPS {}\n",
+                                       variant.skinned ? kMaxJoints : 1, kPatternCount, variant.lamps);
+        if (variant.depthOnly) text += "#define DEPTH_ONLY\n";
+        if (variant.skinned) text += "#define SKINNED\n";
+        if (variant.patterned) text += "#define PATTERNED\n";
+        if (variant.unlit) text += "#define UNLIT\n";
+        if (variant.metal) text += "#define METAL\n";
+        return text;
+    }
+
+    void setSurroundings(const Surroundings& around) const {
+        const Lighting& lighting = around.daylight.lighting;
+        set(viewProjection, around.view.viewProjection);
+        set(eye, around.view.eye);
+        set(sunDirection, -around.daylight.direction);
+        set(sunColor, lighting.sun.toVec3());
+        set(skyLight, lighting.sky.toVec3());
+        set(groundLight, lighting.ground.toVec3());
+        set(rimLight, lighting.rim.toVec3());
+        set(fogColor, around.sky.horizon.toVec3());
+        set(shadowMatrix, around.shadows.toMap);
+        set(shadowWindow, Vec3(around.shadows.middle, around.shadows.texelSize));
+        glUniform1f(shadowOffset, around.shadows.normalOffset);
+    }
+
+    void setMaterial(const Material& material, const Sky& sky) const {
+        const Color& color = material.tint;
+        glUniform4f(tint, color.r, color.g, color.b, color.a);
+        glUniform3f(finish, material.recolor, material.gloss, material.blend == Blend::Opaque ? 1 : 0);
+        set(emission, material.emission.toVec3());
+        set(rimGlow, material.rimGlow.toVec3());
+        glUniform1f(metal, material.metal);
+        glUniform1f(coverage, material.blend == Blend::Additive ? 0 : 1);
+        const float fogPerMetre = material.fogged ? 1 / std::max(sky.fogEnd - sky.fogStart, 0.01F) : 0;
+        glUniform2f(fog, fogPerMetre, -sky.fogStart * fogPerMetre);
+    }
+
+    void setPose(const Mat4& matrix, Vec3 size) const {
+        glUniform4fv(poses, 3, &rowsOf(matrix)[0].x);
+        set(scale, glm::max(glm::abs(size), 0.0001F));
+    }
+
+    void setPose(const Draw& draw) const {
+        const MeshRenderer& renderer = *draw.renderer;
+        const Vec3 size = renderer.node().worldScale();
+        setFaces(renderer.material.doubleSided, size.x * size.y * size.z < 0);
+        if (renderer.joints.empty()) return setPose(renderer.node().worldMatrix(), size);
+
+        std::array<glm::mat3x4, kMaxJoints> rows;
+        const std::size_t used = draw.mesh->jointBounds.size();
+        for (std::size_t i = 0; i < used; ++i) {
+            const Node* joint = i < renderer.joints.size() ? renderer.joints[i].get() : nullptr;
+            rows[i] = joint && joint->isActiveInHierarchy() ? rowsOf(joint->worldMatrix()) : glm::mat3x4(0);
+        }
+        glUniform4fv(poses, static_cast<GLsizei>(3 * used), &rows[0][0].x);
+        set(scale, Vec3(1));
+    }
+
+    gl::Program program;
+    std::uint64_t batch = 0;
+    GLint viewProjection = program.uniform("uViewProjection");
+    GLint eye = program.uniform("uEye");
+    GLint sunDirection = program.uniform("uSunDirection");
+    GLint sunColor = program.uniform("uSunColor");
+    GLint skyLight = program.uniform("uSkyLight");
+    GLint groundLight = program.uniform("uGroundLight");
+    GLint rimLight = program.uniform("uRimLight");
+    GLint fogColor = program.uniform("uFogColor");
+    GLint shadowMatrix = program.uniform("uShadowMatrix");
+    GLint shadowWindow = program.uniform("uShadowWindow");
+    GLint shadowOffset = program.uniform("uShadowOffset");
+    GLint tint = program.uniform("uTint");
+    GLint finish = program.uniform("uFinish");
+    GLint emission = program.uniform("uEmission");
+    GLint rimGlow = program.uniform("uRimGlow");
+    GLint metal = program.uniform("uMetal");
+    GLint coverage = program.uniform("uCoverage");
+    GLint fog = program.uniform("uFog");
+    GLint poses = program.uniform("uPoses");
+    GLint scale = program.uniform("uScale");
+    GLint lampPlaces = program.uniform("uLampPlaces");
+    GLint lampColors = program.uniform("uLampColors");
+};
+
+MeshPass::MeshPass() = default;
+MeshPass::~MeshPass() = default;
+
+void MeshPass::releaseUnused() {
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second->source.expired(); });
+}
+
+MeshPass::Shader& MeshPass::use(const Variant& variant) {
+    std::unique_ptr<Shader>& shader = shaders_[variant];
+    if (!shader) shader = std::make_unique<Shader>(variant);
+    shader->program.use();
+    if (variant.patterned && !patterns_) {
+        glActiveTexture(GL_TEXTURE0 + kPatternUnit);
+        patterns_ = makePatternTexture();
+        glActiveTexture(GL_TEXTURE0);
+    }
+    return *shader;
+}
+
+const MeshPass::Shader& MeshPass::use(const Variant& variant, const Surroundings& surroundings) {
+    Shader& shader = use(variant);
+    if (std::exchange(shader.batch, batch_) != batch_) shader.setSurroundings(surroundings);
+    return shader;
+}
+
+void MeshPass::submit(const Mesh& mesh) {
+    if (mesh.indices.empty()) return;
+    std::unique_ptr<GpuMesh>& copy = meshes_[&mesh];
+    if (!copy) copy = std::make_unique<GpuMesh>(mesh);
+    glBindVertexArray(copy->array);
+    gl::drawIndexed(0, static_cast<int>(mesh.indices.size()), GL_UNSIGNED_INT);
+}
+
+void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surroundings) {
+    ++batch_;
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, surroundings.shadows.texture);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Draw& draw : draws) {
+        const Material& material = draw.renderer->material;
+        const LampUniforms lamps(surroundings, draw.bounds);
+        const Variant variant{.skinned = !draw.renderer->joints.empty(),
+                              .patterned = draw.mesh->patterned,
+                              .unlit = material.unlit,
+                              .metal = material.metal > 0,
+                              .lamps = material.unlit ? 0 : lamps.count};
+        const Shader& shader = use(variant, surroundings);
+        shader.setMaterial(material, surroundings.sky);
+        shader.setPose(draw);
+        glUniform4fv(shader.lampPlaces, variant.lamps, &lamps.places[0].x);
+        glUniform3fv(shader.lampColors, variant.lamps, &lamps.colors[0].x);
+        submit(*draw.mesh);
+    }
+}
+
+void MeshPass::drawDepth(std::span<const Draw> draws, const Mat4& viewProjection) {
+    for (const Draw& draw : draws) {
+        const Shader& shader = use({.depthOnly = true, .skinned = !draw.renderer->joints.empty()});
+        set(shader.viewProjection, viewProjection);
+        shader.setPose(draw);
+        submit(*draw.mesh);
+    }
+}
+
+void MeshPass::drawSky(const Skybox& skybox, const View& view) {
+    ++batch_;
+    const View centred(Vec3(0), view.rotation, {view.lens.fieldOfView, 0.01F, 1000}, view.aspect);
+    const Shader& shader = use({.unlit = true}, {centred, skybox.sky()});
+    shader.setMaterial({.blend = Blend::Transparent, .fogged = false}, skybox.sky());
+    setFaces(true, false);
+
+    const SkyMeshes& meshes = skybox.meshes();
+    shader.setPose(Mat4(1), Vec3(1));
+    submit(*meshes.dome);
+    glEnable(GL_BLEND);
+    submit(*meshes.bodies);
+    if (meshes.ornament) submit(*meshes.ornament);
+    const auto drift = static_cast<float>(std::fmod(gameTime() * kCloudDegreesPerSecond, 360));
+    shader.setPose(glm::mat4_cast(euler(0, drift, 0)), Vec3(1));
+    submit(*meshes.clouds);
+}
+
+}  // namespace blorvik

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+#include "engine/render/sky.h"
+
+namespace blorvik {
+
+/// How a shader finds its way in a shadow map.
+struct ShadowLookup {
+    GLuint texture = 0;
+    Mat4 toMap{1};
+    Vec2 middle{-9};       ///< Of the circle in the map that has shadows; by default nothing is near it.
+    float texelSize = 0;   ///< As a share of the map.
+    float normalOffset = 0;  ///< Metres.
+};
+
+/// All that the meshes of one picture share.
+struct Surroundings {
+    const View& view;
+    const Sky& sky;
+    Daylight daylight{};
+    ShadowLookup shadows{};
+    std::span<const Lamp> lamps{};
+};
+
+/// Draws meshes: owns their GPU copies and the variants of their shader, each made when first needed.
+class MeshPass {
+public:
+    MeshPass();
+    ~MeshPass();
+
+    /// Frees the buffers of meshes that are gone.
+    void releaseUnused();
+
+    /// These draw with the depth and blending state that the caller has set.
+    void draw(std::span<const Draw> draws, const Surroundings& surroundings);
+    void drawDepth(std::span<const Draw> draws, const Mat4& viewProjection);
+    void drawSky(const Skybox& skybox, const View& view);
+
+private:
+    struct GpuMesh;
+    struct Shader;
+    struct Variant {
+        bool depthOnly = false;
+        bool skinned = false;
+        bool patterned = false;
+        bool unlit = false;
+        bool metal = false;
+        int lamps = 0;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    Shader& use(const Variant& variant);
+    const Shader& use(const Variant& variant, const Surroundings& surroundings);
+    void submit(const Mesh& mesh);
+
+    std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::map<Variant, std::unique_ptr<Shader>> shaders_;
+    std::optional<gl::Texture> patterns_;
+    std::uint64_t batch_ = 0;  ///< Counts the surroundings, so that each shader is told of them once.
+};
+
+}  // namespace blorvik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/listed.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace blorvik {
+
+/// Draws a mesh at its node, in one draw call.
+class MeshRenderer : public Listed<MeshRenderer> {
+public:
+    explicit MeshRenderer(MeshPtr shape = {}, const Material& look = {}) : mesh(std::move(shape)), material(look) {}
+
+    MeshPtr mesh;
+    Material material;
+    MeshPtr farMesh;                ///< A simpler stand-in with the same joints, for distant views and for the shadow.
+    float farDistance = 18;         ///< Metres from the camera at which `farMesh` takes over.
+    float maxDistance = kInfinity;  ///< Not drawn beyond this; nor ever when only a speck on the screen.
+    /// If any, each vertex follows its joint instead of this node. An inactive joint hides its vertices.
+    std::vector<Ref<Node>> joints;
+    bool isStatic = false;  ///< It seldom moves, so its shadow is kept from frame to frame.
+
+    Bounds worldBounds() const;
+};
+
+/// Replaces the renderers at and below `root` by a few large ones, one for each material in each cube of `chunkSize`
+/// metres, as children of `root`. They can still be moved, hidden or recoloured, but only all together. Inactive,
+/// disabled, jointed and see-through renderers are left as they are, and so are colliders and other components.
+void mergeStatic(Node& root, float chunkSize = 20);
+
+}  // namespace blorvik

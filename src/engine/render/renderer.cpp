@@ -1,0 +1,176 @@
+#include "engine/render/renderer.h"
+
+#include <thread>
+
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/render/effect_pass.h"
+#include "engine/render/shadow_map.h"
+#include "engine/scene/node.h"
+
+namespace blorvik {
+namespace {
+
+constexpr int kWorldShadowTexels = 1536;
+/// The share of the depth range that things in the hand get, in front of all else.
+constexpr float kForegroundDepth = 0.02F;
+
+/// How much the driver can be asked for.
+struct Quality {
+    int samples = 4;
+    float maxPixels = 2560 * 1440;  ///< A larger window gets its 3D picture scaled up; the UI stays sharp.
+};
+
+Quality chooseQuality() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    logInfo("Drawing with {}", driver);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    Quality quality;
+    quality.samples = std::min(quality.samples, maxSamples);
+    if (driver.starts_with("llvmpipe") || driver.starts_with("softpipe")) {
+        quality.maxPixels = 1680 * 720;
+        if (std::thread::hardware_concurrency() < 4) quality.samples = 0;
+    }
+    return quality;
+}
+
+float aspectOf(glm::ivec2 size) {
+    return static_cast<float>(size.x) / static_cast<float>(size.y);
+}
+
+}  // namespace
+
+class Renderer::Passes {
+public:
+    FrameStats draw(GLuint framebuffer, glm::ivec2 size) {
+        gl::drawCount() = {};
+        shadowTriangles_ = 0;
+        meshes_.releaseUnused();
+        glDisable(GL_SCISSOR_TEST);
+
+        const Camera* camera = drawingCamera();
+        const GLuint world = camera ? drawWorld(*camera, size) : 0;
+
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        if (camera) {
+            fillScreen(world, camera->screenShader);
+        } else {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        return {gl::drawCount().calls, gl::drawCount().triangles - shadowTriangles_, shadowTriangles_};
+    }
+
+private:
+    const Picture& fitted(std::optional<Picture>& picture, Vec2 wanted) const {
+        const float scale = std::min(std::sqrt(quality_.maxPixels / (wanted.x * wanted.y)), 1.0F);
+        const glm::ivec2 size = glm::max(glm::round(wanted * scale), 1.0F);
+        if (!picture || picture->size() != size) picture.emplace(size, quality_.samples);
+        return *picture;
+    }
+
+    GLuint drawWorld(const Camera& camera, glm::ivec2 size) {
+        const View view = camera.view(aspectOf(size));
+        const Skybox& skybox = currentSkybox() ? *currentSkybox() : plainSky_;
+        const Daylight daylight = currentDaylight();
+        // Most of the shadowed ball lies before the camera, and enough around it to cover the picture's corners.
+        const float radius = daylight.shadowDistance * 0.6F;
+        const Vec3 centre = view.eye + view.rotation * kForward * (daylight.shadowDistance - radius);
+        const Frustum shadowed = worldShadows_.aim(centre, std::max(radius, 0.01F), daylight.direction);
+        list_.collect(view, nullptr, radius > 0 ? &shadowed : nullptr, camera.foregroundLayers);
+        drawShadows(worldShadows_);
+
+        const Picture& picture = fitted(worldPicture_, size);
+        picture.begin();
+        drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps}, &skybox);
+        return picture.finish();
+    }
+
+    void drawShadows(ShadowMap& map) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        const int before = gl::drawCount().triangles;
+        map.draw(list_, meshes_);
+        shadowTriangles_ += gl::drawCount().triangles - before;
+    }
+
+    void drawList(const Surroundings& surroundings, const Skybox* skybox) {
+        glDepthRangef(0, kForegroundDepth);
+        meshes_.draw(list_.foreground, surroundings);
+        glDepthRangef(0, 1);
+        meshes_.draw(list_.opaque, surroundings);
+
+        glDepthMask(GL_FALSE);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (skybox) {
+            glDepthRangef(1, 1);  // Only where nothing has been drawn.
+            meshes_.drawSky(*skybox, surroundings.view);
+            glDepthRangef(0, 1);
+        }
+        glEnable(GL_BLEND);
+        meshes_.draw(list_.seeThrough, surroundings);
+        effects_.draw(list_.quads, surroundings.view.viewProjection);
+    }
+
+    void fillScreen(GLuint texture, std::string_view shader) {
+        if (shader.empty()) shader = "screen";
+        auto program = screenShaders_.find(shader);
+        if (program == screenShaders_.end()) program = screenShaders_.emplace(shader, gl::Program("screen", shader, "")).first;
+        program->second.use();
+        for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindVertexArray(noVertices_);
+        gl::drawTriangles(0, 3);
+    }
+
+    Quality quality_ = chooseQuality();
+    DrawList list_;
+    MeshPass meshes_;
+    EffectPass effects_;
+    ShadowMap worldShadows_{kWorldShadowTexels};
+    std::optional<Picture> worldPicture_;
+    std::map<std::string, gl::Program, std::less<>> screenShaders_;
+    gl::VertexArray noVertices_;
+    Skybox plainSky_;
+    int shadowTriangles_ = 0;
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::draw(glm::ivec2 size) {
+    return passes_->draw(0, size);
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+Screenshot Renderer::capture(glm::ivec2 size) {
+    const RenderTexture target(size, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    passes_->draw(target.framebuffer, size);
+    Screenshot shot{size, std::vector<Rgba8>(size.x * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+    const auto row = [&shot](int y) { return std::span(shot.pixels).subspan(y * shot.size.x, shot.size.x); };
+    for (int y = 0; y < size.y / 2; ++y) std::ranges::swap_ranges(row(y), row(size.y - 1 - y));
+    for (Rgba8& pixel : shot.pixels) pixel.a = 255;
+    return shot;
+}
+
+void Screenshot::savePng(const std::filesystem::path& file) const {
+    // SDL only reads the pixels, but has no way to say so.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(pixels.data()), size.x, size.y, 32, size.x * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw StartupError(fmt::format("cannot save the screenshot {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace blorvik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace blorvik {
+
+struct FrameStats {
+    int drawCalls = 0;        ///< Of all passes.
+    int triangles = 0;        ///< In view.
+    int shadowTriangles = 0;  ///< Drawn into shadow maps on top of those.
+};
+
+/// A drawn frame in memory.
+struct Screenshot {
+    glm::ivec2 size{0};
+    std::vector<Rgba8> pixels;  ///< Row by row from the top left.
+
+    Rgba8 at(int x, int y) const { return pixels.at(y * size.x + x); }
+    /// Throws StartupError when the file cannot be written.
+    void savePng(const std::filesystem::path& file) const;
+};
+
+/// Draws the scene and the UI as they stand; it changes nothing in the game. It must live within a Window's life.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws into the window, whose size in pixels is given.
+    FrameStats draw(glm::ivec2 size);
+    /// Draws into memory, at any size.
+    Screenshot capture(glm::ivec2 size);
+    /// Returns once the driver has really drawn everything.
+    void finish();
+
+private:
+    class Passes;
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace blorvik

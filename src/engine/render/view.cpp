@@ -1,0 +1,45 @@
+#include "engine/render/view.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace blorvik {
+
+Bounds transformed(const Bounds& bounds, const Mat4& transform) {
+    if (bounds.isEmpty()) return bounds;
+    const Vec3 centre = transform * Vec4(bounds.centre(), 1);
+    const Vec3 half = bounds.size() * 0.5F;
+    const Vec3 reach = glm::abs(transform[0]) * half.x + glm::abs(transform[1]) * half.y + glm::abs(transform[2]) * half.z;
+    return {centre - reach, centre + reach};
+}
+
+float distanceTo(const Bounds& bounds, Vec3 point) {
+    return glm::distance(glm::clamp(point, bounds.min, bounds.max), point);
+}
+
+Frustum::Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes_[2 * axis] = rows[3] + rows[axis];
+        planes_[2 * axis + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::touches(const Bounds& bounds) const {
+    if (bounds.isEmpty()) return false;
+    const Vec4 centre(bounds.centre(), 1);
+    const Vec3 half = bounds.size() * 0.5F;
+    return std::ranges::all_of(
+        planes_, [&](const Vec4& plane) { return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+}
+
+View::View(Vec3 position, const Quat& turn, const Lens& optics, float widthOverHeight)
+    : eye(position),
+      rotation(turn),
+      lens(optics),
+      aspect(widthOverHeight),
+      toView(glm::inverse(composeMatrix(eye, rotation, Vec3(1)))),
+      projection(glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.nearPlane, lens.farPlane)),
+      viewProjection(projection * toView),
+      frustum(viewProjection) {}
+
+}  // namespace blorvik
