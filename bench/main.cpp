@@ -1,0 +1,173 @@
+// Measures the cases of cases.cpp against the budgets. Usage: blorvik_bench [CASE...]
+
+#include <cstdlib>
+#include <ctime>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "cases.h"
+#include "engine/core/files.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "support/allocations.h"
+
+namespace blorvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0F / 60;
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 600;
+constexpr double kMegabyte = 1 << 20;
+
+class Stopwatch {
+public:
+    explicit Stopwatch(clockid_t clock = CLOCK_MONOTONIC) : clock_(clock) {}
+
+    double milliseconds() const { return now() - start_; }
+
+private:
+    double now() const {
+        timespec time{};
+        clock_gettime(clock_, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    }
+
+    clockid_t clock_;
+    double start_ = now();
+};
+
+struct Sample {
+    double whole, allThreads, mainThread, simulation, allocations, drawCalls, triangles, shadowTriangles;
+};
+
+double percentile(std::vector<Sample> samples, double Sample::*figure, std::size_t percent) {
+    std::ranges::sort(samples, {}, figure);
+    return samples[(samples.size() - 1) * percent / 100].*figure;
+}
+
+void report(std::string_view figure, double value, std::optional<double> budget = {}) {
+    const std::string limit = budget ? fmt::format("{:>8g}  {}", *budget, value <= *budget ? "ok" : "OVER") : "";
+    fmt::print("  {:<44}{:>10.2f}{}\n", figure, value, limit);
+}
+
+void reportFrames(const std::vector<Sample>& samples) {
+    report("whole frame, median (ms)", percentile(samples, &Sample::whole, 50), 16.7);
+    report("whole frame, 99th percentile (ms)", percentile(samples, &Sample::whole, 99), 25);
+    // Processor time stays comparable on a busy machine, where the two above do not.
+    report("  processor time, all threads, median (ms)", percentile(samples, &Sample::allThreads, 50));
+    report("  processor time, main thread, median (ms)", percentile(samples, &Sample::mainThread, 50));
+    report("simulation alone, median (ms)", percentile(samples, &Sample::simulation, 50), 0.3);
+    report("draw calls, most", percentile(samples, &Sample::drawCalls, 100), 150);
+    report("triangles in view, most", percentile(samples, &Sample::triangles, 100), 60000);
+    report("  shadow triangles, median", percentile(samples, &Sample::shadowTriangles, 50));
+    report("heap allocations in a frame, median", percentile(samples, &Sample::allocations, 50), 0);
+}
+
+Sample measureFrame(App& app, Renderer& renderer, Window& window) {
+    const Stopwatch whole, allThreads(CLOCK_PROCESS_CPUTIME_ID), mainThread(CLOCK_THREAD_CPUTIME_ID);
+    const std::size_t allocationsBefore = allocationCount();
+    app.engine().step(kFrame);
+    const double simulation = mainThread.milliseconds();
+    const FrameStats stats = renderer.draw(window.size());
+    window.present();
+    renderer.finish();
+    return {.whole = whole.milliseconds(),
+            .allThreads = allThreads.milliseconds(),
+            .mainThread = mainThread.milliseconds(),
+            .simulation = simulation,
+            .allocations = static_cast<double>(allocationCount() - allocationsBefore),
+            .drawCalls = static_cast<double>(stats.drawCalls),
+            .triangles = static_cast<double>(stats.triangles),
+            .shadowTriangles = static_cast<double>(stats.shadowTriangles)};
+}
+
+void measure(const BenchCase& bench, const fs::path& dataFolder) {
+    const Stopwatch launch;
+    Window window({.waitForDisplay = false, .offscreen = true});
+    App app({.engine = {.dataFolder = dataFolder}});
+    Renderer renderer;
+    if (bench.beforeLoad) bench.beforeLoad();
+    const Stopwatch load;
+    app.start(bench.scene);
+    const double loadTime = load.milliseconds();
+    measureFrame(app, renderer, window);
+    report("launch to first frame (ms)", launch.milliseconds(), 700);
+    report("scene load (ms)", loadTime, 300);
+    if (bench.afterLoad) bench.afterLoad();
+
+    std::vector<Sample> samples;
+    for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
+        if (bench.eachFrame) bench.eachFrame(frame);
+        const Sample sample = measureFrame(app, renderer, window);
+        if (frame >= kWarmUpFrames) samples.push_back(sample);
+    }
+    reportFrames(samples);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    report("peak memory (MB)", static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte, 220);
+}
+
+/// In a process of its own, so that the launch time and the peak memory are this case's alone.
+bool measureApart(const BenchCase& bench) {
+    fmt::print("{:<46}{:>10}{:>8}\n", bench.name, "measured", "budget");
+    std::fflush(stdout);
+    std::string dataFolder = fs::temp_directory_path() / "blorvik-bench-XXXXXX";
+    if (!mkdtemp(dataFolder.data())) throw fs::filesystem_error("mkdtemp", {errno, std::generic_category()});
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            measure(bench, dataFolder);
+        } catch (const std::exception& error) {
+            fmt::print("  not measured: {}\n", error.what());
+            std::exit(EXIT_FAILURE);
+        }
+        std::exit(EXIT_SUCCESS);
+    }
+    int status = EXIT_FAILURE;
+    if (child > 0) waitpid(child, &status, 0);
+    fs::remove_all(dataFolder);
+    return status == 0;
+}
+
+double installedSize() {
+    const fs::path assets = assetPath("shaders").parent_path();
+    std::error_code notBuilt;
+    std::uintmax_t bytes = fs::file_size(assets.parent_path() / "blorvik", notBuilt);
+    if (notBuilt) bytes = fs::file_size("/proc/self/exe");  // The same code, give or take this file.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
+int runBench(std::span<char*> wanted) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::vector<BenchCase> all = benchCases();
+    std::vector<BenchCase> chosen = wanted.empty() ? all : std::vector<BenchCase>{};
+    for (const std::string_view name : wanted) {
+        const auto found = std::ranges::find(all, name, &BenchCase::name);
+        if (found == all.end()) {
+            fmt::print(stderr, "There is no case \"{}\"; see bench/cases.cpp.\n", name);
+            return EXIT_FAILURE;
+        }
+        chosen.push_back(*found);
+    }
+    bool allMeasured = true;
+    for (const BenchCase& bench : chosen) allMeasured &= measureApart(bench);
+    fmt::print("on disk\n");
+    report("binary and assets (MB)", installedSize(), 20);
+    return allMeasured ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace blorvik
+
+int main(int argc, char** argv) {
+    return blorvik::runBench(std::span(argv, argc).subspan(1));
+}
