@@ -1,0 +1,177 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sky.h"
+#include "support/harness.h"
+
+namespace blorvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+constexpr Vec2 kScreen{160, 90};
+
+/// A square of side 1 that faces -Z.
+MeshPtr square(const Color& color = {}, std::uint8_t joint = 0) {
+    MeshData data{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        data.vertices.push_back({Vec3(corner / 2.0F, 0), -kForward, toRgba8(color), joint});
+    }
+    return makeMesh(data);
+}
+
+/// A camera at the origin, looking along +Z at a black sky.
+class Render : public testing::Test {
+protected:
+    MeshRenderer& add(const std::string& name, Vec3 position, const Color& tint = {}, Blend blend = Blend::Opaque) {
+        return root.addChild(name, position).add<MeshRenderer>(square(), Material{.tint = tint, .blend = blend, .unlit = true});
+    }
+
+    const DrawList& collect() {
+        list.collect(camera.view(kScreen.x / kScreen.y), nullptr, nullptr);
+        return list;
+    }
+
+    static std::vector<std::string> names(const std::vector<Draw>& draws) {
+        std::vector<std::string> result;
+        for (const Draw& draw : draws) result.push_back(draw.renderer->node().name());
+        return result;
+    }
+
+    /// The colour that a fresh frame shows where a point of the world is.
+    Vec3 colorAt(Vec3 point) {
+        const glm::ivec2 pixel = camera.toScreen(point, kScreen).value();
+        return toColor(harness.capture(kScreen).at(pixel.x, pixel.y)).toVec3();
+    }
+
+    Harness harness;
+    Node& root = harness.build("Root", [](Node& node) { node.add<Skybox>(Sky{.zenith = {0, 0, 0}, .horizon = {0, 0, 0}}); });
+    Camera& camera = root.addChild("Camera").add<Camera>();
+    DrawList list;
+};
+
+MATCHER_P3(Looks, r, g, b, "") {
+    *result_listener << fmt::format("which is {:.2f} {:.2f} {:.2f}", arg.r, arg.g, arg.b);
+    return glm::distance(arg, Vec3(r, g, b)) < 0.03F;
+}
+
+TEST_F(Render, DrawsOnlyWhatCanBeSeenAndInTheRightOrder) {
+    add("far", {0, 0, 20});
+    add("near", {0, 0, 5});
+    add("near glass", {0, 0, 3}, {}, Blend::Transparent);
+    add("far glass", {0, 0, 9}, {}, Blend::Transparent);
+    add("reaching in from the side", {12, 0, 10}).node().setLocalScale(8);
+    add("beside", {12, 0, 10});
+    add("behind", {0, 0, -5});
+    add("a speck", {0, 0, 50}).node().setLocalScale(0.05F);
+    add("past its distance", {0, 0, 11}).maxDistance = 10;
+    add("disabled", {0, 0, 5}).setEnabled(false);
+    add("on a stage", {0, 0, 5}).node().add<Stage>();
+    add("destroyed", {0, 0, 5}).node().destroy();
+    harness.step();
+
+    EXPECT_THAT(names(collect().opaque), ElementsAre("near", "reaching in from the side", "far"));
+    EXPECT_THAT(names(list.seeThrough), ElementsAre("far glass", "near glass"));
+}
+
+TEST_F(Render, MergingKeepsThePictureAndCutsTheDraws) {
+    root.setPose({3, 1, 2}, euler(0, 40, 0));
+    add("red", {1, 0, 4}, kRed);
+    add("mirrored", {2.5F, 1, 5}, kGreen).node().setLocalScale({-2, 1, 1});
+    add("hidden", {1, 1, 3}).node().setActive(false);
+    add("glass", {1, 0, 3}, kBlue.withAlpha(0.5F), Blend::Transparent);
+    add("in another chunk", {1, 0, -60});
+    const Screenshot before = harness.capture(kScreen);
+
+    mergeStatic(root, 50);
+
+    EXPECT_THAT(names(collect().opaque), ElementsAre("Chunk"));
+    EXPECT_EQ(list.opaque.at(0).mesh->triangleCount(), 4);
+    const Screenshot after = harness.capture(kScreen);
+    int changed = 0;
+    for (std::size_t i = 0; i < before.pixels.size(); ++i) changed += before.pixels[i] != after.pixels[i];
+    EXPECT_LT(changed, 5);
+}
+
+TEST_F(Render, AFrameShowsEachThingWhereTheCameraSaysItIs) {
+    const Vec3 upperRight{2, 1, 5}, left{-2, 0, 5}, back{0, -1, 5};
+    add("red", upperRight, kRed);
+    add("hidden behind it", upperRight * 2.0F, kGreen);
+    add("blue", left, kBlue);
+    add("glass", left * 0.5F, kGreen.withAlpha(0.5F), Blend::Transparent);
+    add("turned away", back).node().setLocalRotation(euler(0, 180, 0));
+
+    const Vec2 pixel = camera.toScreen(upperRight, kScreen).value();
+    EXPECT_TRUE(pixel.x > kScreen.x / 2 && pixel.y < kScreen.y / 2);
+    EXPECT_LT(angleBetween(camera.rayThrough(pixel, kScreen).direction, upperRight), 0.1F);
+    EXPECT_THAT(colorAt(upperRight), Looks(1, 0, 0));
+    EXPECT_THAT(colorAt(left), Looks(0, 0.5, 0.5));
+    EXPECT_THAT(colorAt(back), Looks(0, 0, 0));
+
+    add("in the hand", upperRight * 1.5F).node().setLayer(3);
+    camera.foregroundLayers = layerBit(3);
+    EXPECT_THAT(colorAt(upperRight), Looks(1, 1, 1));
+
+    camera.screenShader = "Hidden/Grayscale";
+    const Vec3 grey = colorAt(left);
+    EXPECT_TRUE(grey.r > 0.2F && grey.r == grey.g && grey.g == grey.b);
+}
+
+TEST_F(Render, AJointCarriesItsVerticesIntoViewAndHidesThem) {
+    MeshRenderer& model = add("model", {0, 0, -30});
+    model.mesh = square(kRed, 1);
+    model.joints = {model.node(), model.node().addChild("Hand", {1, 0, 35})};
+    EXPECT_THAT(colorAt({1, 0, 5}), Looks(1, 0, 0));
+
+    model.joints[1]->setActive(false);
+    EXPECT_THAT(colorAt({1, 0, 5}), Looks(0, 0, 0));
+}
+
+TEST_F(Render, KeptShadowsFollowTheirCasters) {
+    const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
+    root.addChild("Sun", {}, euler(0, 45, 0)).add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});
+    root.addChild("Wall", {0, 0, 8}).setLocalScale(20).add<MeshRenderer>(square());
+    Node& caster = root.addChild("Caster", {-3, 0, 5});
+    const auto isShaded = [this](float x) { return colorAt({x, 0, 8}).g < 0.5F; };
+
+    for (const bool isStatic : {true, false}) {
+        SCOPED_TRACE(isStatic);
+        MeshRenderer& renderer = caster.setPosition({-3, 0, 5}).add<MeshRenderer>(square());
+        renderer.isStatic = isStatic;
+        EXPECT_TRUE(isShaded(0) && !isShaded(2));
+        caster.setPosition({-1, 0, 5});
+        EXPECT_TRUE(!isShaded(0) && isShaded(2));
+        renderer.setEnabled(false);
+        EXPECT_FALSE(isShaded(2));
+    }
+}
+
+TEST_F(Render, TheNearestLampsInViewShine) {
+    root.addChild("Behind", {0, 0, -2}).add<PointLight>(kRed, 1.0F);
+    for (int i = kMaxLamps + 2; i > 0; --i) root.addChild("Lamp", {0, 0, 5 * i}).add<PointLight>();
+
+    ASSERT_EQ(collect().lamps.size(), kMaxLamps);
+    for (const Lamp& lamp : list.lamps) EXPECT_TRUE(lamp.position.z > 0 && lamp.position.z <= 5 * kMaxLamps);
+}
+
+TEST_F(Render, ParticlesComeAtTheirRateWithoutAllocatingAndDieOut) {
+    const ParticleStyle style{.rate = 20, .burst = 5, .lifetime = {1, 1}};
+    auto& emitter = root.addChild("Sparks", {0, 0, 9}).add<ParticleEmitter>(style);
+    const auto inFlight = [this] { return static_cast<double>(collect().quads.size()) / 4; };
+
+    harness.run(0.5F);
+    EXPECT_NEAR(inFlight(), 15, 1);
+    harness.step(30);
+    EXPECT_NEAR(inFlight(), 20, 1);
+    EXPECT_EQ(harness.allocationsIn(120), 0);
+
+    emitter.stop();
+    EXPECT_TRUE(emitter.isPlaying());
+    harness.run(1.1F);
+    EXPECT_FALSE(emitter.isPlaying());
+    EXPECT_THAT(collect().quads, IsEmpty());
+}
+
+}  // namespace
+}  // namespace blorvik
