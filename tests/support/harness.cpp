@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "content/startup/lasting_services.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "support/allocations.h"
 
 namespace blorvik {
@@ -19,6 +21,11 @@ std::filesystem::path makeTemporaryFolder() {
 }
 
 }  // namespace
+
+struct Harness::Display {
+    Window window{{.size = {16, 16}, .offscreen = true}};
+    Renderer renderer;
+};
 
 Harness::Harness(std::uint64_t seed) : seed_(seed), dataFolder_(makeTemporaryFolder()), localTime_(kFirstLaunch) {
     launch();
@@ -67,6 +74,7 @@ void Harness::quit() {
 }
 
 void Harness::kill() {
+    display_.reset();
     app_.reset();
 }
 
@@ -110,6 +118,15 @@ Node& Harness::node(std::string_view path) {
     Node* found = findNode(path);
     if (!found) found = findNode(path, Search::IncludeInactive);
     return found ? *found : sceneGraph().root().require(path);
+}
+
+Screenshot Harness::capture(glm::ivec2 size) {
+    if (!display_) display_ = std::make_unique<Display>();
+    return display_->renderer.capture(size);
+}
+
+void Harness::screenshot(const std::filesystem::path& file, glm::ivec2 size) {
+    capture(size).savePng(file);
 }
 
 int Harness::logged(std::string_view text) const {

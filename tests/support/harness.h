@@ -18,6 +18,7 @@
 namespace blorvik {
 
 class App;
+struct Screenshot;
 
 /// Runs the real game with no window, on a controlled clock and seed, in a data folder of its own.
 /// It begins with an empty scene: build nodes into it, or store some settings and then start a real one.
@@ -102,6 +103,13 @@ public:
     /// The first Text or Label3D on the node or below it.
     std::string textOf(std::string_view path);
 
+    // Pictures. The first one makes a GL context; no other test pays for one.
+
+    /// Draws the game as it stands, at a size in pixels.
+    Screenshot capture(glm::ivec2 size = {1280, 720});
+    /// Saves that as a PNG.
+    void screenshot(const std::filesystem::path& file, glm::ivec2 size = {1280, 720});
+
     // The log
 
     /// How many lines hold `text`.
@@ -111,6 +119,7 @@ public:
     void clearLog() { log_.clear(); }
 
 private:
+    struct Display;
     struct LogLine {
         LogLevel level;
         std::string text;
@@ -124,6 +133,7 @@ private:
     double secondsSinceLocalTime_ = 0;
     std::vector<LogLine> log_;
     std::unique_ptr<App> app_;
+    std::unique_ptr<Display> display_;
 };
 
 }  // namespace blorvik

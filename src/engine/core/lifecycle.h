@@ -11,6 +11,7 @@ public:
     /// Something covers the game, as a full-screen ad does on a phone: only input, the platform and the UI run.
     bool held = false;
     bool quitRequested = false;
+    int targetFrameRate = 60;  ///< The loop runs no faster, nor faster than the display.
 };
 
 inline Lifecycle& lifecycle() {

@@ -113,6 +113,7 @@ struct Color {
     /// Brighter above 1, darker below; the alpha stays.
     constexpr Color shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
     constexpr Color operator*(const Color& tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
+    constexpr Vec3 toVec3() const { return {r, g, b}; }
     constexpr Vec4 toVec4() const { return {r, g, b, a}; }
     bool operator==(const Color&) const = default;
 };
