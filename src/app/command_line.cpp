@@ -36,12 +36,14 @@ glm::ivec2 parseSize(std::string_view text) {
         const auto height = parseWhole(text.substr(cross + 1), 1, kLongestSide);
         if (width && height) return {*width, *height};
     }
-    throw StartupError(fmt::format("--size needs WxH, such as 1280x720, with sides from 1 to {}, not \"{}\"", kLongestSide, text));
+    throw StartupError(
+        fmt::format("--size needs WxH, such as 1280x720, with sides from 1 to {}, not \"{}\"", kLongestSide, text));
 }
 
 std::filesystem::path userDataFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(nullptr, "blorvik"), SDL_free);
-    if (!path) throw StartupError(fmt::format("cannot use your data folder ({}); name one with --data-dir", SDL_GetError()));
+    if (!path)
+        throw StartupError(fmt::format("cannot use your data folder ({}); name one with --data-dir", SDL_GetError()));
     return path.get();
 }
 
@@ -66,13 +68,19 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
     };
     using Text = const std::string&;
     option("--scene", "NAME", "Start in one of:" + sceneNames(), [&](Text name) { options.scene = name; });
-    option("--data-dir", "DIR", "Keep saves and logs here instead of in your data folder", [&](Text path) { engine.dataFolder = path; });
-    option("--size", "WxH", "The window's size; 1280x720 by default", [&](Text size) { options.window.size = parseSize(size); });
+    option("--data-dir", "DIR", "Keep saves and logs here instead of in your data folder",
+           [&](Text path) { engine.dataFolder = path; });
+    option("--size", "WxH", "The window's size; 1280x720 by default",
+           [&](Text size) { options.window.size = parseSize(size); });
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
-    option("--seed", "N", "Make the same random choices every time", [&](Text seed) { engine.seed = parseCount<std::uint64_t>("--seed", seed, 0); });
+    option("--seed", "N", "Make the same random choices every time",
+           [&](Text seed) { engine.seed = parseCount<std::uint64_t>("--seed", seed, 0); });
     parser.add_flag("--offline", options.app.offline, "Act as if there were no network");
-    parser.add_flag_callback("--verbose", [&] { engine.log.consoleFrom = LogLevel::Info; }, "Print the whole log, not only warnings and errors");
-    option("--frames", "N", "Draw N frames of 1/60 s as fast as possible, then quit", [&](Text count) { options.frames = parseCount("--frames", count, 1); });
+    parser.add_flag_callback(
+        "--verbose", [&] { engine.log.consoleFrom = LogLevel::Info; },
+        "Print the whole log, not only warnings and errors");
+    option("--frames", "N", "Draw N frames of 1/60 s as fast as possible, then quit",
+           [&](Text count) { options.frames = parseCount("--frames", count, 1); });
     option("--screenshot", "FILE", "Save the last frame as a PNG", [&](Text file) { options.screenshot = file; });
     parser.set_version_flag("--version", "Blorvik " BLORVIK_VERSION, "Print the version and exit");
 

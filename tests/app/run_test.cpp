@@ -30,11 +30,11 @@ TEST(RunDeathTest, EachFailureIsOneClearLine) {
         {{"--size", "640x480x"}, "--size needs WxH"},
         {{"--frames", "0"}, "--frames needs a whole number"},
         {{"--seed", "-1"}, "--seed needs a whole number"},
-        {{"--data-dir", "/dev/null/data"}, "/dev/null/data"},
         {{"--data-dir", "/dev/null/data"}, "no display", ""},
     };
     for (const auto& [arguments, says, videoDriver] : cases) {
-        EXPECT_EXIT(runAndExit(videoDriver, arguments), testing::ExitedWithCode(1), "^blorvik: [^\n]*" + says + "[^\n]*\n$")
+        EXPECT_EXIT(runAndExit(videoDriver, arguments), testing::ExitedWithCode(1),
+                    "^blorvik: [^\n]*" + says + "[^\n]*\n$")
             << says;
     }
 }

@@ -48,7 +48,8 @@ void DrawList::collect(const View& view, const Stage* stage, const Frustum* shad
             const float throwLength = 2 * bounds.size().y;
             if (renderer->isStatic) {
                 staticCasters.push_back(caster);
-            } else if (share > kSmallestCaster && view.frustum.touches({bounds.min - throwLength, bounds.max + throwLength})) {
+            } else if (share > kSmallestCaster &&
+                       view.frustum.touches({bounds.min - throwLength, bounds.max + throwLength})) {
                 movingCasters.push_back(caster);
             }
         }

@@ -16,7 +16,8 @@ EffectPass::EffectPass() : shapes_(makeShapeTexture()) {
 void EffectPass::growIndices(std::size_t quads) {
     indexedQuads_ = quads;
     std::vector<std::uint32_t> indices;
-    for (std::uint32_t i = 0; i < 4 * quads; i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i + 2, i + 1, i + 3});
+    for (std::uint32_t i = 0; i < 4 * quads; i += 4)
+        indices.insert(indices.end(), {i, i + 1, i + 2, i + 2, i + 1, i + 3});
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 

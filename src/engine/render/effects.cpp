@@ -87,8 +87,9 @@ Bounds ParticleEmitter::worldBounds() const {
     if (!style.followsNode) {
         for (const Particle& particle : particles_) origins.add(particle.origin);
     }
-    const float reach = glm::dot(travel(style.lifetime.high, style.drag), Vec2(style.speed.high, std::abs(style.gravity))) +
-                        glm::length(style.area) / 2 + style.size.high * std::max(style.endScale, 1.0F);
+    const float reach =
+        glm::dot(travel(style.lifetime.high, style.drag), Vec2(style.speed.high, std::abs(style.gravity))) +
+        glm::length(style.area) / 2 + style.size.high * std::max(style.endScale, 1.0F);
     return {origins.min - reach, origins.max + reach};
 }
 
@@ -104,10 +105,12 @@ void ParticleEmitter::addQuads(std::vector<EffectVertex>& quads, const View& vie
         Vec3 offset = style.area * (Vec3{scatter.next(), scatter.next(), scatter.next()} - 0.5F);
         const Vec3 heading = directionInCone(style.spread, scatter);
         offset += heading * scatter.between(style.speed.low, style.speed.high) * gone.x;
-        const Vec3 centre = kDown * (style.gravity * gone.y) + (style.followsNode ? node().position() + node().rotation() * offset
-                                                                                 : particle.origin + particle.turn * offset);
+        const Vec3 centre =
+            kDown * (style.gravity * gone.y) + (style.followsNode ? node().position() + node().rotation() * offset
+                                                                  : particle.origin + particle.turn * offset);
 
-        const float radius = scatter.between(style.size.low, style.size.high) * blend(0.5F, 0.5F * style.endScale, life);
+        const float radius =
+            scatter.between(style.size.low, style.size.high) * blend(0.5F, 0.5F * style.endScale, life);
         const float phase = scatter.between(0, 2 * kPi);
         const float angle = style.spin > 0 ? phase + glm::radians(scatter.between(-style.spin, style.spin)) * age : 0;
         const Vec3 across = (right * std::cos(angle) + up * std::sin(angle)) * radius;

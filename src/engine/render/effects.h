@@ -37,11 +37,11 @@ struct ParticleStyle {
     Between size{0.2F, 0.3F};
     float endScale = 1;  ///< Of its size, at the end of its life.
     Between speed{1, 2};
-    float spread = 180;  ///< Degrees from the node's +Y within which they fly.
-    Vec3 area{0};        ///< The size of the box around the node in which they are born.
-    float gravity = 0;   ///< m/s², downwards.
-    float drag = 0;      ///< How fast the air takes their speed away, per second.
-    float spin = 0;      ///< At most this many degrees a second, either way. Without spin they stand upright.
+    float spread = 180;        ///< Degrees from the node's +Y within which they fly.
+    Vec3 area{0};              ///< The size of the box around the node in which they are born.
+    float gravity = 0;         ///< m/s², downwards.
+    float drag = 0;            ///< How fast the air takes their speed away, per second.
+    float spin = 0;            ///< At most this many degrees a second, either way. Without spin they stand upright.
     bool tumbles = false;      ///< Flips over and over, like confetti.
     bool followsNode = false;  ///< Those in flight move and turn with the node.
     bool prewarmed = false;    ///< Starts as if it had been playing for long.

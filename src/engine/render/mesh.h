@@ -22,23 +22,23 @@ Color toColor(Rgba8 color);
 /// at a fixed size in metres, so it needs no texture coordinates and suits floors, walls and other flat faces.
 enum class Pattern : std::uint8_t {
     None,
-    Grass,      ///< Mown 2 m squares with tufts.
-    Sand,       ///< Soft blotches and grains: earth, paths, beaches.
-    Asphalt,    ///< Fine speckle: roads, concrete, plaster.
-    Cobbles,    ///< Rounded 0.5 m stones.
-    Planks,     ///< Floorboards 0.25 m wide, running along x.
-    Wood,       ///< Grain without joints, for furniture.
-    Tiles,      ///< 0.5 m squares with grout.
-    Checker,    ///< 0.5 m light and dark squares.
-    Bricks,     ///< 0.5 by 0.25 m, with light mortar.
-    Shingles,   ///< Scalloped roof tiles.
-    Stripes,    ///< Upright wallpaper stripes.
-    Dots,       ///< Polka-dot wallpaper.
-    Diamonds,   ///< Trellis wallpaper, quilts.
-    Carpet,     ///< A soft weave.
-    Panels,     ///< 2 m plates with rivets.
-    Studs,      ///< Toy-brick studs, 0.5 m apart.
-    Water,      ///< A net of light ripples.
+    Grass,     ///< Mown 2 m squares with tufts.
+    Sand,      ///< Soft blotches and grains: earth, paths, beaches.
+    Asphalt,   ///< Fine speckle: roads, concrete, plaster.
+    Cobbles,   ///< Rounded 0.5 m stones.
+    Planks,    ///< Floorboards 0.25 m wide, running along x.
+    Wood,      ///< Grain without joints, for furniture.
+    Tiles,     ///< 0.5 m squares with grout.
+    Checker,   ///< 0.5 m light and dark squares.
+    Bricks,    ///< 0.5 by 0.25 m, with light mortar.
+    Shingles,  ///< Scalloped roof tiles.
+    Stripes,   ///< Upright wallpaper stripes.
+    Dots,      ///< Polka-dot wallpaper.
+    Diamonds,  ///< Trellis wallpaper, quilts.
+    Carpet,    ///< A soft weave.
+    Panels,    ///< 2 m plates with rivets.
+    Studs,     ///< Toy-brick studs, 0.5 m apart.
+    Water,     ///< A net of light ripples.
     Count,
 };
 
@@ -46,11 +46,11 @@ enum class Pattern : std::uint8_t {
 struct Vertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
-    Rgba8 color{};              ///< Alpha counts only with a transparent material.
-    std::uint8_t joint = 0;   ///< Index into `MeshRenderer::joints`; the position is in that joint's own space.
+    Rgba8 color{};           ///< Alpha counts only with a transparent material.
+    std::uint8_t joint = 0;  ///< Index into `MeshRenderer::joints`; the position is in that joint's own space.
     Pattern pattern = Pattern::None;
-    std::uint8_t glow = 0;    ///< 255 shows the colour at full brightness whatever the light: lamps, eyes, neon.
-    std::uint8_t gloss = 0;   ///< 255 gives the sharp highlight of polished plastic.
+    std::uint8_t glow = 0;   ///< 255 shows the colour at full brightness whatever the light: lamps, eyes, neon.
+    std::uint8_t gloss = 0;  ///< 255 gives the sharp highlight of polished plastic.
 };
 
 /// The most joints that one mesh can follow.
@@ -70,7 +70,7 @@ class Mesh : public MeshData, public std::enable_shared_from_this<Mesh> {
 public:
     explicit Mesh(MeshData data);
 
-    Bounds bounds;                   ///< Of all vertices as stored.
+    Bounds bounds;                    ///< Of all vertices as stored.
     std::vector<Bounds> jointBounds;  ///< Of each joint's vertices.
     bool patterned = false;
 

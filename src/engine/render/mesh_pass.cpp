@@ -60,7 +60,8 @@ struct MeshPass::GpuMesh {
                            {4, GL_UNSIGNED_BYTE, offsetof(Vertex, joint)}});
         glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(),
+                     GL_STATIC_DRAW);
     }
 
     std::weak_ptr<const Mesh> source;

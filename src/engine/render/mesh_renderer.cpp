@@ -33,7 +33,8 @@ void appendTinted(MeshData& shape, const Mesh& mesh, const Mat4& transform, cons
     const std::size_t first = shape.vertices.size();
     shape.append(mesh, transform);
     if (tint == Color{}) return;
-    for (Vertex& vertex : std::span(shape.vertices).subspan(first)) vertex.color = toRgba8(toColor(vertex.color) * tint);
+    for (Vertex& vertex : std::span(shape.vertices).subspan(first))
+        vertex.color = toRgba8(toColor(vertex.color) * tint);
 }
 
 void addToChunk(std::vector<Chunk>& chunks, const MeshRenderer& renderer, const Mat4& transform, float chunkSize) {

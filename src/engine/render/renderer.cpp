@@ -120,7 +120,8 @@ private:
     void fillScreen(GLuint texture, std::string_view shader) {
         if (shader.empty()) shader = "screen";
         auto program = screenShaders_.find(shader);
-        if (program == screenShaders_.end()) program = screenShaders_.emplace(shader, gl::Program("screen", shader, "")).first;
+        if (program == screenShaders_.end())
+            program = screenShaders_.emplace(shader, gl::Program("screen", shader, "")).first;
         program->second.use();
         for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
         glBindTexture(GL_TEXTURE_2D, texture);

@@ -47,7 +47,8 @@ void ShadowMap::draw(const DrawList& list, MeshPass& meshes) {
     glViewport(0, 0, texels_, texels_);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 4);
-    if (viewProjection_ != staticsViewProjection_ || !std::ranges::equal(list.staticCasters, staticCasters_, castAlike)) {
+    if (viewProjection_ != staticsViewProjection_ ||
+        !std::ranges::equal(list.staticCasters, staticCasters_, castAlike)) {
         staticsViewProjection_ = viewProjection_;
         staticCasters_ = list.staticCasters;
         glBindFramebuffer(GL_FRAMEBUFFER, statics_.framebuffer);

@@ -72,7 +72,8 @@ public:
         for (unsigned ring = 0; ring < kRings; ++ring) {
             const float out = 1.0F * ring / (kRings - 1);
             for (unsigned i = 0; i <= kSides; ++i) {
-                point(onCircle(1.0F * i / kSides) * glm::mix(0.9F, reach, out), color, strength * std::pow(1 - out, 2.5F));
+                point(onCircle(1.0F * i / kSides) * glm::mix(0.9F, reach, out), color,
+                      strength * std::pow(1 - out, 2.5F));
             }
         }
         joinGrid(mesh_, kRings, kSides + 1);

@@ -46,7 +46,8 @@ struct Cell {
 float noise(Vec2 at, glm::ivec2 count) {
     const Cell cell(at, count);
     const Vec2 t = smoothstep(-0.5F, 0.5F, cell.offset);
-    return glm::mix(glm::mix(cell.value(), cell.value(1, 0), t.x), glm::mix(cell.value(0, 1), cell.value(1, 1), t.x), t.y);
+    return glm::mix(glm::mix(cell.value(), cell.value(1, 0), t.x), glm::mix(cell.value(0, 1), cell.value(1, 1), t.x),
+                    t.y);
 }
 
 /// 1 inside and 0 outside, blending over `softness` on either side of `limit`.
@@ -91,7 +92,8 @@ float wood(Vec2 at) {
 float planks(Vec2 at) {
     const float stagger = 0.375F * Cell(at, {1, 8}).y;
     const Cell cell(at + Vec2(stagger - std::floor(stagger), 0), {1, 8});
-    return glm::mix(0.72F, wood(at + Vec2(stagger, 0)) + 0.01F + 0.06F * cell.value(), smoothstep(0.0F, 0.05F, cell.inset(0)));
+    return glm::mix(0.72F, wood(at + Vec2(stagger, 0)) + 0.01F + 0.06F * cell.value(),
+                    smoothstep(0.0F, 0.05F, cell.inset(0)));
 }
 
 float tiles(Vec2 at) {
@@ -101,7 +103,8 @@ float tiles(Vec2 at) {
 
 float bricks(Vec2 at) {
     const Cell cell(at, {4, 8}, 0.5F);
-    return glm::mix(1.25F, 0.96F + 0.07F * cell.value() + 0.06F * cell.offset.y, smoothstep(0.03F, 0.08F, cell.inset(0.16F)));
+    return glm::mix(1.25F, 0.96F + 0.07F * cell.value() + 0.06F * cell.offset.y,
+                    smoothstep(0.03F, 0.08F, cell.inset(0.16F)));
 }
 
 float shingles(Vec2 at) {
@@ -147,9 +150,24 @@ float water(Vec2 at) {
 }
 
 constexpr auto kPatterns = std::to_array<Painter>({
-    [](Vec2) { return 1.0F; }, grass, sand, asphalt, cobbles, planks, wood, tiles,
-    [](Vec2 at) { return 0.92F + 0.14F * checker(at, 4); }, bricks, shingles, stripes, dots, diamonds, carpet, panels,
-    studs, water,
+    [](Vec2) { return 1.0F; },
+    grass,
+    sand,
+    asphalt,
+    cobbles,
+    planks,
+    wood,
+    tiles,
+    [](Vec2 at) { return 0.92F + 0.14F * checker(at, 4); },
+    bricks,
+    shingles,
+    stripes,
+    dots,
+    diamonds,
+    carpet,
+    panels,
+    studs,
+    water,
 });
 static_assert(kPatterns.size() == static_cast<std::size_t>(Pattern::Count));
 
@@ -169,7 +187,8 @@ float star(Vec2 at) {
 }
 
 float sparkle(Vec2 at) {
-    return std::max(within(std::sqrt(std::abs(at.x)) + std::sqrt(std::abs(at.y)), 0.92F, 0.08F), 0.4F * glow(at * 1.3F));
+    return std::max(within(std::sqrt(std::abs(at.x)) + std::sqrt(std::abs(at.y)), 0.92F, 0.08F),
+                    0.4F * glow(at * 1.3F));
 }
 
 float heart(Vec2 at) {
@@ -190,8 +209,14 @@ constexpr auto kShapes = std::to_array<Painter>({
     glow,
     [](Vec2 at) { return within(glm::length(at), 0.9F, kEdge); },
     [](Vec2 at) { return within(std::abs(glm::length(at) - 0.8F), 0.1F, kEdge); },
-    star, sparkle, heart, puff, chevron,
-    [](Vec2 at) { return glow({at.x, 0}); },
+    star,
+    sparkle,
+    heart,
+    puff,
+    chevron,
+    [](Vec2 at) {
+        return glow({at.x, 0});
+    },
 });
 static_assert(kShapes.size() == static_cast<std::size_t>(Shape::Count));
 
@@ -226,7 +251,8 @@ gl::Texture paintLayers(std::span<const Painter> painters, int size, float from,
         for (int level = 0; level < levels; ++level) {
             const int side = size >> level;
             if (level > 0) halve(texels, side);
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, side, side, 1, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, side, side, 1, GL_RED, GL_UNSIGNED_BYTE,
+                            texels.data());
         }
     }
     return texture;

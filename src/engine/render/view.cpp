@@ -8,7 +8,8 @@ Bounds transformed(const Bounds& bounds, const Mat4& transform) {
     if (bounds.isEmpty()) return bounds;
     const Vec3 centre = transform * Vec4(bounds.centre(), 1);
     const Vec3 half = bounds.size() * 0.5F;
-    const Vec3 reach = glm::abs(transform[0]) * half.x + glm::abs(transform[1]) * half.y + glm::abs(transform[2]) * half.z;
+    const Vec3 reach =
+        glm::abs(transform[0]) * half.x + glm::abs(transform[1]) * half.y + glm::abs(transform[2]) * half.z;
     return {centre - reach, centre + reach};
 }
 
@@ -28,8 +29,9 @@ bool Frustum::touches(const Bounds& bounds) const {
     if (bounds.isEmpty()) return false;
     const Vec4 centre(bounds.centre(), 1);
     const Vec3 half = bounds.size() * 0.5F;
-    return std::ranges::all_of(
-        planes_, [&](const Vec4& plane) { return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+    return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+        return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
 }
 
 View::View(Vec3 position, const Quat& turn, const Lens& optics, float widthOverHeight)

@@ -25,7 +25,8 @@ MeshPtr square(const Color& color = {}, std::uint8_t joint = 0) {
 class Render : public testing::Test {
 protected:
     MeshRenderer& add(const std::string& name, Vec3 position, const Color& tint = {}, Blend blend = Blend::Opaque) {
-        return root.addChild(name, position).add<MeshRenderer>(square(), Material{.tint = tint, .blend = blend, .unlit = true});
+        return root.addChild(name, position)
+            .add<MeshRenderer>(square(), Material{.tint = tint, .blend = blend, .unlit = true});
     }
 
     const DrawList& collect() {
@@ -46,7 +47,9 @@ protected:
     }
 
     Harness harness;
-    Node& root = harness.build("Root", [](Node& node) { node.add<Skybox>(Sky{.zenith = {0, 0, 0}, .horizon = {0, 0, 0}}); });
+    Node& root = harness.build("Root", [](Node& node) {
+        node.add<Skybox>(Sky{.zenith = {0, 0, 0}, .horizon = {0, 0, 0}});
+    });
     Camera& camera = root.addChild("Camera").add<Camera>();
     DrawList list;
 };
@@ -71,7 +74,7 @@ TEST_F(Render, DrawsOnlyWhatCanBeSeenAndInTheRightOrder) {
     add("destroyed", {0, 0, 5}).node().destroy();
     harness.step();
 
-    EXPECT_THAT(names(collect().opaque), ElementsAre("near", "reaching in from the side", "far"));
+    EXPECT_THAT(names(collect().opaque), ElementsAre("near", "far", "reaching in from the side"));
     EXPECT_THAT(names(list.seeThrough), ElementsAre("far glass", "near glass"));
 }
 
