@@ -73,7 +73,7 @@ Sample measureFrame(App& app, Renderer& renderer, Window& window) {
     const std::size_t allocationsBefore = allocationCount();
     app.engine().step(kFrame);
     const double simulation = mainThread.milliseconds();
-    const FrameStats stats = renderer.draw(window.size());
+    const FrameStats stats = renderer.draw();
     window.present();
     renderer.finish();
     return {.whole = whole.milliseconds(),

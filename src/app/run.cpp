@@ -37,6 +37,7 @@ void play(const Options& options) {
     Window window(options.window);
     App app(options.app);
     Renderer renderer;
+    window.deliverEvents();  // So that the first scene is built knowing the size of the screen.
     app.start(options.scene);
 
     FramePacer pacer;
@@ -46,11 +47,11 @@ void play(const Options& options) {
         const bool away = !options.frames && !window.hasFocus();
         window.deliverEvents(away);
         if (!away) app.engine().step(dt);
-        renderer.draw(window.size());
+        renderer.draw();
         window.present();
     }
 
-    const Screenshot lastFrame = options.screenshot.empty() ? Screenshot{} : renderer.capture(window.size());
+    const Screenshot lastFrame = options.screenshot.empty() ? Screenshot{} : renderer.capture();
     app.engine().quit();
     if (!options.screenshot.empty()) lastFrame.savePng(options.screenshot);
 }

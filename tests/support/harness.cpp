@@ -120,13 +120,13 @@ Node& Harness::node(std::string_view path) {
     return found ? *found : sceneGraph().root().require(path);
 }
 
-Screenshot Harness::capture(glm::ivec2 size) {
+Screenshot Harness::capture() {
     if (!display_) display_ = std::make_unique<Display>();
-    return display_->renderer.capture(size);
+    return display_->renderer.capture();
 }
 
-void Harness::screenshot(const std::filesystem::path& file, glm::ivec2 size) {
-    capture(size).savePng(file);
+void Harness::screenshot(const std::filesystem::path& file) {
+    capture().savePng(file);
 }
 
 int Harness::logged(std::string_view text) const {

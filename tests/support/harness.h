@@ -105,10 +105,10 @@ public:
 
     // Pictures. The first one makes a GL context; no other test pays for one.
 
-    /// Draws the game as it stands, at a size in pixels.
-    Screenshot capture(glm::ivec2 size = {1280, 720});
+    /// Draws the game as it stands, at the size given to resize().
+    Screenshot capture();
     /// Saves that as a PNG.
-    void screenshot(const std::filesystem::path& file, glm::ivec2 size = {1280, 720});
+    void screenshot(const std::filesystem::path& file);
 
     // The log
 

@@ -7,12 +7,16 @@
 #include "engine/core/log.h"
 #include "engine/render/effect_pass.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/stage_view.h"
 #include "engine/scene/node.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_pass.h"
 
 namespace blorvik {
 namespace {
 
 constexpr int kWorldShadowTexels = 1536;
+constexpr int kStageShadowTexels = 768;
 /// The share of the depth range that things in the hand get, in front of all else.
 constexpr float kForegroundDepth = 0.02F;
 
@@ -36,15 +40,12 @@ Quality chooseQuality() {
     return quality;
 }
 
-float aspectOf(glm::ivec2 size) {
-    return static_cast<float>(size.x) / static_cast<float>(size.y);
-}
-
 }  // namespace
 
 class Renderer::Passes {
 public:
-    FrameStats draw(GLuint framebuffer, glm::ivec2 size) {
+    FrameStats draw(GLuint framebuffer) {
+        const glm::ivec2 size = ui().windowSize();
         gl::drawCount() = {};
         shadowTriangles_ = 0;
         meshes_.releaseUnused();
@@ -52,6 +53,7 @@ public:
 
         const Camera* camera = drawingCamera();
         const GLuint world = camera ? drawWorld(*camera, size) : 0;
+        drawStages();
 
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, size.x, size.y);
@@ -61,6 +63,7 @@ public:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
+        ui_.drawCanvases();
         return {gl::drawCount().calls, gl::drawCount().triangles - shadowTriangles_, shadowTriangles_};
     }
 
@@ -72,8 +75,8 @@ private:
         return *picture;
     }
 
-    GLuint drawWorld(const Camera& camera, glm::ivec2 size) {
-        const View view = camera.view(aspectOf(size));
+    GLuint drawWorld(const Camera& camera, Vec2 size) {
+        const View view = camera.view(size.x / size.y);
         const Skybox& skybox = currentSkybox() ? *currentSkybox() : plainSky_;
         const Daylight daylight = currentDaylight();
         // Most of the shadowed ball lies before the camera, and enough around it to cover the picture's corners.
@@ -86,6 +89,36 @@ private:
         const Picture& picture = fitted(worldPicture_, size);
         picture.begin();
         drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps}, &skybox);
+        ui_.drawLabels(view.toView, view.projection);
+        return picture.finish();
+    }
+
+    void drawStages() {
+        const std::span<StageView* const> views = StageView::all();
+        stagePictures_.resize(views.size());
+        if (views.empty()) return;
+        ui().arrange();
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            StageView& view = *views[i];
+            const Ui::Placed* placed = ui().find(view.node());
+            // Its own size, not that on the screen, so that a panel's pop does not remake the buffers every frame.
+            const Vec2 size = placed ? placed->frame.area.size() * ui().pixelsPerUnit() : Vec2(0);
+            const bool shown = view.stage && view.stage->isLive() && size.x >= 1 && size.y >= 1;
+            view.picture = shown ? drawStage(*view.stage, fitted(stagePictures_[i], size)) : 0;
+        }
+    }
+
+    GLuint drawStage(const Stage& stage, const Picture& picture) {
+        const View view = stage.view(static_cast<float>(picture.size().x) / static_cast<float>(picture.size().y));
+        const Daylight daylight{stage.lighting, stage.node().rotation() * glm::normalize(stage.sunDirection)};
+        if (!stageShadows_) stageShadows_.emplace(kStageShadowTexels);
+        const Vec3 target = stage.node().toWorld(stage.target);
+        const Frustum shadowed = stageShadows_->aim(target, glm::distance(target, view.eye) * 0.7F, daylight.direction);
+        list_.collect(view, &stage, &shadowed);
+        drawShadows(*stageShadows_);
+
+        picture.begin();
+        drawList({view, plainSky_.sky(), daylight, stageShadows_->lookup(), list_.lamps}, nullptr);
         return picture.finish();
     }
 
@@ -133,8 +166,11 @@ private:
     DrawList list_;
     MeshPass meshes_;
     EffectPass effects_;
+    UiPass ui_;
     ShadowMap worldShadows_{kWorldShadowTexels};
     std::optional<Picture> worldPicture_;
+    std::optional<ShadowMap> stageShadows_;
+    std::vector<std::optional<Picture>> stagePictures_;
     std::map<std::string, gl::Program, std::less<>> screenShaders_;
     gl::VertexArray noVertices_;
     Skybox plainSky_;
@@ -144,17 +180,18 @@ private:
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
-FrameStats Renderer::draw(glm::ivec2 size) {
-    return passes_->draw(0, size);
+FrameStats Renderer::draw() {
+    return passes_->draw(0);
 }
 
 void Renderer::finish() {
     glFinish();
 }
 
-Screenshot Renderer::capture(glm::ivec2 size) {
+Screenshot Renderer::capture() {
+    const glm::ivec2 size = ui().windowSize();
     const RenderTexture target(size, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    passes_->draw(target.framebuffer, size);
+    passes_->draw(target.framebuffer);
     Screenshot shot{size, std::vector<Rgba8>(size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
     const auto row = [&shot](int y) { return std::span(shot.pixels).subspan(y * shot.size.x, shot.size.x); };

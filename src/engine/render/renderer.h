@@ -30,10 +30,10 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws into the window, whose size in pixels is given.
-    FrameStats draw(glm::ivec2 size);
-    /// Draws into memory, at any size.
-    Screenshot capture(glm::ivec2 size);
+    /// Draws into the window.
+    FrameStats draw();
+    /// Draws into memory, at the size that the UI has been told of, whatever the real window's is.
+    Screenshot capture();
     /// Returns once the driver has really drawn everything.
     void finish();
 

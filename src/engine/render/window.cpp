@@ -10,6 +10,8 @@
 
 #include "engine/core/error.h"
 #include "engine/engine.h"
+#include "engine/input/sdl_input.h"
+#include "engine/ui/ui.h"
 
 namespace blorvik {
 namespace {
@@ -86,21 +88,20 @@ Window::Window(const WindowSettings& settings)
     SDL_GL_SetSwapInterval(settings.waitForDisplay ? 1 : 0);
 }
 
-glm::ivec2 Window::size() const {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    return glm::max(pixels, 1);
-}
-
 void Window::deliverEvents(bool wait) {
     if (wait) SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        postSdlEvent(event, *window_);
         if (event.type == SDL_QUIT) requestQuit();
         if (event.type != SDL_WINDOWEVENT) continue;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
     }
     engine().setWindowFocus(focused_);
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+    ui().resize(pixels);
+    updateSdlCursor();
 }
 
 void Window::present() {

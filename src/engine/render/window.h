@@ -23,8 +23,6 @@ public:
     /// Throws StartupError when there is no display or no such context.
     explicit Window(const WindowSettings& settings);
 
-    /// In pixels.
-    glm::ivec2 size() const;
     /// Hands what has happened to the engine: touches and keys, the size, the focus, and a request to close, which
     /// SIGINT and SIGTERM also make. With `wait`, it sleeps a while if nothing has.
     void deliverEvents(bool wait = false);

@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
+#include "engine/render/stage_view.h"
+#include "engine/ui/image.h"
 #include "support/harness.h"
 
 namespace blorvik {
@@ -24,6 +26,8 @@ MeshPtr square(const Color& color = {}, std::uint8_t joint = 0) {
 /// A camera at the origin, looking along +Z at a black sky.
 class Render : public testing::Test {
 protected:
+    Render() { harness.resize(kScreen.x, kScreen.y); }
+
     MeshRenderer& add(const std::string& name, Vec3 position, const Color& tint = {}, Blend blend = Blend::Opaque) {
         return root.addChild(name, position)
             .add<MeshRenderer>(square(), Material{.tint = tint, .blend = blend, .unlit = true});
@@ -43,7 +47,7 @@ protected:
     /// The colour that a fresh frame shows where a point of the world is.
     Vec3 colorAt(Vec3 point) {
         const glm::ivec2 pixel = camera.toScreen(point, kScreen).value();
-        return toColor(harness.capture(kScreen).at(pixel.x, pixel.y)).toVec3();
+        return toColor(harness.capture().at(pixel.x, pixel.y)).toVec3();
     }
 
     Harness harness;
@@ -85,13 +89,13 @@ TEST_F(Render, MergingKeepsThePictureAndCutsTheDraws) {
     add("hidden", {1, 1, 3}).node().setActive(false);
     add("glass", {1, 0, 3}, kBlue.withAlpha(0.5F), Blend::Transparent);
     add("in another chunk", {1, 0, -60});
-    const Screenshot before = harness.capture(kScreen);
+    const Screenshot before = harness.capture();
 
     mergeStatic(root, 50);
 
     EXPECT_THAT(names(collect().opaque), ElementsAre("Chunk"));
     EXPECT_EQ(list.opaque.at(0).mesh->triangleCount(), 4);
-    const Screenshot after = harness.capture(kScreen);
+    const Screenshot after = harness.capture();
     int changed = 0;
     for (std::size_t i = 0; i < before.pixels.size(); ++i) changed += before.pixels[i] != after.pixels[i];
     EXPECT_LT(changed, 5);
@@ -148,6 +152,21 @@ TEST_F(Render, KeptShadowsFollowTheirCasters) {
         renderer.setEnabled(false);
         EXPECT_FALSE(isShaded(2));
     }
+}
+
+TEST_F(Render, AStageStandsBetweenTwoLayersOfTheUi) {
+    Stage& stage = add("model", {0, 0, 0}, kRed).node().add<Stage>();
+    stage.eye = {0, 0, -3};
+    stage.target = {0, 0, 0};
+    Node& canvas = root.addChild("Canvas").add<Canvas>().node();
+    addWidget(canvas, "Backdrop").node().add<Image>().color = kBlue;
+    addWidget(canvas, "Model").node().add<StageView>(stage);
+    addWidget(canvas, "Button", centered({80, 80})).node().add<Image>().color = kGreen;
+
+    const Screenshot shot = harness.capture();
+    EXPECT_EQ(shot.at(80, 45), toRgba8(kGreen));
+    EXPECT_EQ(shot.at(95, 45), toRgba8(kRed));
+    EXPECT_EQ(shot.at(140, 45), toRgba8(kBlue));
 }
 
 TEST_F(Render, TheNearestLampsInViewShine) {
