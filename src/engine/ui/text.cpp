@@ -5,7 +5,11 @@
 namespace blorvik {
 
 std::optional<Vec2> Text::preferredSize() {
-    return measure(width_ > 0 ? width_ : kInfinity);
+    const Widget* widget = node().get<Widget>();
+    if (!widget || widget->fitWidth) return measure(kInfinity);
+    // A width that comes from the parent is known only once the text has been arranged.
+    const float width = width_ > 0 ? width_ : widget->size.x;
+    return measure(width > 0 ? width : kInfinity);
 }
 
 void Text::arrange(Frame& frame) {
