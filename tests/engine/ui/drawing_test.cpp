@@ -1,0 +1,121 @@
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/target_pointer.h"
+#include "engine/ui/text.h"
+#include "support/harness.h"
+
+namespace blorvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class UiDrawing : public testing::Test {
+protected:
+    Image& addImage(Node& parent, const Placement& placement) {
+        return addWidget(parent, "Image", placement).node().add<Image>();
+    }
+
+    Camera& addCamera() { return sceneGraph().root().addChild("Camera").add<Camera>(); }
+
+    Harness game;
+    Node& canvas = game.build("Canvas", [](Node& root) { root.add<Canvas>(); });
+};
+
+TEST_F(UiDrawing, CornersFillsClipsAndFadesCoverTheRightPixels) {
+    const auto square = [](float left) { return pinned(anchor::kTopLeft, {left, 0}, {100, 100}); };
+    addImage(canvas, square(0)).box = {.radius = 40, .border = 6, .borderColor = rgb(0x404040), .lip = 10, .lipColor = rgb(0x808080)};
+    addImage(canvas, square(100)).setFill(0.3f);
+    Image& dial = addImage(canvas, square(200));
+    dial.fillMode = Fill::Radial;
+    dial.setFill(0.625f);
+    Widget& window = addWidget(canvas, "Window", square(400));
+    window.clips = true;
+    window.alpha = 0.5f;
+    addImage(window.node(), centered({300, 300}));
+
+    const struct {
+        const char* what;
+        int x, y, brightness;
+    } probes[] = {
+        {"outside a round corner", 5, 5, 0},
+        {"the border", 50, 2, 64},
+        {"the face", 50, 50, 255},
+        {"the lip", 50, 90, 128},
+        {"the filled part of a bar", 128, 50, 255},
+        {"the empty part", 132, 50, 0},
+        {"a dial at three o'clock", 290, 50, 255},
+        {"at seven", 235, 90, 255},
+        {"at eight", 210, 65, 0},
+        {"at eleven", 235, 10, 0},
+        {"inside a faded clip", 498, 98, 128},
+        {"outside it", 502, 50, 0},
+    };
+    const Screenshot shot = game.capture();
+    for (const auto& [what, x, y, brightness] : probes) EXPECT_NEAR(shot.at(x, y).g, brightness, 2) << what;
+}
+
+TEST_F(UiDrawing, EverySpriteDrawsEvenWhenTheyOverflowTheAtlasAndAMissingOneIsNamed) {
+    Image& image = addImage(canvas, centered({500, 500}));
+    Node& sheet = addWidget(canvas, "Sheet").node();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(assetPath("art"))) {
+        if (file.path().extension() != ".svg") continue;
+        addImage(sheet, pinned(anchor::kBottomLeft, {0, 0}, {200, 200})).sprite =
+            file.path().lexically_relative(assetPath("art")).replace_extension();
+    }
+    image.sprite = "no_such_picture";
+    game.capture();
+
+    image.sprite = "icons/coin";
+    image.node().require<Widget>().size = {360, 360};
+    EXPECT_GT(game.capture().at(640, 360).r, 128);
+    EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("Canvas/Image: the sprite art/no_such_picture.svg")));
+}
+
+TEST_F(UiDrawing, ALabelFacesTheCameraAndFadesWhileASignShowsOnlyItsFront) {
+    addCamera();
+    Label3D& label = sceneGraph().root().addChild("Label").add<Label3D>();
+    label.setText("I");
+    label.style = {.size = 3, .color = rgb(0xff0000)};
+    label.fadeStart = 10;
+    label.fadeEnd = 20;
+    game.resize(320, 180);
+    const float skyBlue = game.capture().at(160, 90).b;
+
+    const struct {
+        bool facesCamera;
+        float distance, yaw, opacity;
+    } cases[] = {{true, 8, 180, 1}, {true, 15, 90, 0.5f}, {true, 21, 0, 0}, {false, 8, 20, 1}, {false, 8, 180, 0}};
+    for (const auto& [facesCamera, distance, yaw, opacity] : cases) {
+        label.facesCamera = facesCamera;
+        label.node().setPose({0, 0, distance}, euler(0, yaw, 0));
+        EXPECT_NEAR(1 - game.capture().at(160, 90).b / skyBlue, opacity, 0.03) << distance << " m, turned " << yaw;
+    }
+}
+
+TEST_F(UiDrawing, ThePointerFindsItsTargetInViewBesideAndBehind) {
+    addCamera();
+    addWidget(canvas, "Arrow", centered({60, 60})).node().add<TargetPointer>();
+    EXPECT_FALSE(game.visible("Arrow"));
+
+    TargetMarker& marker = sceneGraph().root().addChild("Key").add<TargetMarker>();
+    marker.height = 0;
+    // The middle of the arrow lies 30 behind its tip.
+    const std::pair<Vec3, Vec2> cases[] = {
+        {{0, 0, 5}, {640, 330}},
+        {{50, 0, 5}, {1140, 360}},
+        {{0, -50, 5}, {640, 580}},
+        {{-1, 3, -5}, {140, 360}},
+    };
+    for (const auto& [target, pixel] : cases) {
+        marker.node().setPosition(target);
+        EXPECT_LT(glm::distance(game.pixelOf("Arrow"), pixel), 1) << target.x << ", " << target.y << ", " << target.z;
+    }
+}
+
+}  // namespace
+}  // namespace blorvik
