@@ -125,6 +125,11 @@ Screenshot Harness::capture() {
     return display_->renderer.capture();
 }
 
+FrameStats Harness::draw() {
+    if (!display_) display_ = std::make_unique<Display>();
+    return display_->renderer.draw();
+}
+
 void Harness::screenshot(const std::filesystem::path& file) {
     capture().savePng(file);
 }

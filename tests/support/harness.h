@@ -18,6 +18,7 @@
 namespace blorvik {
 
 class App;
+struct FrameStats;
 struct Screenshot;
 
 /// Runs the real game with no window, on a controlled clock and seed, in a data folder of its own.
@@ -109,6 +110,8 @@ public:
     Screenshot capture();
     /// Saves that as a PNG.
     void screenshot(const std::filesystem::path& file);
+    /// Draws a frame as the game's loop does, for what it costs rather than for its picture.
+    FrameStats draw();
 
     // The log
 

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/target_pointer.h"
 #include "engine/ui/text.h"
+#include "support/allocations.h"
 #include "support/harness.h"
 
 namespace blorvik {
@@ -28,7 +29,8 @@ protected:
 
 TEST_F(UiDrawing, CornersFillsClipsAndFadesCoverTheRightPixels) {
     const auto square = [](float left) { return pinned(anchor::kTopLeft, {left, 0}, {100, 100}); };
-    addImage(canvas, square(0)).box = {.radius = 40, .border = 6, .borderColor = rgb(0x404040), .lip = 10, .lipColor = rgb(0x808080)};
+    addImage(canvas, square(0)).box = {
+        .radius = 40, .border = 6, .borderColor = rgb(0x404040), .lip = 10, .lipColor = rgb(0x808080)};
     addImage(canvas, square(100)).setFill(0.3f);
     Image& dial = addImage(canvas, square(200));
     dial.fillMode = Fill::Radial;
@@ -72,8 +74,39 @@ TEST_F(UiDrawing, EverySpriteDrawsEvenWhenTheyOverflowTheAtlasAndAMissingOneIsNa
 
     image.sprite = "icons/coin";
     image.node().require<Widget>().size = {360, 360};
-    EXPECT_GT(game.capture().at(640, 360).r, 128);
+    const Screenshot crowded = game.capture();
+    EXPECT_GT(crowded.at(640, 360).r, 128);
+
+    // After a while the atlas is emptied, and what is still shown shares it again.
+    canvas.setActive(false);
+    for (int frame = 0; frame < 500; ++frame) game.draw();
+    sheet.setActive(false);
+    addImage(canvas, pinned(anchor::kTopLeft, {0, 0}, {50, 50}));
+    canvas.setActive(true);
+    EXPECT_EQ(game.draw().drawCalls, 1);
+    EXPECT_EQ(game.capture().at(640, 360), crowded.at(640, 360));
     EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("Canvas/Image: the sprite art/no_such_picture.svg")));
+}
+
+TEST_F(UiDrawing, AHudWithARunningCounterIsOneDrawAndAllocatesNothing) {
+    Image& plate = addImage(canvas, centered({200, 80}));
+    plate.box = {.radius = 20, .border = 4, .lip = 8};
+    plate.node().add<Shine>();
+    addImage(plate.node(), pinned(anchor::kLeft, {0, 0}, {64, 64})).sprite = "icons/coin";
+    Text& money = addWidget(plate.node(), "Money").node().add<Text>();
+    money.style.outline = 0.1f;
+    money.setText("$0123456789");
+    game.step();
+    EXPECT_EQ(game.draw().drawCalls, 1);
+
+    const std::size_t before = allocationCount();
+    for (int frame = 0; frame < 20; ++frame) {
+        money.format("${}", frame * 137);
+        plate.node().setLocalScale(1 + 0.01f * static_cast<float>(frame));
+        game.step();
+        game.draw();
+    }
+    EXPECT_EQ(allocationCount(), before);
 }
 
 TEST_F(UiDrawing, ALabelFacesTheCameraAndFadesWhileASignShowsOnlyItsFront) {
