@@ -16,7 +16,7 @@ BoxStyle raisedBox(Color color, float radius) {
             .bottom = color,
             .border = 4,
             .borderColor = kInk,
-            .lip = 8,
+            .lip = 10,
             .lipColor = blend(color, kInk, 0.3F)};
 }
 

@@ -9,7 +9,7 @@ namespace {
 using namespace theme;
 
 constexpr std::string_view kLabelName = "Label";
-constexpr float kLipRise = 3;  ///< Lifts what is on a raised face to the middle of the part above the lip.
+constexpr float kLipRise = 4;  ///< Lifts what is on a raised face to the middle of the part above the lip.
 
 /// Keeps a centred window to the right of the medium rectangle, whatever the width of the screen.
 class BesideAd : public Component {
@@ -169,7 +169,7 @@ Text& addRibbon(Node& parent, std::string_view title, const Placement& placement
     const float height = placement.size.y;
     Node& ribbon = addGroup(parent, "Ribbon", placement);
     for (const float side : {-1.0F, 1.0F}) {
-        Placement at = pinned({0.5F + side / 2, 0.5F}, {side * height * 0.12F, -height * 0.14F}, Vec2{height});
+        Placement at = pinned({0.5F + side / 2, 0.5F}, {side * height * 0.1F, -height * 0.08F}, Vec2{height * 0.9F});
         at.pivot = anchor::kCenter;
         Image& tail = addPicture(ribbon, "Tail", "ribbon_tail", at);
         tail.color = blend(color, kInk, 0.18F);
@@ -268,7 +268,7 @@ Window addWindow(Node& parent, std::string_view title, const Placement& placemen
     addBox(frame, "Paper", stretched({13, 13, 13, 19}),
            {.radius = 27, .top = kWhite, .bottom = kPaper, .border = 3, .borderColor = blend(color, kInk, 0.5F)});
     Node& body = addGroup(frame, "Body", stretched({30, 56, 30, 34}));
-    const Vec2 ribbonSize{std::min(placement.size.x - 190, 440.0F), 76};
+    const Vec2 ribbonSize{std::min(placement.size.x - 230, 440.0F), 76};
     return {frame, body, addRibbon(frame, title, pinned(anchor::kTop, {0, 34}, ribbonSize), color)};
 }
 
