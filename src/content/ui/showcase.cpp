@@ -1,7 +1,6 @@
 #include "content/ui/showcase.h"
 
-#include "content/models/kit/shapes.h"
-#include "engine/render/mesh_renderer.h"
+#include "content/models/kit/model.h"
 #include "engine/render/stage_view.h"
 
 namespace blorvik {
@@ -18,22 +17,18 @@ class Turntable : public Component {
 };
 
 /// Of radius 1, with its top at the origin.
-MeshPtr makePodium() {
-    constexpr int kSides = 36;
-    MeshData podium;
-    addShape(podium, cone(1, 0.92F, 0.24F, kSides), theme::kPurple, Place{.at = {0, -0.27F, 0}}.matrix());
-    addShape(podium, cone(0.9F, 0.9F, 0.04F, kSides), theme::kPaper, Place{.at = {0, -0.04F, 0}}.matrix());
-    addShape(podium, cone(0.42F, 0.42F, 0.004F, kSides), theme::kSand, Mat4{1});
-    addShape(podium, torus(0.91F, 0.06F, kSides, 8), {theme::kYellow, 0.8F}, Place{.at = {0, -0.03F, 0}}.matrix());
-    addShape(podium, torus(1, 0.05F, kSides, 8), {theme::kYellow, 0.8F}, Place{.at = {0, -0.26F, 0}}.matrix());
-    return makeMesh(std::move(podium));
+void podium(Model& m) {
+    m.setSmoothness(1.7F);
+    m.lathe({{0, -0.27F}, {1, -0.27F}, {0.92F, -0.03F}}, theme::kPurple);
+    m.cylinder(0.9F, 0.04F, theme::kPaper, {.at = {0, -0.02F, 0}});
+    m.cylinder(0.42F, 0.004F, theme::kSand, {.at = {0, 0.002F, 0}});
+    m.torus(0.91F, 0.06F, glossy(theme::kYellow, 0.8F), {.at = {0, -0.03F, 0}});
+    m.torus(1, 0.05F, glossy(theme::kYellow, 0.8F), {.at = {0, -0.26F, 0}});
 }
 
 }  // namespace
 
 Node& addShowcase(Node& parent, const Placement& placement, float height) {
-    static const MeshPtr podium = makePodium();
-
     Node& showcase = addGroup(parent, "Showcase", placement);
     addPicture(showcase, "Glow", "glow", stretched()).color = theme::kWhite.withAlpha(0.8F);
     auto& stage = showcase.addChild("Stage").add<Stage>();
@@ -41,7 +36,7 @@ Node& addShowcase(Node& parent, const Placement& placement, float height) {
     stage.eye = Vec3{0, 0.82F, -2.4F} * height;
     addGroup(showcase, "View").add<StageView>(stage);
 
-    stage.node().addChild("Podium").setLocalScale(height * 0.37F).add<MeshRenderer>(podium);
+    addModel(stage.node().addChild("Podium").setLocalScale(height * 0.37F), podium);
     Node& stand = stage.node().addChild("Stand");
     stand.add<Turntable>();
     return stand;

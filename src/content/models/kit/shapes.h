@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "content/models/kit/model.h"
 
 // The shapes that every model is composed of. They come out white and smooth; `addShape` paints and places them.
 // `sides` is the number of facets around, and the way to spend or save triangles.
@@ -40,23 +40,6 @@ MeshData capsule(Vec3 from, Vec3 to, float radius, int sides = 8);
 MeshData extrusion(std::vector<Vec2> outline, float depth);
 /// The outline of a star with one point up.
 std::vector<Vec2> starOutline(float outerRadius, float innerRadius, int points = 5);
-
-struct Paint {
-    constexpr Paint(const Color& tint = {}, float shine = 0, float light = 0, Pattern detail = Pattern::None)
-        : color(tint), gloss(shine), glow(light), pattern(detail) {}
-
-    Color color;
-    float gloss, glow;  ///< 0 to 1.
-    Pattern pattern;
-};
-
-struct Place {
-    Vec3 at{0};
-    Vec3 turn{0};  ///< Euler angles.
-    Vec3 scale{1};
-
-    Mat4 matrix() const { return composeMatrix(at, euler(turn), scale); }
-};
 
 /// Adds a painted and placed copy of `shape` to `model`, following `joint`.
 void addShape(MeshData& model, const MeshData& shape, const Paint& paint, const Mat4& transform, int joint = 0);

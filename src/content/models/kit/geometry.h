@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "content/models/kit/outline.h"
+#include "engine/render/mesh.h"
+
+/// The bare triangles behind `Model`: positions and normals, with no paint.
+namespace blorvik::geometry {
+
+MeshData box(Vec3 size);
+/// `steps` faces round each edge.
+MeshData roundedBox(Vec3 size, float radius, int steps, Vec2 taper);
+/// Bends sharper than `creaseAngle` degrees keep an edge.
+MeshData lathe(const Outline& profile, int sides, float creaseAngle);
+MeshData extrusion(Outline outline, float depth);
+MeshData cushion(Outline outline, float depth, int rings);
+MeshData tube(const std::vector<Vec3>& path, float fromRadius, float toRadius, int sides);
+
+/// A fan of rings round `centre` that faces +Z and rises to `bulge` in the middle.
+MeshData patch(Outline outline, Vec2 centre, float bulge, int rings);
+/// A band along the points that faces +Z and narrows to its ends.
+MeshData ribbon(const Outline& points, Vec2 offset, float width);
+/// Lays a patch or ribbon on the front of `target`, as seen from +Z once `toMark` has moved it. False if it misses.
+bool drape(MeshData& mark, const MeshData& target, const Mat4& toMark);
+
+/// The points with one more between each two, on a smooth curve through them all.
+template <class Point>
+std::vector<Point> refined(const std::vector<Point>& points) {
+    if (points.size() < 3) return points;
+    std::vector<Point> result{points.front()};
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Point from = points[i];
+        const Point to = points[i + 1];
+        // At the ends, the curve carries on as the parabola through the last three points.
+        const Point before = i > 0 ? points[i - 1] : (from - to) * 3.0F + points[i + 2];
+        const Point after = i + 2 < points.size() ? points[i + 2] : (to - from) * 3.0F + points[i - 1];
+        result.insert(result.end(), {((from + to) * 9.0F - before - after) / 16.0F, to});
+    }
+    return result;
+}
+
+}  // namespace blorvik::geometry

@@ -1,0 +1,155 @@
+#include "content/models/kit/face.h"
+#include "content/models/kit/scenery.h"
+#include "engine/core/error.h"
+#include "engine/physics/queries.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/harness.h"
+
+namespace blorvik {
+namespace {
+
+using palette::kRed;
+using palette::kWhite;
+
+/// Checks that a mesh has no hole, and that its normals agree with its winding. Negative when it is inside out.
+float checkedVolume(const Mesh& mesh) {
+    float volume = 0;
+    Vec3 opening{0};
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vertex corners[]{mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
+                               mesh.vertices[mesh.indices[i + 2]]};
+        const Vec3 area =
+            glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
+        volume += glm::dot(corners[0].position, area) / 6;
+        opening += area;
+        for (const Vertex& corner : corners) {
+            EXPECT_NEAR(glm::length(corner.normal), 1, 1e-3);
+            EXPECT_GT(glm::dot(corner.normal, area), 0);
+        }
+    }
+    EXPECT_LT(glm::length(opening), 1e-3);
+    return volume;
+}
+
+TEST(ModelKit, ShapesAreClosedFaceOutwardsAndHaveTheirVolume) {
+    const struct {
+        const char* name;
+        ModelFunction build;
+        float volume;
+    } cases[]{
+        {"box",
+         [](Model& m) {
+             m.box({1, 2, 3}, kRed);
+         },
+         6},
+        {"rounded box",
+         [](Model& m) {
+             m.roundedBox({1, 2, 3}, .2, kRed);
+         },
+         5.8},
+        {"tapered box",
+         [](Model& m) {
+             m.roundedBox({2, 1, 2}, .05, kRed, {}, {.5, 1});
+         },
+         3},
+        {"ellipsoid",
+         [](Model& m) {
+             m.ellipsoid({1, 2, .5}, kRed);
+         },
+         4.19},
+        {"cylinder", [](Model& m) { m.cylinder(1, 2, kRed); }, 6.28},
+        {"cone", [](Model& m) { m.cone(1, 3, kRed); }, 3.14},
+        {"torus", [](Model& m) { m.torus(2, .5, kRed); }, 9.87},
+        {"blob",
+         [](Model& m) {
+             m.blob(arcOutline({1, 1}, -90, 90, 6), kRed);
+         },
+         4.19},
+        {"limb straight down",
+         [](Model& m) {
+             m.limb({0, 2, 0}, {0, 0, 0}, 1, kRed);
+         },
+         10.47},
+        {"spike",
+         [](Model& m) {
+             m.spike({1, 1, 1}, {1, 1, -2}, 1, kRed);
+         },
+         3.14},
+        {"tube",
+         [](Model& m) {
+             m.tube({{5, 0, 0}, {3.54, 3.54, 0}, {0, 5, 0}}, .5, .5, kRed);
+         },
+         6.35},
+        {"hollow outline, backwards",
+         [](Model& m) {
+             m.extrusion({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 0}}, 1, kRed);
+         },
+         5},
+        {"cushion",
+         [](Model& m) {
+             m.cushion(ovalOutline({1, 1}, 24), 2, kRed);
+         },
+         4.19},
+    };
+    for (const auto& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        const BakedModel pair = bake([&](Model& m) {
+            m.mirrored([&] { m.group({.at = {3, 1, 0}, .turn = {20, 30, 40}}, [&] { shape.build(m); }); });
+        });
+        EXPECT_NEAR(checkedVolume(*pair.mesh) / 2, shape.volume, shape.volume * 0.08);
+        EXPECT_GT(checkedVolume(pair.farMesh ? *pair.farMesh : *pair.mesh) / 2, shape.volume * 0.55);
+    }
+}
+
+TEST(ModelKit, MarksLieJustAboveTheShapeBehindThem) {
+    const BakedModel head = bake([](Model& m) {
+        m.ball(.5, kRed);
+        m.group({.turn = {0, 90, 0}}, [&] { m.decal(ovalOutline({.2, .2}), kWhite, {0, .1}); });
+    });
+    const auto isMark = [](const Vertex& vertex) { return vertex.color == toRgba8(kWhite); };
+    ASSERT_TRUE(std::ranges::any_of(head.mesh->vertices, isMark));
+    for (const Vertex& vertex : head.mesh->vertices) {
+        if (!isMark(vertex)) continue;
+        EXPECT_NEAR(glm::length(vertex.position), 0.51, 0.03);
+        EXPECT_GT(vertex.position.x, 0.3);
+    }
+    EXPECT_THROW(bake([](Model& m) { addMouth(m, {}); }), SceneError);
+}
+
+TEST(ModelKit, MirroredJointsCarryTheirShapes) {
+    Harness harness;
+    Node& figure = harness.build("Figure", [](Node& node) {
+        addModel(node, [](Model& m) {
+            m.joint("Body", {0, 1, 0}, [&] {
+                m.mirrored([&] { m.joint("Arm", {1, 2, 0}, [&] { m.box({2, .2, .2}, kRed, {.at = {2, 2, 0}}); }); });
+            });
+        });
+    });
+    figure.require("Body/ArmL").setLocalRotation(euler(0, 0, -90));
+    const Bounds bounds = figure.require<MeshRenderer>().worldBounds();
+    EXPECT_NEAR(bounds.max.x, 3, 1e-3);
+    EXPECT_NEAR(bounds.min.x, -1.1, 1e-3);
+    EXPECT_NEAR(bounds.max.y, 4, 1e-3);
+}
+
+TEST(Scenery, SolidsStayWhereTheirShapesAreAfterMerging) {
+    Harness harness;
+    harness.build("World", [](Node& root) {
+        Scenery yard(root, "Yard");
+        const ModelFunction posts = [](Model& m) { m.mirrored([&] { m.block({1, 2, 1}, kRed, {.at = {2, 1, 0}}); }); };
+        yard.add(posts, {.at = {10, 0, 0}, .turn = {0, 90, 0}, .scale = Vec3{2}});
+        yard.solid = false;
+        yard.add(posts);
+        yard.finish();
+    });
+    harness.step();
+    for (float z : {-4, 4}) {
+        const auto hit = raycast({10, 9, z}, kDown, 20);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, 4, 0.01);
+    }
+    EXPECT_FALSE(raycast({2, 9, 0}, kDown, 20));
+}
+
+}  // namespace
+}  // namespace blorvik
