@@ -36,6 +36,7 @@ private:
 void play(const Options& options) {
     Window window(options.window);
     App app(options.app);
+    audio().setSpeaker(openSpeaker());
     Renderer renderer;
     window.deliverEvents();  // So that the first scene is built knowing the size of the screen.
     app.start(options.scene);

@@ -1,9 +1,12 @@
 #include "engine/engine.h"
 
+#include "engine/render/camera.h"
+
 namespace blorvik {
 
 Engine::Engine(const EngineSettings& settings, std::vector<SceneEntry> scenes)
-    : log_(settings.dataFolder / "game.log", settings.log),
+    : dataFolder_(settings.dataFolder, settings.diskSync),
+      log_(settings.dataFolder / "game.log", settings.log),
       clock_(settings.calendar),
       random_(settings.seed),
       scenes_(std::move(scenes)) {}
@@ -18,6 +21,10 @@ Engine::~Engine() {
     }
     scheduler_.clear();
     resetRunStatics();
+    if (hasQuit_) {
+        settings_.flush();
+        saveFile_.flush();
+    }
 }
 
 void Engine::step(float dt) {
@@ -45,6 +52,9 @@ void Engine::step(float dt) {
     graph_.destroyDoomed();
     if (!lifecycle_.held) switchScene();
 
+    const Camera* camera = drawingCamera();
+    audio_.update(dt, camera ? &camera->node() : nullptr);
+
     // Making ready to draw
 }
 
@@ -69,10 +79,12 @@ void Engine::refreshFocus() {
     // On a phone an app that loses the focus is paused too, and the game's rules rely on hearing both.
     graph_.notifyFocus(focused);
     graph_.notifyPause(!focused);
+    audio_.refresh();
 }
 
 void Engine::quit() {
     graph_.notifyQuit();
+    hasQuit_ = true;
 }
 
 }  // namespace blorvik

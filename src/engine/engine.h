@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
 #include "engine/core/callback.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
@@ -16,6 +17,9 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/save_file.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/ui.h"
 
 namespace blorvik {
@@ -23,6 +27,7 @@ namespace blorvik {
 /// All that a run takes from the outside, besides its input and its frame lengths.
 struct EngineSettings {
     std::filesystem::path dataFolder;
+    DataFolder::Sync diskSync = DataFolder::Sync::Wait;
     std::uint64_t seed = 1;
     Calendar calendar = systemCalendar;
     LogSettings log;
@@ -47,14 +52,17 @@ public:
     void setWindowFocus(bool focused);
     /// Holds the game behind something that takes the focus; see Lifecycle::held.
     void setHeld(bool held);
-    /// Tells every component that the app is about to end.
+    /// Tells every component that the app is about to end. What is unsaved after their last hooks is stored.
     void quit();
 
 private:
     void refreshFocus();
 
     // In order of need: each may use those above it for as long as it lives.
+    DataFolder dataFolder_;
     Log log_;
+    Settings settings_{dataFolder_};
+    SaveFile saveFile_{dataFolder_};
     Lifecycle lifecycle_;
     Clock clock_;
     GameRandom random_;
@@ -62,12 +70,14 @@ private:
     Physics physics_;
     Navigation navigation_;
     Animation animation_;
+    Audio audio_;
     Input input_;
     Ui ui_;
     SceneGraph graph_;
     SceneLoader scenes_;
 
     bool windowFocused_ = true;
+    bool hasQuit_ = false;
 };
 
 inline Engine& engine() {

@@ -13,6 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr std::chrono::local_seconds kFirstLaunch = std::chrono::local_days{2026y / 3 / 10} + 12h;
+/// So that keeping the record does not show up in allocationsIn.
+constexpr std::size_t kSoundsWithoutAllocating = 4096;
 
 std::filesystem::path makeTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "blorvik-test-XXXXXX";
@@ -43,6 +45,7 @@ Harness::~Harness() {
 void Harness::launch() {
     AppSettings settings;
     settings.engine.dataFolder = dataFolder_;
+    settings.engine.diskSync = DataFolder::Sync::Skip;
     settings.engine.seed = seed_;
     settings.engine.calendar = [this] {
         return localTime_ + std::chrono::seconds{std::int64_t(secondsSinceLocalTime_)};
@@ -51,6 +54,8 @@ void Harness::launch() {
         log_.push_back({level, std::string(text)});
     };
     app_ = std::make_unique<App>(settings);
+    sounds_.reserve(kSoundsWithoutAllocating);
+    audio().onPlayed.add(Callback<Sound>::unowned([this](Sound sound) { sounds_.push_back(sound.name()); }));
 }
 
 void Harness::start(std::string_view scene) {
@@ -132,6 +137,10 @@ FrameStats Harness::draw() {
 
 void Harness::screenshot(const std::filesystem::path& file) {
     capture().savePng(file);
+}
+
+int Harness::played(std::string_view sound) const {
+    return static_cast<int>(std::ranges::count(sounds_, sound));
 }
 
 int Harness::logged(std::string_view text) const {

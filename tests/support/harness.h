@@ -113,6 +113,13 @@ public:
     /// Draws a frame as the game's loop does, for what it costs rather than for its picture.
     FrameStats draw();
 
+    // The sounds
+
+    /// How often a sound, such as "steal/cash", has been started.
+    int played(std::string_view sound) const;
+    const std::vector<std::string_view>& sounds() const { return sounds_; }
+    void clearSounds() { sounds_.clear(); }
+
     // The log
 
     /// How many lines hold `text`.
@@ -135,6 +142,7 @@ private:
     std::chrono::local_seconds localTime_;
     double secondsSinceLocalTime_ = 0;
     std::vector<LogLine> log_;
+    std::vector<std::string_view> sounds_;
     std::unique_ptr<App> app_;
     std::unique_ptr<Display> display_;
 };
