@@ -49,12 +49,12 @@ vec3 shade(vec3 albedo, vec3 toEye) {
     float facing = dot(normal, toEye);
     vec3 mirrored = 2.0 * facing * normal - toEye;
 
-    // The sun saturates early, so that everything facing it is bright, like a painted toy.
-    float away = 1.0 - clamp(dot(normal, uSunDirection), 0.0, 1.0);
-    float sun = (1.0 - away * away) * sunlight();
+    // The sun's share rises a little faster than it really would, which keeps the world bright.
+    float towardsSun = max(dot(normal, uSunDirection), 0.0);
+    float sun = towardsSun * (1.45 - 0.3 * towardsSun) * sunlight();
     vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSunColor * sun;
     // A little light from the viewer and from one side keeps forms readable in the shade.
-    light += uSkyLight * (0.1 * (abs(facing) - 0.5) + 0.05 * normal.x);
+    light += uSkyLight * (0.12 * (abs(facing) - 0.5) + 0.05 * normal.x);
 #if LAMPS > 0
     for (int i = 0; i < LAMPS; ++i) {
         vec3 toLamp = uLampPlaces[i].xyz + vToEye;
@@ -68,7 +68,9 @@ vec3 shade(vec3 albedo, vec3 toEye) {
     vec3 color = albedo * light;
 
 #ifdef METAL
-    float band = mirrored.y + 0.35 * mirrored.x;
+    // Slanted streaks, so that flat faces shine too.
+    float streak = abs(fract(dot(vToEye, vec3(0.31, 0.43, 0.27))) - 0.5);
+    float band = mirrored.y + 0.35 * mirrored.x + 0.5 * (1.0 - smoothstep(0.08, 0.22, streak));
     float studio = smoothstep(-0.5, 0.35, band) - 0.45 * smoothstep(0.45, 0.95, band);
     vec3 shine = mix(albedo * albedo * 0.72, albedo * 1.12 + 0.14, studio);
     color = mix(color, shine * (0.55 + 0.5 * light.g), uMetal);

@@ -18,8 +18,8 @@ public:
     int priority = 0;  ///< Of the live cameras the highest draws, and of equals the one enabled last.
     /// Nodes on these layers are drawn in front of the world, as things in the hand must be next to a wall.
     std::uint32_t foregroundLayers = 0;
-    /// The fragment shader, in assets/shaders, through which the finished picture reaches the screen. Empty for the
-    /// usual one.
+    /// The full-screen pass: the name of a `.glsl` file in assets/shaders whose grade() every pixel of the world goes
+    /// through. Empty for the usual one.
     std::string screenShader;
 
     View view(float aspect) const;

@@ -9,7 +9,7 @@ namespace blorvik {
 struct Lighting {
     Color sun{0.42F, 0.37F, 0.25F};
     Color sky{0.66F, 0.7F, 0.83F};      ///< Reaches what faces up, and so gives the shadows their colour.
-    Color ground{0.62F, 0.57F, 0.58F};  ///< Reaches what faces down.
+    Color ground{0.58F, 0.53F, 0.56F};  ///< Reaches what faces down.
     Color rim{0.3F, 0.32F, 0.36F};      ///< Outlines rounded things.
 };
 

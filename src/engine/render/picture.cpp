@@ -15,7 +15,7 @@ void requireComplete() {
 
 }  // namespace
 
-RenderTexture::RenderTexture(glm::ivec2 size, GLenum format, GLenum attachment) {
+RenderTexture::RenderTexture(glm::ivec2 pixels, GLenum format, GLenum attachment) : size(pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     gl::setSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -24,33 +24,36 @@ RenderTexture::RenderTexture(glm::ivec2 size, GLenum format, GLenum attachment) 
     requireComplete();
 }
 
-Picture::Picture(glm::ivec2 size, int samples) : size_(size), result_(size, GL_RGBA8, GL_COLOR_ATTACHMENT0) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+Picture::Picture(glm::ivec2 size, int samples) : result_(size, GL_RGBA8, GL_COLOR_ATTACHMENT0) {
     const auto attach = [&](const gl::Renderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (samples > 0) {
+        multisampled_ = Multisampled{};
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampled_->framebuffer);
+        attach(multisampled_->color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
     attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     requireComplete();
 }
 
 void Picture::begin() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_.x, size_.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_->framebuffer : result_.framebuffer);
+    glViewport(0, 0, size().x, size().y);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-GLuint Picture::finish() const {
+void Picture::finish() const {
+    if (!multisampled_) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, result_.framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // Saves a phone's GPU from writing the samples out to memory.
     constexpr std::array<GLenum, 2> kSpent{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, kSpent.size(), kSpent.data());
-    return result_.texture;
 }
 
 }  // namespace blorvik

@@ -1,11 +1,10 @@
 #include "engine/render/renderer.h"
 
-#include <thread>
-
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
 #include "engine/render/effect_pass.h"
+#include "engine/render/screen_pass.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/stage_view.h"
 #include "engine/scene/node.h"
@@ -22,22 +21,19 @@ constexpr float kForegroundDepth = 0.02F;
 
 /// How much the driver can be asked for.
 struct Quality {
-    int samples = 4;
-    float maxPixels = 2560 * 1440;  ///< A larger window gets its 3D picture scaled up; the UI stays sharp.
+    int worldSamples;
+    int stageSamples;
+    float maxPixels;  ///< A larger window gets its 3D picture scaled up; the UI stays sharp.
 };
 
 Quality chooseQuality() {
+    constexpr int kSamples = 4;  // Every ES 3.0 driver has as many.
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     logInfo("Drawing with {}", driver);
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    Quality quality;
-    quality.samples = std::min(quality.samples, maxSamples);
-    if (driver.starts_with("llvmpipe") || driver.starts_with("softpipe")) {
-        quality.maxPixels = 1680 * 720;
-        if (std::thread::hardware_concurrency() < 4) quality.samples = 0;
-    }
-    return quality;
+    // With multisampling the software driver shades hidden pixels too, which doubles the cost of a frame outdoors
+    // and does worse in a house. A stage hides little, and needs the samples for its outline.
+    if (driver.starts_with("llvmpipe")) return {.worldSamples = 0, .stageSamples = kSamples, .maxPixels = 1600 * 900};
+    return {.worldSamples = kSamples, .stageSamples = kSamples, .maxPixels = 2560 * 1440};
 }
 
 }  // namespace
@@ -52,14 +48,12 @@ public:
         glDisable(GL_SCISSOR_TEST);
 
         const Camera* camera = drawingCamera();
-        const GLuint world = camera ? drawWorld(*camera, size) : 0;
+        if (camera) drawWorld(*camera, size);
         drawStages();
-
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(0, 0, size.x, size.y);
         if (camera) {
-            fillScreen(world, camera->screenShader);
+            screen_.draw(*worldPicture_, camera->screenShader, framebuffer, size);
         } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
@@ -68,14 +62,14 @@ public:
     }
 
 private:
-    const Picture& fitted(std::optional<Picture>& picture, Vec2 wanted) const {
+    const Picture& fitted(std::optional<Picture>& picture, Vec2 wanted, int samples) const {
         const float scale = std::min(std::sqrt(quality_.maxPixels / (wanted.x * wanted.y)), 1.0F);
         const glm::ivec2 size = glm::max(glm::round(wanted * scale), 1.0F);
-        if (!picture || picture->size() != size) picture.emplace(size, quality_.samples);
+        if (!picture || picture->size() != size) picture.emplace(size, samples);
         return *picture;
     }
 
-    GLuint drawWorld(const Camera& camera, Vec2 size) {
+    void drawWorld(const Camera& camera, Vec2 size) {
         const View view = camera.view(size.x / size.y);
         const Skybox& skybox = currentSkybox() ? *currentSkybox() : plainSky_;
         const Daylight daylight = currentDaylight();
@@ -86,11 +80,11 @@ private:
         list_.collect(view, nullptr, radius > 0 ? &shadowed : nullptr, camera.foregroundLayers);
         drawShadows(worldShadows_);
 
-        const Picture& picture = fitted(worldPicture_, size);
+        const Picture& picture = fitted(worldPicture_, size, quality_.worldSamples);
         picture.begin();
         drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps}, &skybox);
         ui_.drawLabels(view.toView, view.projection);
-        return picture.finish();
+        picture.finish();
     }
 
     void drawStages() {
@@ -104,7 +98,7 @@ private:
             // Its own size, not that on the screen, so that a panel's pop does not remake the buffers every frame.
             const Vec2 size = placed ? placed->frame.area.size() * ui().pixelsPerUnit() : Vec2(0);
             const bool shown = view.stage && view.stage->isLive() && size.x >= 1 && size.y >= 1;
-            view.picture = shown ? drawStage(*view.stage, fitted(stagePictures_[i], size)) : 0;
+            view.picture = shown ? drawStage(*view.stage, fitted(stagePictures_[i], size, quality_.stageSamples)) : 0;
         }
     }
 
@@ -119,7 +113,8 @@ private:
 
         picture.begin();
         drawList({view, plainSky_.sky(), daylight, stageShadows_->lookup(), list_.lamps}, nullptr);
-        return picture.finish();
+        picture.finish();
+        return picture.texture();
     }
 
     void drawShadows(ShadowMap& map) {
@@ -150,29 +145,16 @@ private:
         effects_.draw(list_.quads, surroundings.view.viewProjection);
     }
 
-    void fillScreen(GLuint texture, std::string_view shader) {
-        if (shader.empty()) shader = "screen";
-        auto program = screenShaders_.find(shader);
-        if (program == screenShaders_.end())
-            program = screenShaders_.emplace(shader, gl::Program("screen", shader, "")).first;
-        program->second.use();
-        for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glBindVertexArray(noVertices_);
-        gl::drawTriangles(0, 3);
-    }
-
     Quality quality_ = chooseQuality();
     DrawList list_;
     MeshPass meshes_;
     EffectPass effects_;
+    ScreenPass screen_;
     UiPass ui_;
     ShadowMap worldShadows_{kWorldShadowTexels};
     std::optional<Picture> worldPicture_;
     std::optional<ShadowMap> stageShadows_;
     std::vector<std::optional<Picture>> stagePictures_;
-    std::map<std::string, gl::Program, std::less<>> screenShaders_;
-    gl::VertexArray noVertices_;
     Skybox plainSky_;
     int shadowTriangles_ = 0;
 };

@@ -111,7 +111,7 @@ private:
 
 MeshPtr buildDome(const Sky& sky) {
     const bool gassy = sky.nebula.toVec3() + sky.secondNebula.toVec3() != Vec3(0);
-    const unsigned rows = gassy ? 24 : 12, columns = gassy ? 72 : 16;
+    const unsigned rows = gassy ? 28 : 12, columns = gassy ? 96 : 16;
     const auto gas = [](const Vec3& at) {
         return glm::smoothstep(-0.15F, 0.8F, glm::perlin(at * 1.9F) + 0.45F * glm::perlin(at * 5.3F));
     };
@@ -172,8 +172,8 @@ void addCloud(MeshData& mesh, const Sky& sky, float yaw, float elevation, Scatte
     constexpr unsigned kSides = 20;
     Card card(mesh, yaw, elevation, scatter.between(1.6F, 2.4F) + elevation * 0.1F);
     const Vec3 behind = gradient(sky, direction(yaw, elevation).y);
-    const Vec3 top = glm::mix(behind, sky.cloudColor.toVec3(), glm::min(0.6F + elevation * 0.03F, 1.0F));
-    const Vec3 underside = glm::mix(top, behind, 0.4F);
+    const Vec3 top = glm::mix(behind, sky.cloudColor.toVec3(), glm::min(0.72F + elevation * 0.04F, 1.0F));
+    const Vec3 underside = glm::mix(top, behind, 0.3F);
     const int puffs = 4 + static_cast<int>(scatter.next() * 3);
     for (int puff = 0; puff < puffs; ++puff) {
         const float along = 2.0F * puff / (puffs - 1) - 1;
@@ -182,7 +182,7 @@ void addCloud(MeshData& mesh, const Sky& sky, float yaw, float elevation, Scatte
         for (unsigned i = 0; i < kSides; ++i) {
             Vec2 at = center + onCircle(1.0F * i / kSides) * radius;
             at.y = std::max(at.y, 0.0F);
-            card.point(at, glm::mix(underside, top, at.y / 1.5F));
+            card.point(at, glm::mix(underside, top, at.y / 1.2F));
         }
         card.fill(kSides);
     }

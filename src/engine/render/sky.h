@@ -11,8 +11,8 @@ namespace blorvik {
 struct SkyDisc {
     float yaw = 0;         ///< Degrees to the right of +Z.
     float elevation = 25;  ///< Degrees above the horizon.
-    float radius = 4;      ///< Degrees.
-    Color color{1, 0.97F, 0.78F, 1};
+    float radius = 3;      ///< Degrees.
+    Color color{1, 0.98F, 0.84F, 1};
     float halo = 0.5F;  ///< Strength of the glow around it, 0 to 1.
     bool craters = false;
     bool ringed = false;  ///< A banded planet with a ring.
