@@ -65,7 +65,9 @@ vec3 shade(vec3 albedo, vec3 toEye) {
 #endif
     // Past full brightness, more light adds little: stacked lamps must not bleach the colours.
     light = min(light, 0.75 + 0.25 * light);
-    vec3 color = albedo * light;
+    // Shade deepens a colour as well as darkening it; darkened alone, yellows and skin turn to mud.
+    vec3 hue = albedo / (max(albedo.r, max(albedo.g, albedo.b)) + 0.001);
+    vec3 color = albedo * light * mix(vec3(1.0), hue, clamp(0.8 - 0.8 * light.g, 0.0, 0.35));
 
 #ifdef METAL
     // Slanted streaks, so that flat faces shine too.

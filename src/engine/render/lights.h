@@ -7,9 +7,9 @@ namespace blorvik {
 
 /// The light that is everywhere. Sun and sky together should come to about 1. The defaults are a sunny day.
 struct Lighting {
-    Color sun{0.42F, 0.37F, 0.25F};
-    Color sky{0.66F, 0.7F, 0.83F};      ///< Reaches what faces up, and so gives the shadows their colour.
-    Color ground{0.58F, 0.53F, 0.56F};  ///< Reaches what faces down.
+    Color sun{0.39F, 0.38F, 0.25F};
+    Color sky{0.68F, 0.69F, 0.84F};     ///< Reaches what faces up, and so gives the shadows their colour.
+    Color ground{0.64F, 0.54F, 0.58F};  ///< Reaches what faces down.
     Color rim{0.3F, 0.32F, 0.36F};      ///< Outlines rounded things.
 };
 

@@ -12,6 +12,7 @@ namespace {
 constexpr int kPatternCount = static_cast<int>(Pattern::Count);
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kPatternUnit = 2;
+constexpr int kTrianglesPerFlush = 16000;
 constexpr double kCloudDegreesPerSecond = 0.3;
 
 void set(GLint uniform, Vec3 value) {
@@ -166,7 +167,8 @@ struct MeshPass::Shader {
     GLint lampColors = program.uniform("uLampColors");
 };
 
-MeshPass::MeshPass() = default;
+MeshPass::MeshPass(bool flushesEarly) : flushesEarly_(flushesEarly) {}
+
 MeshPass::~MeshPass() = default;
 
 void MeshPass::releaseUnused() {
@@ -204,6 +206,7 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, surroundings.shadows.texture);
     glActiveTexture(GL_TEXTURE0);
+    int unflushed = 0;
     for (const Draw& draw : draws) {
         const Material& material = draw.renderer->material;
         const LampUniforms lamps(surroundings, draw.bounds);
@@ -218,6 +221,12 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
         glUniform4fv(shader.lampPlaces, variant.lamps, &lamps.places[0].x);
         glUniform3fv(shader.lampColors, variant.lamps, &lamps.colors[0].x);
         submit(*draw.mesh);
+
+        unflushed += draw.mesh->triangleCount();
+        if (flushesEarly_ && unflushed > kTrianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 

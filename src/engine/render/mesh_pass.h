@@ -31,7 +31,8 @@ struct Surroundings {
 /// Draws meshes: owns their GPU copies and the variants of their shader, each made when first needed.
 class MeshPass {
 public:
-    MeshPass();
+    /// A software driver starts on its pixels only when flushed; it can then shade while more is being set up.
+    explicit MeshPass(bool flushesEarly);
     ~MeshPass();
 
     /// Frees the buffers of meshes that are gone.
@@ -63,6 +64,7 @@ private:
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::map<Variant, std::unique_ptr<Shader>> shaders_;
     std::optional<gl::Texture> patterns_;
+    bool flushesEarly_;
     std::uint64_t batch_ = 0;  ///< Counts the surroundings, so that each shader is told of them once.
 };
 

@@ -19,21 +19,15 @@ constexpr int kStageShadowTexels = 768;
 /// The share of the depth range that things in the hand get, in front of all else.
 constexpr float kForegroundDepth = 0.02F;
 
-/// How much the driver can be asked for.
-struct Quality {
-    int worldSamples;
-    int stageSamples;
-    float maxPixels;  ///< A larger window gets its 3D picture scaled up; the UI stays sharp.
-};
+constexpr int kSamples = 4;  // Every ES 3.0 driver has as many.
+/// A larger window gets its 3D picture scaled up; the UI stays sharp.
+constexpr float kMaxPixels = 2560 * 1440;
+constexpr float kMaxPixelsInSoftware = 1600 * 900;
 
-Quality chooseQuality() {
-    constexpr int kSamples = 4;  // Every ES 3.0 driver has as many.
+bool isSoftwareDriver() {
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     logInfo("Drawing with {}", driver);
-    // With multisampling the software driver shades hidden pixels too, which doubles the cost of a frame outdoors
-    // and does worse in a house. A stage hides little, and needs the samples for its outline.
-    if (driver.starts_with("llvmpipe")) return {.worldSamples = 0, .stageSamples = kSamples, .maxPixels = 1600 * 900};
-    return {.worldSamples = kSamples, .stageSamples = kSamples, .maxPixels = 2560 * 1440};
+    return driver.starts_with("llvmpipe");
 }
 
 }  // namespace
@@ -63,7 +57,8 @@ public:
 
 private:
     const Picture& fitted(std::optional<Picture>& picture, Vec2 wanted, int samples) const {
-        const float scale = std::min(std::sqrt(quality_.maxPixels / (wanted.x * wanted.y)), 1.0F);
+        const float maxPixels = software_ ? kMaxPixelsInSoftware : kMaxPixels;
+        const float scale = std::min(std::sqrt(maxPixels / (wanted.x * wanted.y)), 1.0F);
         const glm::ivec2 size = glm::max(glm::round(wanted * scale), 1.0F);
         if (!picture || picture->size() != size) picture.emplace(size, samples);
         return *picture;
@@ -80,7 +75,9 @@ private:
         list_.collect(view, nullptr, radius > 0 ? &shadowed : nullptr, camera.foregroundLayers);
         drawShadows(worldShadows_);
 
-        const Picture& picture = fitted(worldPicture_, size, quality_.worldSamples);
+        // With multisampling the software driver shades hidden pixels too, which doubles the cost of a frame outdoors
+        // and does worse in a house. There the screen pass smooths the edges instead.
+        const Picture& picture = fitted(worldPicture_, size, software_ ? 0 : kSamples);
         picture.begin();
         drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps}, &skybox);
         ui_.drawLabels(view.toView, view.projection);
@@ -98,7 +95,7 @@ private:
             // Its own size, not that on the screen, so that a panel's pop does not remake the buffers every frame.
             const Vec2 size = placed ? placed->frame.area.size() * ui().pixelsPerUnit() : Vec2(0);
             const bool shown = view.stage && view.stage->isLive() && size.x >= 1 && size.y >= 1;
-            view.picture = shown ? drawStage(*view.stage, fitted(stagePictures_[i], size, quality_.stageSamples)) : 0;
+            view.picture = shown ? drawStage(*view.stage, fitted(stagePictures_[i], size, kSamples)) : 0;
         }
     }
 
@@ -145,9 +142,9 @@ private:
         effects_.draw(list_.quads, surroundings.view.viewProjection);
     }
 
-    Quality quality_ = chooseQuality();
+    bool software_ = isSoftwareDriver();
     DrawList list_;
-    MeshPass meshes_;
+    MeshPass meshes_{software_};
     EffectPass effects_;
     ScreenPass screen_;
     UiPass ui_;
