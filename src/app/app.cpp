@@ -4,10 +4,19 @@
 
 #include "content/scene_catalogue.h"
 #include "content/startup/lasting_services.h"
+#include "platform/desktop_platform.h"
 
 namespace blorvik {
 
-App::App(const AppSettings& settings) : engine_(settings.engine, sceneCatalogue()) {}
+App::App(const AppSettings& settings)
+    : engine_(settings.engine, sceneCatalogue()),
+      platform_(std::make_unique<DesktopPlatform>(settings.engine.dataFolder, settings.usesDesktop)) {
+    platform_->device.online = !settings.offline;
+}
+
+App::~App() {
+    engine_.clear();
+}
 
 void App::start(std::string_view scene) {
     const std::vector<SceneEntry>& scenes = SceneLoader::get().catalogue();

@@ -57,6 +57,7 @@ std::string sceneNames() {
 
 std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
     Options options;
+    options.app.usesDesktop = true;
     options.window.title = "Blorvik";
     EngineSettings& engine = options.app.engine;
     engine.seed = std::random_device{}();

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "engine/render/renderer.h"
+#include "platform/desktop_platform.h"
 
 namespace blorvik {
 namespace {
@@ -50,6 +51,7 @@ void play(const Options& options) {
         if (!away) app.engine().step(dt);
         renderer.draw();
         window.present();
+        desktop().device.watchdog.heartbeat();
     }
 
     const Screenshot lastFrame = options.screenshot.empty() ? Screenshot{} : renderer.capture();

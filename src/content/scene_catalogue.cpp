@@ -1,10 +1,13 @@
 #include "content/scene_catalogue.h"
 
+#include "content/startup/startup_scene.h"
+
 namespace blorvik {
 
 std::vector<SceneEntry> sceneCatalogue() {
     return {
         // {index, name, builder}
+        {0, "Startup", buildStartupScene},
     };
 }
 

@@ -12,7 +12,10 @@ Engine::Engine(const EngineSettings& settings, std::vector<SceneEntry> scenes)
       scenes_(std::move(scenes)) {}
 
 Engine::~Engine() {
-    // The components go while every service is still there for their last hooks.
+    clear();
+}
+
+void Engine::clear() {
     scenes_.cancel();
     try {
         graph_.clear();

@@ -54,6 +54,9 @@ public:
     void setHeld(bool held);
     /// Tells every component that the app is about to end. What is unsaved after their last hooks is stored.
     void quit();
+    /// Destroys every node while the services are still there for their last hooks. Whoever owns further services
+    /// calls it before those go.
+    void clear();
 
 private:
     void refreshFocus();

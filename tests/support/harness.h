@@ -120,6 +120,27 @@ public:
     const std::vector<std::string_view>& sounds() const { return sounds_; }
     void clearSounds() { sounds_.clear(); }
 
+    // Ads and the platform. To script them, see desktop() in platform/desktop_platform.h.
+
+    /// Steps the few frames that the services need to fetch the switches and load their first ads.
+    void waitForAds();
+    /// Whether a full-screen ad is open, or opens within two frames, which it steps if it must.
+    bool adOpens();
+    /// Sits through the full-screen ad that has just been asked for, and closes it. Throws when none opens.
+    void watchAd();
+    /// Closes it at once; a rewarded ad does not pay. Throws when none opens.
+    void leaveAd();
+    /// Closes the full-screen ad, if one opens.
+    void closeAd();
+    bool showsMediumRectangle() const;
+    void setOnline(bool online);
+    /// The toast on the screen; empty for none.
+    std::string toast() const;
+    /// The lines of analytics.jsonl that hold `text`.
+    std::vector<std::string> analyticsLines(std::string_view text) const;
+    /// How often the analytics event `name` was logged.
+    int reported(std::string_view name) const;
+
     // The log
 
     /// How many lines hold `text`.
