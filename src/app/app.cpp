@@ -8,6 +8,19 @@
 
 namespace blorvik {
 
+std::string sceneNames() {
+    std::string names;
+    for (const SceneEntry& scene : sceneCatalogue()) names += (names.empty() ? "" : ", ") + scene.name;
+    return names;
+}
+
+void requireScene(std::string_view name) {
+    const std::vector<SceneEntry> scenes = sceneCatalogue();
+    if (std::ranges::find(scenes, name, &SceneEntry::name) == scenes.end()) {
+        throw StartupError(fmt::format("there is no scene \"{}\"; choose from {}", name, sceneNames()));
+    }
+}
+
 App::App(const AppSettings& settings)
     : engine_(settings.engine, sceneCatalogue()),
       platform_(std::make_unique<DesktopPlatform>(settings.engine.dataFolder, settings.usesDesktop)) {
@@ -19,12 +32,7 @@ App::~App() {
 }
 
 void App::start(std::string_view scene) {
-    const std::vector<SceneEntry>& scenes = SceneLoader::get().catalogue();
-    if (std::ranges::find(scenes, scene, &SceneEntry::name) == scenes.end()) {
-        std::string names;
-        for (const SceneEntry& entry : scenes) names += ' ' + entry.name;
-        throw StartupError(fmt::format("there is no scene \"{}\"; choose from:{}", scene, names));
-    }
+    requireScene(scene);
     if (scene != kFirstScene) {
         sceneGraph().root().buildChild("Services", addLastingServices);
         sceneGraph().runStarts();

@@ -11,6 +11,11 @@ class DesktopPlatform;
 
 inline constexpr std::string_view kFirstScene = "Startup";
 
+/// A list for the player to read.
+std::string sceneNames();
+/// Throws StartupError for a name that is no scene.
+void requireScene(std::string_view name);
+
 struct AppSettings {
     EngineSettings engine;
     bool offline = false;

@@ -9,8 +9,6 @@
 #include <SDL_error.h>
 #include <SDL_filesystem.h>
 
-#include "content/scene_catalogue.h"
-
 namespace blorvik {
 namespace {
 
@@ -47,12 +45,6 @@ std::filesystem::path userDataFolder() {
     return path.get();
 }
 
-std::string sceneNames() {
-    std::string names;
-    for (const SceneEntry& scene : sceneCatalogue()) names += ' ' + scene.name;
-    return names;
-}
-
 }  // namespace
 
 std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
@@ -68,7 +60,7 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
         parser.add_option_function<std::string>(flag, take, help)->type_name(value);
     };
     using Text = const std::string&;
-    option("--scene", "NAME", "Start in one of:" + sceneNames(), [&](Text name) { options.scene = name; });
+    option("--scene", "NAME", "Start in one of " + sceneNames(), [&](Text name) { options.scene = name; });
     option("--data-dir", "DIR", "Keep saves and logs here instead of in your data folder",
            [&](Text path) { engine.dataFolder = path; });
     option("--size", "WxH", "The window's size; 1280x720 by default",
@@ -93,6 +85,7 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         throw StartupError(fmt::format("{} (see --help)", error.what()));
     }
+    requireScene(options.scene);
     if (engine.dataFolder.empty()) engine.dataFolder = userDataFolder();
     options.window.waitForDisplay = !options.frames;
     return options;

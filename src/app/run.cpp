@@ -37,13 +37,13 @@ private:
 void play(const Options& options) {
     Window window(options.window);
     App app(options.app);
-    audio().setSpeaker(openSpeaker());
     Renderer renderer;
+    audio().setSpeaker(openSpeaker());
     window.deliverEvents();  // So that the first scene is built knowing the size of the screen.
     app.start(options.scene);
 
     FramePacer pacer;
-    for (int drawn = 0; !lifecycle().quitRequested && drawn != options.frames; drawn += options.frames ? 1 : 0) {
+    for (std::int64_t drawn = 0; !lifecycle().quitRequested && drawn != options.frames; ++drawn) {
         const float dt = options.frames ? kFixedFrame : pacer.next();
         // As on a phone, the game stands still while the player is elsewhere.
         const bool away = !options.frames && !window.hasFocus();

@@ -1,7 +1,8 @@
 #include "app/run.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include <fstream>
+
+#include "support/harness.h"
 
 namespace blorvik {
 namespace {
@@ -30,6 +31,8 @@ TEST(RunDeathTest, EachFailureIsOneClearLine) {
         {{"--size", "640x480x"}, "--size needs WxH"},
         {{"--frames", "0"}, "--frames needs a whole number"},
         {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--scene", "Moon"}, "no scene \"Moon\".*Startup"},
+        {{"--data-dir", "/dev/null/data"}, "/dev/null/data"},
         {{"--data-dir", "/dev/null/data"}, "no display", ""},
     };
     for (const auto& [arguments, says, videoDriver] : cases) {
@@ -37,6 +40,26 @@ TEST(RunDeathTest, EachFailureIsOneClearLine) {
                     "^blorvik: [^\n]*" + says + "[^\n]*\n$")
             << says;
     }
+}
+
+TEST(Run, SavesTheLastFrameAtTheAskedSizeOrSaysThatItCouldNot) {
+    Harness harness;
+    harness.quit();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path& folder = harness.dataFolder();
+    const auto shoot = [&folder](const std::filesystem::path& file) {
+        const std::array arguments{"blorvik", "--data-dir", folder.c_str(), "--size", "120x90", "--frames", "2", "--screenshot", file.c_str()};
+        return run(arguments.size(), arguments.data());
+    };
+
+    ASSERT_EQ(shoot(folder / "frame.png"), 0);
+    std::array<char, 24> header{};
+    std::ifstream(folder / "frame.png", std::ios::binary).read(header.data(), header.size());
+    EXPECT_EQ(header[19], 120);  // The low bytes of the width and the height.
+    EXPECT_EQ(header[23], 90);
+
+    EXPECT_EQ(shoot(folder / "missing/frame.png"), 1);
 }
 
 }  // namespace

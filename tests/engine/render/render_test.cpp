@@ -125,6 +125,22 @@ TEST_F(Render, AFrameShowsEachThingWhereTheCameraSaysItIs) {
     EXPECT_TRUE(grey.r > 0.2F && grey.r == grey.g && grey.g == grey.b);
 }
 
+TEST_F(Render, ASlantedEdgeIsARampAndNotAStair) {
+    // The square's top edge climbs one pixel in eight through the middle of the picture.
+    add("slab", {0, 0, 5}).node().setLocalScale(40).setLocalRotation(euler(0, 0, glm::degrees(std::atan(0.125F))));
+    Node& slab = harness.node("slab");
+    slab.setPosition(slab.position() - slab.up() * 20.0F);
+
+    const Screenshot shot = harness.capture();
+    const auto whiteInColumn = [&shot](int x) {
+        float pixels = 0;
+        for (int y = 40; y < 50; ++y) pixels += toColor(shot.at(x, y)).g;
+        return pixels;
+    };
+    for (int x = 70; x < 90; ++x) EXPECT_LT(std::abs(whiteInColumn(x + 1) - whiteInColumn(x)), 0.35F) << x;
+    EXPECT_NEAR(whiteInColumn(88) - whiteInColumn(72), 2, 0.3F);
+}
+
 TEST_F(Render, AJointCarriesItsVerticesIntoViewAndHidesThem) {
     MeshRenderer& model = add("model", {0, 0, -30});
     model.mesh = square(kRed, 1);
