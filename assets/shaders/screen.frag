@@ -29,9 +29,10 @@ vec3 picture() {
     vec3 northEast = neighbour(1.0, 1.0) - own, northWest = neighbour(-1.0, 1.0) - own;
     vec3 southEast = neighbour(1.0, -1.0) - own, southWest = neighbour(-1.0, -1.0) - own;
 
-    vec3 corners = northEast + northWest + southEast + southWest;
-    bool level = amount(corners + 2.0 * (north + south - east - west)) + amount(north + south) >
-                 amount(corners + 2.0 * (east + west - north - south)) + amount(east + west);
+    // The edge runs level if the colour bends more down the three columns than along the three rows.
+    float downColumns = amount(northWest + southWest - 2.0 * west) + amount(northEast + southEast - 2.0 * east);
+    float alongRows = amount(northWest + northEast - 2.0 * north) + amount(southWest + southEast - 2.0 * south);
+    bool level = downColumns + 2.0 * amount(north + south) > alongRows + 2.0 * amount(east + west);
     vec3 ahead = level ? north : east, behind = level ? south : west;
     float side = amount(ahead) > amount(behind) ? 1.0 : -1.0;
     vec3 beyond = side > 0.0 ? ahead : behind;
@@ -59,7 +60,8 @@ vec3 picture() {
     float stair = cutsThisRow ? 0.5 - min(reach.x, reach.y) / (reach.x + reach.y) : 0.0;
 
     // Steps one pixel long, and lone pixels, show in how much of the neighbourhood lies beyond the edge.
-    float surrounded = smoothstep(0.25, 0.9, dot(corners + 2.0 * (north + south + east + west), measure) / 12.0);
+    vec3 around = northEast + northWest + southEast + southWest + 2.0 * (north + south + east + west);
+    float surrounded = smoothstep(0.25, 0.9, dot(around, measure) / 12.0);
     return own + beyond * (isEdge * max(stair, 0.5 * surrounded));
 }
 #else

@@ -49,7 +49,8 @@ TEST(Run, SavesTheLastFrameAtTheAskedSizeOrSaysThatItCouldNot) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::filesystem::path& folder = harness.dataFolder();
     const auto shoot = [&folder](const std::filesystem::path& file) {
-        const std::array arguments{"blorvik", "--data-dir", folder.c_str(), "--size", "120x90", "--frames", "2", "--screenshot", file.c_str()};
+        const std::array arguments{"blorvik",  "--data-dir", folder.c_str(), "--size",    "120x90",
+                                   "--frames", "2",          "--screenshot", file.c_str()};
         return run(arguments.size(), arguments.data());
     };
 

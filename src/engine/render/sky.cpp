@@ -111,9 +111,9 @@ private:
 
 MeshPtr buildDome(const Sky& sky) {
     const bool gassy = sky.nebula.toVec3() + sky.secondNebula.toVec3() != Vec3(0);
-    const unsigned rows = gassy ? 28 : 12, columns = gassy ? 96 : 16;
+    const unsigned rows = gassy ? 22 : 12, columns = gassy ? 80 : 16;
     const auto gas = [](const Vec3& at) {
-        return glm::smoothstep(-0.15F, 0.8F, glm::perlin(at * 1.9F) + 0.45F * glm::perlin(at * 5.3F));
+        return glm::smoothstep(-0.15F, 0.8F, glm::perlin(at * 1.9F) + 0.4F * glm::perlin(at * 4.1F));
     };
     MeshData dome;
     for (unsigned column = 0; column <= columns; ++column) addVertex(dome, {0, -1, 0}, sky.horizon.toVec3());
