@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/device/device.h"
 #include "services/ads/ads_manager.h"
+#include "services/scene_indices.h"
 
 namespace blorvik {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr float kSecondsBeforeAppOpen = 8;
 constexpr float kSecondsAfterAppOpen = 1;
 constexpr float kSecondsBeforeMenu = 7;
-constexpr int kMenuScene = 1;
 
 }  // namespace
 
