@@ -6,14 +6,14 @@ using namespace palette;
 
 namespace {
 
-constexpr Paint kGlass = glossy(fading(kBlue, kIce), 1);
+constexpr Paint kGlass = glowing(glossy(fading(kBlue, kIce), 1), .7);
 constexpr Paint kChrome = glossy(kSilver, 1);
 
 /// Cars are drawn up here at the size they are shown, 0.4 of their own, and with the detail of that size.
 template <ModelFunction shownCar>
 void fullSize(Model& m) {
     m.group({.scale = Vec3{2.5}}, [&] {
-        m.setSmoothness(.62);
+        m.setSmoothness(.7);
         shownCar(m);
     });
 }
@@ -33,7 +33,7 @@ void addAxle(Model& m, std::string_view joint, const Axle& axle, Color hub) {
             m.group({.at = {axle.track, r, axle.z}, .turn = {0, 0, -90}}, [&] {
                 if (m.isFar()) return m.lathe({{0, -side}, {r, -side}, {r, side}, {0, side}}, kCharcoal, {}, 6);
                 m.lathe({{0, -side}, {r, -side}, {r, side * .5F}, {r * .85F, side}, {r * .55F, side}}, kCharcoal, {},
-                        12);
+                        14);
                 // Few sides, so that the turning shows.
                 m.lathe({{r * .68F, side}, {0, side * 1.4F}}, glossy(hub), {}, 6);
             });
@@ -74,7 +74,7 @@ void puttle(Model& m) {
     m.joint("Body", {0, .3, 0}, [&] {
         m.roundedBox({1, .56, 1.55}, .27, body, {.at = {0, .46, .05}});
         m.dome({.44, .54, .54}, kGlass, {.at = {0, .66, -.1}});
-        m.dome({.38, .19, .46}, glossy(kCream), {.at = {0, 1.03, -.1}});
+        m.dome({.37, .22, .45}, glossy(kCream), {.at = {0, 1, -.1}});
         addMouth(m, {.at = {0, .43}, .width = .28, .lips = Lips::Open});
         addCheeks(m, {.3, .4}, .06);
         m.mirrored([&] { m.ball(.19, body, {.at = {.27, .68, .62}}); });
@@ -92,7 +92,7 @@ void puttle(Model& m) {
                          {-.3, .1},
                          {-.3, -.06},
                          {-.2, -.14}},
-                        .05, glossy(kGold), {.at = {0, .7, -.92}, .turn = {90, 0, 0}});
+                        .05, glossy(kGold), {.at = {0, .7, -.9}, .turn = {90, 0, 0}, .scale = Vec3{1.25}});
         });
     });
     addWheels(m, {.z = .44, .track = .48}, {.z = -.38, .track = .48}, kCream);
@@ -109,8 +109,8 @@ void zoomba(Model& m) {
     const Paint body = glossy(kRed, 1);
     m.joint("Body", {0, .3, 0}, [&] {
         m.roundedBox({.78, .48, 1.65}, .2, body, {.at = {0, .38, .03}}, {.9, .92});
-        addEyes(m, {.at = {.16, .46}, .size = .11, .tall = 1, .iris = kBlue, .lid = .22, .slant = 16, .skin = kRed});
-        addMouth(m, {.at = {0, .31}, .width = .3, .lips = Lips::Grin, .depth = .7});
+        addEyes(m, {.at = {.16, .46}, .size = .11, .tall = 1, .iris = kBlue, .lid = .15, .slant = 12, .skin = kWine});
+        addMouth(m, {.at = {0, .33}, .width = .3, .lips = Lips::Grin, .depth = .85});
         m.group({.turn = {-90, 0, 0}}, [&] { m.stroke({{0, -.6}, {0, -.45}, {0, 0}, {0, .65}}, .16, kWhite); });
         onFlanks(m, [&] {
             m.decal(ovalOutline(Vec2{.13}, 8), kWhite, {0, .38});
@@ -140,7 +140,7 @@ void chonk(Model& m) {
     m.joint("Body", {0, .3, 0}, [&] {
         m.box({.8, .18, 1.6}, kSlate, {.at = {0, .36, 0}});
         m.roundedBox({1.04, .9, .7}, .17, glossy(fading(kGold, kYellow)), {.at = {0, .74, .52}}, {.92, .9});
-        addEyes(m, {.at = {.22, .68}, .size = .115, .tall = 1, .iris = kBrown, .lid = .3, .skin = kGold});
+        addEyes(m, {.at = {.22, .68}, .size = .125, .tall = 1, .iris = kBrown, .lid = .25, .skin = kOrange});
         addMouth(m, {.at = {0, .52}, .width = .34, .teeth = Teeth::Buck, .depth = .6});
         addWindow(m, {.68, .2}, {0, .96});
         onFlanks(m, [&] { addWindow(m, {.32, .22}, {-.52, .94}); });
@@ -203,19 +203,19 @@ void vroomlet(Model& m) {
         m.blob({{.24, -.68}, {.42, -.25}, {.44, .3}, {.27, .76}, {0, .88}}, glossy(fading(kPlum, kPurple), 1),
                {.at = {0, .6, 0}, .turn = {90, 0, 0}});
         addEyes(m, {.at = {.155, .72}, .size = .105, .tall = 1.1, .iris = kTeal});
-        addMouth(m, {.at = {0, .53}, .width = .26, .lips = Lips::Grin});
+        addMouth(m, {.at = {0, .57}, .width = .28, .lips = Lips::Open});
         m.dome({.22, .26, .3}, kGlass, {.at = {0, .98, .08}});
         m.lathe({{0, 0}, {.3, 0}, {.22, .16}}, kChrome, {.at = {0, .6, -.78}, .turn = {90, 0, 0}});
         for (float roll : {-70, 0, 70}) {
             m.group({.at = {0, .6, 0}, .turn = {0, 0, roll}}, [&] {
-                m.extrusion({{.1, .35}, {.6, .2}, {.85, .72}, {.55, .68}}, .06, glossy(kLime), {.turn = {0, 90, 0}});
+                m.extrusion({{.1, .35}, {.6, .2}, {.85, .72}, {.55, .68}}, .06, glossy(kOrange), {.turn = {0, 90, 0}});
             });
         }
         m.joint("Flame", {0, .6, -.78}, [&] {
             m.spike({0, .6, -.78}, {0, .6, -1.15}, .2, glowing(fading(kYellow, kRed)));
         });
     });
-    addWheels(m, {.z = .42, .track = .4, .radius = .19}, {.z = -.32, .track = .46, .radius = .25}, kLime);
+    addWheels(m, {.z = .42, .track = .4, .radius = .19}, {.z = -.32, .track = .46, .radius = .25}, kOrange);
 }
 
 void vroomletMoves(Motion& idle, Motion& walk) {
@@ -247,7 +247,7 @@ void turbonk(Model& m) {
         });
     });
     const Axle front{.z = .5, .track = .58, .radius = .39, .width = .34};
-    addWheels(m, front, {-front.z, front.track, front.radius, front.width}, kLime);
+    addWheels(m, front, {-front.z, front.track, front.radius, front.width}, kYellow);
 }
 
 void turbonkMoves(Motion& idle, Motion& walk) {

@@ -17,10 +17,11 @@ namespace {
 /// A drop of jelly.
 void blibbo(Model& m) {
     const Paint jelly = glossy(kSky, 1);
+    m.setSmoothness(1.1);
     m.joint("Body", {0, 0, 0}, [&] {
         m.blob({{0, .04}, {.5, .12}, {.68, .48}, {.52, .92}, {.17, 1.22}, {0, 1.3}}, fading(kBlue, jelly));
         addEyes(m, {.at = {.23, .69}, .size = .165, .iris = kBlue, .pupil = .74});
-        addMouth(m, {.at = {0, .45}, .width = .28, .lips = Lips::Open, .depth = 1.2});
+        addMouth(m, {.at = {0, .45}, .width = .3, .lips = Lips::Open, .depth = 1.35});
         addCheeks(m, {.44, .45}, .085, kPink);
         m.joint("Top", {0, 1.15, 0}, [&] {
             m.tube({{0, 1.13, 0}, {.02, 1.34, 0}, {.15, 1.47, 0}, {.3, 1.42, 0}}, .17, .04, jelly);
@@ -39,6 +40,7 @@ void blibboMoves(Motion& idle, Motion& walk) {
 
 /// A shy toadstool.
 void mushlet(Model& m) {
+    m.setSmoothness(1.12);
     m.joint("Body", {0, .1, 0}, [&] {
         m.blob({{0, .1}, {.36, .16}, {.47, .45}, {.4, .85}, {.3, 1.1}}, fading(kPeach, kCream));
         addEyes(m, {.at = {.18, .63}, .size = .085, .tall = 1.4, .pupil = 1});
@@ -49,12 +51,12 @@ void mushlet(Model& m) {
             m.group({.at = {0, 1, -.04}, .turn = {-14, 0, 6}}, [&] {
                 m.blob({{.66, -.07}, {.78, .08}, {.53, .45}, {0, .6}}, glossy(fading(kRed.shaded(.9), kRed)));
                 m.lathe({{.25, 0}, {.67, -.07}}, kSand);
-                m.around(5, [&](int i) {
-                    m.group({.turn = {i % 2 == 0 ? -28 : -42, 12, 0}}, [&] {
-                        m.decal(ovalOutline(Vec2{i % 2 == 0 ? .15F : .12F}, 10), kWhite, {0, 0});
+                m.around(8, [&](int i) {
+                    const bool low = i % 2 == 0;
+                    m.group({.turn = {low ? -20 : -48, 12, 0}}, [&] {
+                        m.decal(ovalOutline(Vec2{low ? .13F : .11F}, m.isFar() ? 5 : 10), kWhite, {0, 0});
                     });
                 });
-                m.group({.turn = {-85, 0, 0}}, [&] { m.decal(ovalOutline(Vec2{.14}, 10), kWhite, {0, 0}); });
             });
         });
     });
@@ -85,7 +87,7 @@ void quaggle(Model& m) {
             });
         });
         m.joint("Head", {0, .85, .12}, [&] {
-            m.rod({0, .8, .12}, {0, 1.15, .16}, .17, kYellow);
+            m.lathe({{.27, .82}, {.17, 1}, {.2, 1.15}}, kYellow, {.at = {0, 0, .12}});
             m.ellipsoid({.42, .38, .38}, kYellow, {.at = {0, 1.38, .17}});
             addEyes(m, {.at = {.17, 1.47}, .size = .115, .tall = 1.3, .gaze = {-.7, 0}});
             addCheeks(m, {.3, 1.27}, .06, kCoral);
@@ -113,7 +115,8 @@ void quaggleMoves(Motion& idle, Motion& walk) {
 
 /// A potted cactus that only wants a hug.
 void pricklo(Model& m) {
-    const Paint flesh = fading(kPine, kGrass);
+    const Paint flesh = fading(kPine, kLime);
+    m.setSmoothness(1.08);
     const Color clay = blend(kCoral, kWood, .5);
     m.joint("Body", {0, .1, 0}, [&] {
         m.lathe({{0, .12}, {.33, .12}, {.42, .46}, {.5, .47}, {.5, .63}, {.42, .63}}, fading(kBrown, clay));
@@ -122,7 +125,8 @@ void pricklo(Model& m) {
             m.blob({{.28, .6}, {.39, 1.05}, {.36, 1.48}, {.2, 1.68}, {0, 1.73}}, flesh);
             addEyes(m, {.at = {.155, 1.3}, .size = .115, .iris = kBrown});
             addBrows(m, {.16, 1.46}, .13, -14, kPine.shaded(.6));
-            addMouth(m, {.at = {0, 1.09}, .width = .32, .lips = Lips::Grin});
+            addMouth(m, {.at = {0, 1.11}, .width = .32, .lips = Lips::Grin, .depth = 1.25});
+            addCheeks(m, {.26, 1.1}, .05, kCoral);
             m.nearOnly([&] {
                 for (Vec2 spot :
                      {Vec2{40, .8}, {-35, .85}, {85, 1.5}, {-80, 1.48}, {140, 1.2}, {-140, 1.35}, {180, .9}}) {
@@ -139,7 +143,7 @@ void pricklo(Model& m) {
             });
             m.mirrored([&] {
                 m.joint("Arm", {.3, .98, 0}, [&] {
-                    m.tube({{.28, .96, 0}, {.63, 1.02, 0}, {.73, 1.36, 0}}, .12, .14, fading(kGreen, kGrass));
+                    m.tube({{.28, .96, 0}, {.63, 1.02, 0}, {.73, 1.36, 0}}, .12, .14, fading(kGreen, kLime));
                     m.nearOnly([&] { m.spike({.8, 1.2, 0}, {.99, 1.22, 0}, .035, kButter); });
                 });
             });
@@ -157,22 +161,23 @@ void prickloMoves(Motion& idle, Motion& walk) {
 /// A sleepwalking snail with a planet for a shell.
 void snorbit(Model& m) {
     m.joint("Body", {0, 0, 0}, [&] {
-        m.limb({0, .23, .35}, {0, .08, -.85}, .27, .08, kMint);
+        m.dome({.5, .36, .92}, fading(kTeal, kMint), {.at = {0, 0, -.05}});
         m.joint("Shell", {0, .8, -.32}, [&] {
-            m.group({.at = {0, .82, -.34}, .turn = {10, 0, 24}}, [&] {
-                m.ball(.54, glossy(fading(kPlum, kLilac)));
-                m.lathe({{.64, 0}, {.88, -.02}, {.88, .02}, {.64, 0}}, glowing(kGold, .4));
+            m.group({.at = {0, .9, -.36}, .turn = {14, 0, 24}}, [&] {
+                m.ball(.62, glossy(fading(kPlum, kLilac)));
+                m.lathe({{.72, 0}, {.96, -.02}, {.96, .02}, {.72, 0}}, glowing(kGold, .4));
             });
         });
-        m.joint("Head", {0, .25, .4}, [&] {
-            m.limb({0, .3, .42}, {0, .82, .52}, .25, .37, kMint);
-            m.mirrored([&] { m.stroke(arcOutline({.095, .07}, 190, 350, 5), .04, kInk, {.16, .87}); });
-            addCheeks(m, {.24, .71}, .06);
+        m.joint("Head", {0, .1, .45}, [&] {
+            m.lathe({{.4, 0}, {.25, .35}, {.26, .6}}, fading(kTeal, kMint), {.at = {0, 0, .48}});
+            m.ellipsoid({.45, .38, .38}, kMint, {.at = {0, .8, .54}});
+            m.mirrored([&] { m.stroke(arcOutline({.1, .07}, 190, 350, 7), .04, kInk, {.18, .87}); });
+            addCheeks(m, {.28, .7}, .07);
             addMouth(m, {.at = {0, .66}, .width = .09, .lips = Lips::Round, .depth = 1.2});
             m.joint("Bubble", {.03, .7, .88}, [&] {
-                m.nearOnly([&] { m.ball(.11, glossy(kIce, 1), {.at = {.1, .66, .97}}); });
+                m.nearOnly([&] { m.ball(.11, glowing(glossy(kIce, 1), .5), {.at = {.13, .63, .97}}); });
             });
-            m.cylinder(.35, .12, kWhite, {.at = {0, 1.06, .5}, .turn = {-8, 0, 0}});
+            m.cylinder(.37, .12, kWhite, {.at = {0, 1.08, .51}, .turn = {-8, 0, 0}});
             m.joint("Top", {0, 1.08, .5}, [&] {
                 m.tube({{0, 1.08, .5}, {-.08, 1.4, .46}, {-.35, 1.53, .46}, {-.54, 1.33, .48}}, .31, .04,
                        fading(kNavy, kBlue));
@@ -189,6 +194,7 @@ void snorbitMoves(Motion& idle, Motion& walk) {
 
 /// A slice of toast that believes it is a bird of prey.
 void toastrel(Model& m) {
+    m.setSmoothness(1.3);
     m.joint("Body", {0, .45, 0}, [&] {
         const Outline corners{{-.48, -.58}, {.48, -.58}, {.52, -.3},  {.44, .16},  {.66, .26}, {.6, .6},
                               {0, .66},     {-.6, .6},   {-.66, .26}, {-.44, .16}, {-.52, -.3}};
@@ -247,12 +253,13 @@ void toastrelMoves(Motion& idle, Motion& walk) {
 
 /// A deep-sea fish that has brought its own lamp, and swims on air.
 void glubbin(Model& m) {
+    m.setSmoothness(1.3);
     const Paint fin = fading(kMagenta, kPink);
     const Outline fan{{-.16, 0}, {.05, -.2}, {.24, -.24}, {.2, -.08}, {.28, 0}, {.2, .08}, {.24, .24}, {.05, .2}};
     m.joint("Body", {0, .8, 0}, [&] {
         m.ellipsoid({.58, .56, .64}, glossy(fading(kMint, kTeal.shaded(.9))), {.at = {0, .8, 0}});
-        addEyes(m, {.at = {.25, 1}, .size = .15, .tall = 1.05, .pupil = .5, .gaze = {-.3, .6}});
-        addMouth(m, {.at = {0, .74}, .width = .66, .lips = Lips::Open, .teeth = Teeth::Fangs, .depth = .8});
+        addEyes(m, {.at = {.25, 1}, .size = .15, .tall = 1.05, .pupil = .6, .gaze = {-.4, .6}});
+        addMouth(m, {.at = {0, .77}, .width = .62, .lips = Lips::Open, .teeth = Teeth::Fangs, .depth = .9});
         m.cushion(fan, .09, fin, {.at = {0, 1.33, -.25}, .turn = {0, 90, 65}, .scale = Vec3{1.2}});
         m.joint("Tail", {0, .8, -.55}, [&] {
             m.cushion(fan, .12, fin, {.at = {0, .82, -.78}, .turn = {0, 90, 0}, .scale = Vec3{1.7}});
@@ -269,7 +276,9 @@ void glubbin(Model& m) {
     });
     m.joint("Bubbles", {0, 0, 0}, [&] {
         m.nearOnly([&] {
-            m.around(3, [&](int i) { m.ball(.06 + .02 * i, glossy(kIce, 1), {.at = {0, .08 + .03 * i, .42}}); });
+            m.around(3, [&](int i) {
+                m.ball(.06 + .02 * i, glowing(glossy(kIce, 1), .5), {.at = {0, .08 + .03 * i, .42}});
+            });
         });
     });
 }
@@ -289,8 +298,8 @@ void fuzzwump(Model& m) {
         m.joint("Eyes", {0, 1.13, 0}, [&] {
             addEye(m, {.at = {0, 1.13}, .size = .25, .tall = 1, .iris = kTeal, .pupil = .6, .gaze = {0, 0}});
         });
-        addMouth(m, {.at = {0, .78}, .width = .58, .lips = Lips::Open, .teeth = Teeth::Fangs, .depth = .8});
-        m.around(m.isFar() ? 6 : 11, [&](int) { m.spike({0, .55, .37}, {0, .16, .62}, .19, kCoral.shaded(.92)); });
+        addMouth(m, {.at = {0, .83}, .width = .6, .lips = Lips::Open, .teeth = Teeth::Fangs, .depth = .9});
+        m.around(m.isFar() ? 6 : 11, [&](int) { m.spike({0, .48, .33}, {0, .14, .6}, .18, kCoral.shaded(.92)); });
         m.nearOnly([&] {
             m.setSmoothness(.7);
             for (float yaw : {70, 115, 160, -160, -115, -70}) {
@@ -317,16 +326,15 @@ void fuzzwumpMoves(Motion& idle, Motion& walk) {
 
 /// A small, cross thundercloud on legs of lightning.
 void zapplet(Model& m) {
-    const Paint cloud = fading(kSlate, kSilver);
+    const Paint cloud = fading(blend(kSlate, kBlue, .45), kIce);
     const Paint spark = glowing(fading(kGold, kYellow), .8);
     m.joint("Body", {0, 1.1, 0}, [&] {
         m.ellipsoid({.56, .47, .46}, cloud, {.at = {0, 1.1, .04}});
-        addEyes(m, {.at = {.2, 1.15}, .size = .135, .iris = kGold, .lid = .27, .slant = 18, .skin = kStone});
-        addMouth(m, {.at = {0, .93}, .width = .26, .lips = Lips::Grin, .depth = .9});
-        m.setSmoothness(.85);
+        addEyes(m, {.at = {.2, 1.15}, .size = .135, .iris = kGold, .lid = .22, .slant = 16, .skin = kSlate});
+        addMouth(m, {.at = {0, .95}, .width = .3, .lips = Lips::Grin, .depth = 1.1});
         m.mirrored([&] { m.ball(.32, cloud, {.at = {.56, 1.02, -.04}}); });
-        m.ball(.33, fading(kStone, kWhite), {.at = {.24, 1.45, -.08}});
-        m.ball(.27, fading(kStone, kWhite), {.at = {-.3, 1.42, -.08}});
+        m.ball(.33, fading(kSilver, kWhite), {.at = {.24, 1.45, -.08}});
+        m.ball(.27, fading(kSilver, kWhite), {.at = {-.3, 1.42, -.08}});
         m.nearOnly([&] { m.ball(.3, cloud, {.at = {0, 1.05, -.36}}); });
         m.joint("Top", {0, 1.6, 0}, [&] {
             m.extrusion(boltOutline(.5), .07, spark, {.at = {-.06, 1.8, .05}, .turn = {0, 0, 12}});
@@ -349,7 +357,7 @@ void zappletMoves(Motion& idle, Motion& walk) {
 void noodlox(Model& m) {
     const Paint noodle = fading(kGold, kButter);
     m.joint("Body", {0, .5, 0}, [&] {
-        m.blob({{0, .42}, {.34, .47}, {.6, .8}, {.68, 1.16}}, glossy(fading(kIce, kWhite)));
+        m.blob({{0, .42}, {.34, .47}, {.6, .8}, {.68, 1.16}}, glowing(glossy(fading(kSky, kWhite)), .35));
         addEyes(m, {.at = {.23, .93}, .size = .095, .tall = 1.25, .pupil = 1});
         addMouth(m, {.at = {0, .82}, .width = .2, .lips = Lips::Open, .depth = 1.2});
         addCheeks(m, {.38, .81}, .07);
@@ -359,7 +367,7 @@ void noodlox(Model& m) {
             m.nearOnly([&] {
                 m.setSmoothness(.8);
                 m.tube({{-.5, 1.3, .1}, {-.3, 1.53, .05}, {0, 1.42, -.1}}, .06, .06, kButter);
-                m.tube({{.1, 1.42, .2}, {.42, 1.34, .5}, {.55, 1.08, .5}}, .06, .05, kButter);
+                m.tube({{.1, 1.44, .1}, {.55, 1.36, .36}, {.7, 1, .36}}, .06, .05, kButter);
                 m.cylinder(.07, .05, kGreen, {.at = {.14, 1.37, .46}, .turn = {30, 0, 0}});
             });
             m.group({.at = {-.2, 1.45, .36}, .turn = {-35, -10, 15}}, [&] {
@@ -389,6 +397,7 @@ void noodloxMoves(Motion& idle, Motion& walk) {
 
 /// Half crab, half rabbit.
 void krabbit(Model& m) {
+    m.setSmoothness(1.25);
     const Paint shell = glossy(fading(kCoral, kRed));
     m.joint("Body", {0, .5, 0}, [&] {
         m.ellipsoid({.62, .42, .48}, shell, {.at = {0, .6, 0}});
@@ -438,20 +447,20 @@ void krabbitMoves(Motion& idle, Motion& walk) {
 /// A baby dragon.
 void drakkle(Model& m) {
     const Paint hide = fading(kPlum, kPurple);
-    m.setSmoothness(.9);
+    m.setSmoothness(1.05);
     m.joint("Body", {0, .2, 0}, [&] {
         m.ellipsoid({.42, .48, .38}, hide, {.at = {0, .56, 0}});
         m.decal(ovalOutline({.25, .3}, 10), fading(kGold, kButter), {0, .52});
         m.joint("Tail", {0, .35, -.3}, [&] {
             m.tube({{0, .36, -.25}, {.1, .22, -.68}, {.3, .45, -.92}}, .19, .05, hide);
-            m.extrusion({{0, .24}, {-.15, -.04}, {.15, -.04}}, .06, kLime,
+            m.extrusion({{0, .24}, {-.15, -.04}, {.15, -.04}}, .06, kOrange,
                         {.at = {.32, .48, -.93}, .turn = {-20, 0, -25}});
         });
         m.mirrored([&] {
             m.nearOnly([&] { m.limb({.34, .75, .12}, {.42, .6, .33}, .08, kPurple); });
             m.joint("Wing", {.2, .85, -.28}, [&] {
                 m.extrusion({{0, 0}, {.3, .52}, {.86, .42}, {.68, .24}, {.72, 0}, {.5, .02}, {.42, -.2}, {.24, -.08}},
-                            .04, fading(kTeal, kLime), {.at = {.2, .82, -.28}, .turn = {0, 22, 0}});
+                            .04, glowing(fading(kMagenta, kOrange), .4), {.at = {.2, .82, -.28}, .turn = {0, 22, 0}});
             });
         });
         m.joint("Head", {0, .95, 0}, [&] {
@@ -466,7 +475,7 @@ void drakkle(Model& m) {
             m.nearOnly([&] {
                 for (float pitch : {-5, -45, -85}) {
                     m.group({.at = {0, 1.32, .05}, .turn = {pitch, 0, 0}}, [&] {
-                        m.cone(.1, .22, kLime, {.at = {0, .37, 0}});
+                        m.cone(.1, .22, kOrange, {.at = {0, .37, 0}});
                     });
                 }
             });

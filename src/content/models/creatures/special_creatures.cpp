@@ -16,20 +16,23 @@ void addSparkles(Model& m, float radius, Color color) {
     });
 }
 
-/// A plump fallen star, with its rainbow still behind it.
+/// A plump fallen star, which has kept its rainbow.
 void starlump(Model& m) {
     m.joint("Body", {0, 1, 0}, [&] {
         const Outline star = softened(starOutline(5, 1.2, .62), .2);
-        m.cushion(m.isFar() ? star : softened(star), .8, glowing(glossy(fading(kOrange, kYellow), 1), .35),
+        m.cushion(m.isFar() ? star : softened(star), .8, glowing(glossy(fading(kGold, kYellow), 1), .45),
                   {.at = {0, .98, 0}});
         addEyes(m, {.at = {.23, 1.08}, .size = .16, .tall = 1.3, .iris = kPurple, .pupil = .8});
         addMouth(m, {.at = {0, .8}, .width = .3, .lips = Lips::Open, .depth = 1.2});
         addCheeks(m, {.41, .84}, .09, kCoral);
-        m.joint("Tail", {0, .95, -.3}, [&] {
-            float x = -.27;
-            for (Color band : {kRed, kLime, kSky, kPurple}) {
-                m.tube({{x, 1, -.25}, {x * 1.3F, .85, -.75}, {x * 1.6F, 1.3, -1.15}}, .12, .05, glowing(band, .6));
-                x += .18;
+        m.joint("Rainbow", {0, 1.05, -.42}, [&] {
+            float radius = 1.12;
+            for (Color band : {kRed, kOrange, kMint, kSky, kPurple}) {
+                const int corners = m.isFar() ? 6 : 13;
+                Outline arch = arcOutline(Vec2{radius}, -25, 205, corners);
+                radius -= .1;
+                for (Vec2 point : arcOutline(Vec2{radius}, 205, -25, corners)) arch.push_back(point);
+                m.extrusion(arch, 0, glowing(band, .8), {.at = {0, 1.05, -.42}});
             }
         });
     });
@@ -37,17 +40,17 @@ void starlump(Model& m) {
 }
 
 void starlumpMoves(Motion& idle, Motion& walk) {
-    idle.hop("Body", .12, 4, .04).swing("Body", {0, 12, 9}, 2).swing("Tail", {0, 16, 0}, 2, .2).spin("Sparkles", kUp);
-    walk.hop("Body", .2, 2, .05).swing("Body", {0, 20, 16}).swing("Tail", {12, 0, 0}, 2);
+    idle.hop("Body", .12, 4, .04).swing("Body", {0, 12, 9}, 2).swing("Rainbow", {0, 0, -14}, 2).spin("Sparkles", kUp);
+    walk.hop("Body", .2, 2, .05).swing("Body", {0, 20, 16}).pulse("Rainbow", Vec3{.08}, 2);
 }
 
 /// A tyrant lizard with the frills and the smile of an axolotl.
 void rexolo(Model& m) {
     const Paint skin = glossy(fading(kMagenta, kPink), .4);
-    m.setSmoothness(.85);
+    m.setSmoothness(m.isFar() ? .8 : .93);
     m.joint("Body", {0, .5, 0}, [&] {
         m.ellipsoid({.45, .56, .46}, skin, {.at = {0, .76, -.05}, .turn = {12, 0, 0}});
-        m.decal(ovalOutline({.27, .34}, 10), kCream, {0, .7});
+        m.decal(ovalOutline({.27, .34}, 12), glowing(kCream, .4), {0, .7});
         m.joint("Tail", {0, .55, -.35}, [&] {
             m.tube({{0, .58, -.3}, {0, .42, -.8}, {0, .66, -1.25}}, .28, .04, skin);
             m.extrusion({{0, .1},
@@ -68,9 +71,12 @@ void rexolo(Model& m) {
             });
         });
         m.joint("Head", {0, 1.2, .05}, [&] {
-            m.roundedBox({1.04, .78, 1}, .35, glossy(fading(kBlush, kPink), .4), {.at = {0, 1.56, .24}});
-            addEyes(m, {.at = {.27, 1.69}, .size = .115, .iris = kTeal, .pupil = .78});
-            addMouth(m, {.at = {0, 1.49}, .width = .66, .lips = Lips::Open, .teeth = Teeth::Fangs, .depth = .66});
+            const Paint face = glossy(kPink, .4);
+            m.ellipsoid({.52, .47, .45}, face, {.at = {0, 1.62, .05}});
+            addEyes(m, {.at = {.23, 1.81}, .size = .125, .tall = 1.1, .iris = kTeal, .pupil = .74});
+            m.roundedBox({.86, .5, .8}, .22, fading(kBlush, face), {.at = {0, 1.4, .42}});
+            addMouth(m, {.at = {0, 1.46}, .width = .62, .lips = Lips::Open, .teeth = Teeth::Fangs, .depth = .75});
+            m.nearOnly([&] { m.mirrored([&] { m.decal(ovalOutline({.03, .02}, 5), kWine, {.1, 1.55}); }); });
             m.mirrored([&] {
                 m.joint("Frill", {.45, 1.6, 0}, [&] {
                     for (float roll : {-18, 18, 54}) {
@@ -115,12 +121,12 @@ void glimmoth(Model& m) {
             });
         });
     };
-    m.setSmoothness(.9);
+    m.setSmoothness(1.12);
     m.joint("Body", {0, 1.1, 0}, [&] {
-        m.ellipsoid({.25, .38, .25}, glowing(fading(kYellow, kLilac), .5), {.at = {0, .66, -.03}});
+        m.ellipsoid({.25, .38, .25}, glowing(fading(kYellow, kPurple), .6), {.at = {0, .66, -.03}});
         m.cushion(starOutline(m.isFar() ? 5 : 9, .45, .33), .3, kWhite, {.at = {0, 1.02, .02}, .turn = {100, 0, 0}});
         m.ellipsoid({.42, .36, .36}, fading(kWhite, kLilac), {.at = {0, 1.4, .06}});
-        addEyes(m, {.at = {.18, 1.42}, .size = .125, .tall = 1.25, .iris = kSky, .pupil = 1});
+        addEyes(m, {.at = {.18, 1.42}, .size = .125, .tall = 1.15, .iris = kMagenta, .pupil = .8});
         addMouth(m, {.at = {0, 1.25}, .width = .12});
         addCheeks(m, {.26, 1.24}, .05);
         m.mirrored([&] {
@@ -153,7 +159,7 @@ void kingorb(Model& m) {
     const Paint gold = glowing(glossy(fading(kGold, kYellow), 1), .3);
     m.joint("Body", {0, 1, 0}, [&] {
         m.ball(.64, glossy(fading(kNavy, kBlue), 1), {.at = {0, 1.05, 0}});
-        addEyes(m, {.at = {.22, 1.22}, .size = .14, .iris = kGold, .lid = .3, .skin = kBlue});
+        addEyes(m, {.at = {.22, 1.22}, .size = .14, .iris = kGold, .lid = .25, .skin = kNavy});
         addMouth(m, {.at = {0, .86}, .width = .2, .lips = Lips::Open});
         m.mirrored([&] {
             m.cushion(

@@ -15,13 +15,25 @@ void addCentredDecal(Model& m, Outline outline, const Paint& paint, Vec2 at, flo
 }
 
 void addLid(Model& m, const Eye& eye, Vec2 radii) {
-    const float edge = glm::degrees(std::asin(1 - 2 * eye.lid));
-    const Outline lid = arcOutline(radii * 1.1F, edge + eye.slant, 180 - edge + eye.slant, 8);
-    addCentredDecal(m, lid, eye.skin, eye.at, eye.size * 0.1F);
+    const float edge = glm::degrees(std::asin((1 - 2 * eye.lid) / 1.2F));
+    const Outline lid = arcOutline(radii * 1.2F, edge + eye.slant, 180 - edge + eye.slant, 9);
+    addCentredDecal(m, lid, eye.skin, eye.at);
     const Vec2 from = lid.front();
     const Vec2 to = lid.back();
     m.stroke({from, blend(from, to, 0.25F), blend(from, to, 0.5F), blend(from, to, 0.75F), to}, eye.size * 0.2F, kInk,
              eye.at);
+}
+
+/// An open mouth whose corners turn up. `dip` is how far the middle of the upper lip hangs below them.
+void addOpenLips(Model& m, Vec2 radii, float dip, bool grins) {
+    Outline lips = arcOutline(radii, 180, 360, m.isFar() ? 4 : 11);
+    Outline upperLip;
+    for (float x : {0.82F, 0.4F, 0.0F, -0.4F, -0.82F}) upperLip.emplace_back(x * radii.x, dip * (x * x - 1));
+    if (!m.isFar()) lips.insert(lips.end(), upperLip.begin(), upperLip.end());
+    addCentredDecal(m, lips, fading(kWine, kInk), Vec2{0});
+    if (m.isFar()) return;
+    m.decal(ovalOutline(radii * Vec2{0.45, 0.2}, 8), kCoral, {0, -radii.y * 0.74F});
+    if (grins) m.stroke(upperLip, radii.y * 0.22F, glowing(kWhite, 0.5F), {0, -radii.y * 0.14F});
 }
 
 void addTeeth(Model& m, const Mouth& mouth, float lipDrop) {
@@ -32,7 +44,7 @@ void addTeeth(Model& m, const Mouth& mouth, float lipDrop) {
             m.decal(rectangleOutline({unit * 1.9F, unit * 2.4F}), enamel, {unit * 1.08F, -lipDrop - unit * 1.2F});
         if (mouth.teeth == Teeth::Fangs) {
             m.decal({{-unit, unit * 0.7F}, {0, -unit * 1.3F}, {unit, unit * 0.7F}}, enamel,
-                    {unit * 2.8F, -lipDrop * 0.75F - unit * 0.7F});
+                    {unit * 2.6F, -lipDrop * 0.7F - unit * 0.7F});
         }
     });
 }
@@ -51,13 +63,13 @@ void addEye(Model& m, const Eye& eye) {
         return;
     }
     if (eye.pupil < 1) {
-        m.decal(ovalOutline(radii * 1.1F, 14), kInk, eye.at);
-        m.decal(ovalOutline(radii, 14), white, eye.at);
+        m.decal(ovalOutline(radii * 1.09F, 18), kInk, eye.at);
+        m.decal(ovalOutline(radii, 18), white, eye.at);
     }
     if (eye.iris == kInk) {
-        m.decal(ovalOutline(iris, 12), kInk, centre);
+        m.decal(ovalOutline(iris, 14), kInk, centre);
     } else {
-        m.decal(ovalOutline(iris, 12), glowing(fading(eye.iris, eye.iris.shaded(0.45F)), 0.5F), centre);
+        m.decal(ovalOutline(iris, 14), glowing(fading(eye.iris, eye.iris.shaded(0.45F)), 0.5F), centre);
         m.decal(ovalOutline(iris * 0.62F, 10), kInk, centre);
     }
     m.decal(ovalOutline(Vec2{iris.x * 0.34F}, 8), glowing(kWhite), centre + iris * Vec2{0.3, 0.4});
@@ -101,13 +113,8 @@ void addMouth(Model& m, const Mouth& mouth) {
             case Lips::Round: m.decal(ovalOutline({half, drop}, corners + 1), fading(kRed, kInk), Vec2{0}); break;
             case Lips::Open:
             case Lips::Grin:
-                addCentredDecal(m, arcOutline({half, drop}, 180, 360, corners), fading(kWine, kInk), Vec2{0});
-                if (m.isFar()) break;
-                m.decal(ovalOutline({half * 0.48F, drop * 0.25F}, 8), kCoral, {0, -drop * 0.7F});
-                if (mouth.lips == Lips::Grin) {
-                    m.stroke({{-half * 0.85F, 0}, {-half * 0.4F, 0}, {half * 0.4F, 0}, {half * 0.85F, 0}}, drop * 0.3F,
-                             glowing(kWhite, 0.5F), {0, -drop * 0.18F});
-                }
+                lipDrop = drop * 0.2F;
+                addOpenLips(m, {half, drop}, lipDrop, mouth.lips == Lips::Grin);
                 break;
         }
         m.nearOnly([&] { addTeeth(m, mouth, lipDrop); });

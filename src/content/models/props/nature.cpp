@@ -14,21 +14,53 @@ void addTrunk(Model& m, float radius, float height) {
     m.solid({radius * 2, height, radius * 2}, {.at = {0, height / 2, 0}});
 }
 
-void addRoundTree(Model& m, const Paint& leaves) {
-    m.setSmoothness(.44);
-    addTrunk(m, .3, 2.8);
-    if (m.isFar()) m.setSmoothness(.55);
-    m.ellipsoid({1.65, 1.5, 1.65}, leaves, {.at = {0, 3.9, 0}});
-    m.setSmoothness(.4);
-    m.around(3, [&](int i) { m.ball(1.15 - .1 * i, leaves, {.at = {0, 3.05 + .15 * i, 1.15}}); });
-}
-
 /// Small round marks on all sides of what has been built: fruit, blossom.
 void addSpots(Model& m, int count, float size, const Paint& paint, float lowest, float highest) {
     if (m.isFar()) return;
     m.around(count, [&](int i) {
         m.decal(ovalOutline(Vec2{size}, 6), paint, {0, blend(lowest, highest, wrap(i * .618F, 1))});
     });
+}
+
+/// A big soft ball of few sides. Its far shape, which casts the shadow, stays inside the near one.
+void addPuff(Model& m, Vec3 radii, const Paint& paint, Vec3 at) {
+    m.setSmoothness(m.isFar() ? .52 : .43);
+    m.ellipsoid(radii * (m.isFar() ? .95F : 1), paint, {.at = at});
+}
+
+void addRoundTree(Model& m, const Paint& leaves, std::optional<Paint> fruit = {}) {
+    addTrunk(m, .3, 2.8);
+    addPuff(m, {1.65, 1.5, 1.65}, leaves, {0, 3.9, 0});
+    if (fruit) addSpots(m, 5, .17, *fruit, 4.2, 4.8);
+    m.around(3, [&](int i) {
+        const float height = 3.05F + .15F * i;
+        addPuff(m, Vec3{1.15F - .1F * i}, leaves, {0, height, 1.15});
+        if (!fruit || m.isFar()) return;
+        m.group({.at = {0, height, 1.15}}, [&] {
+            for (float side : {-1, 1})
+                m.group({.turn = {side * 18, side * 42, 0}}, [&] {
+                    m.decal(ovalOutline(Vec2{.17}, 7), *fruit, {0, 0});
+                });
+        });
+    });
+}
+
+void addBush(Model& m, std::optional<Paint> flowers) {
+    const Paint leaves = fading(kPine, blend(kGrass, kLime, .6));
+    for (const Place& lobe :
+         {Place{}, Place{.at = {.7, 0, .1}, .scale = Vec3{.68}}, Place{.at = {-.66, 0, .16}, .scale = Vec3{.58}}}) {
+        m.group(lobe, [&] {
+            const Outline profile =
+                m.isFar() ? Outline{{.58, 0}, {.55, .65}, {0, 1}} : Outline{{.58, 0}, {.7, .4}, {.5, .86}, {0, 1.05}};
+            m.lathe(profile, leaves, {}, m.isFar() ? 4 : 8);
+            if (!flowers || m.isFar()) return;
+            m.around(4, [&](int i) {
+                m.group({.at = {0, .35, 0}, .turn = {-22 - i % 2 * 26, 0, 0}}, [&] {
+                    m.extrusion(ovalOutline(Vec2{.11}, 5), 0, glowing(*flowers, .4), {.at = {0, 0, .69}});
+                });
+            });
+        });
+    }
 }
 
 void addStem(Model& m, float height) {
@@ -38,7 +70,8 @@ void addStem(Model& m, float height) {
 
 void addStone(Model& m, Vec3 size, const Place& place) {
     m.group(place, [&] {
-        m.lathe({{.46, -.1}, {.52, .4}, {.3, .9}, {0, 1}}, fading(kSlate, kSilver), {.turn = {0, 0, 6}, .scale = size}, 5);
+        m.lathe({{.46, -.1}, {.52, .4}, {.3, .9}, {0, 1}}, fading(kSlate, kSilver), {.turn = {0, 0, 6}, .scale = size},
+                5);
     });
 }
 
@@ -49,13 +82,11 @@ void oak(Model& m) {
 }
 
 void appleTree(Model& m) {
-    addRoundTree(m, fading(kGreen, kLime));
-    addSpots(m, 9, .18, glossy(kRed), 2.9, 4.7);
+    addRoundTree(m, fading(kGreen, kLime), glossy(kRed));
 }
 
 void blossomTree(Model& m) {
-    addRoundTree(m, fading(kPink, kBlush));
-    addSpots(m, 9, .14, kWhite, 2.9, 4.7);
+    addRoundTree(m, fading(kPink, kBlush), kWhite);
 }
 
 void autumnTree(Model& m) {
@@ -93,15 +124,11 @@ void palm(Model& m) {
 }
 
 void bush(Model& m) {
-    m.setSmoothness(m.isFar() ? .7 : .52);
-    m.dome({.7, 1, .7}, kLeaves);
-    m.dome({.5, .7, .5}, kLeaves, {.at = {.62, 0, .1}});
-    m.dome({.45, .55, .45}, kLeaves, {.at = {-.58, 0, .16}});
+    addBush(m, {});
 }
 
 void floweringBush(Model& m) {
-    bush(m);
-    addSpots(m, 7, .1, kPink, .3, .75);
+    addBush(m, kBlush);
 }
 
 void hedge(Model& m) {
@@ -127,7 +154,7 @@ void daisies(Model& m) {
             const float height = .28F + .07F * i;
             addStem(m, height);
             m.group({.at = {0, height, 0}, .turn = {20, 0, 0}}, [&] {
-                m.extrusion(starOutline(5, .19, .11), 0, kWhite, {.turn = {90, 0, 0}});
+                m.extrusion(starOutline(5, .19, .11), 0, glowing(kWhite, .7), {.turn = {90, 0, 0}});
                 m.lathe({{.07, 0}, {0, .05}}, kGold, {}, 5);
             });
         });
@@ -147,7 +174,8 @@ void toadstools(Model& m) {
 
 void grassTuft(Model& m) {
     m.around(5, [&](int i) {
-        m.extrusion({{-.06, 0}, {.06, 0}, {0, .3 + .08 * (i % 3)}}, 0, fading(kGreen, kLime), {.at = {0, 0, .05}, .turn = {22, 0, 0}});
+        m.extrusion({{-.06, 0}, {.06, 0}, {0, .3 + .08 * (i % 3)}}, 0, fading(kGreen, kLime),
+                    {.at = {0, 0, .05}, .turn = {22, 0, 0}});
     });
 }
 
@@ -172,10 +200,9 @@ void mountain(Model& m) {
 
 void cloud(Model& m) {
     const Paint vapour = glowing(fading(kIce, kWhite), .7);
-    m.setSmoothness(m.isFar() ? .6 : .42);
-    m.ellipsoid({2.5, 2, 2}, vapour, {.at = {0, .4, 0}});
-    m.ellipsoid({2, 1.4, 1.6}, vapour, {.at = {2.5, -.2, .2}});
-    m.ellipsoid({2, 1.2, 1.5}, vapour, {.at = {-2.6, -.4, -.1}});
+    addPuff(m, {2.5, 2, 2}, vapour, {0, .4, 0});
+    addPuff(m, {2, 1.4, 1.6}, vapour, {2.5, -.2, .2});
+    addPuff(m, {2, 1.2, 1.5}, vapour, {-2.6, -.4, -.1});
 }
 
 }  // namespace blorvik::props

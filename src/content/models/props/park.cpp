@@ -19,7 +19,7 @@ void addFencePost(Model& m, Vec3 at) {
 
 void addBundle(Model& m, const Place& place) {
     m.group(place, [&] {
-        m.box({.46, .13, .25}, fading(kPine, kGrass), {.at = {0, .065, 0}});
+        m.box({.46, .13, .25}, glowing(fading(kGreen, kMint), .25), {.at = {0, .065, 0}});
         m.nearOnly([&] { m.box({.1, .14, .26}, kCream, {.at = {0, .067, 0}}); });
     });
 }
@@ -30,7 +30,8 @@ void fence(Model& m) {
     addFencePost(m, {-kFenceLength / 2, 0, 0});
     for (float y : {.35, .75}) m.extrusion(rectangleOutline({kFenceLength, .13}), 0, kSand, {.at = {0, y, -.02}});
     for (float x : {-.9, -.3, .3, .9})
-        m.extrusion({{-.15, .08}, {.15, .08}, {.15, .92}, {0, 1.1}, {-.15, .92}}, m.isFar() ? 0 : .07, kWhite, {.at = {x, 0, .02}});
+        m.extrusion({{-.15, .08}, {.15, .08}, {.15, .92}, {0, 1.1}, {-.15, .92}}, m.isFar() ? 0 : .07, kWhite,
+                    {.at = {x, 0, .02}});
     m.solid({kFenceLength, 1.2, .25}, {.at = {0, .6, 0}});
 }
 
@@ -59,7 +60,17 @@ void bench(Model& m) {
     for (float z : {-.11, .16}) m.box({2, .08, .23}, kWood, {.at = {0, .5, z}});
     for (float y : {.74, 1.}) m.box({2, .2, .07}, kWood, {.at = {0, y, -.15 - y / 7}, .turn = {-8, 0, 0}});
     m.mirrored([&] {
-        m.extrusion({{-.28, 0}, {-.15, 0}, {-.12, .32}, {.22, .32}, {.26, 0}, {.38, 0}, {.34, .5}, {.42, 1.1}, {.32, 1.1}, {.24, .46}, {-.26, .46}},
+        m.extrusion({{-.28, 0},
+                     {-.15, 0},
+                     {-.12, .32},
+                     {.22, .32},
+                     {.26, 0},
+                     {.38, 0},
+                     {.34, .5},
+                     {.42, 1.1},
+                     {.32, 1.1},
+                     {.24, .46},
+                     {-.26, .46}},
                     m.isFar() ? 0 : .1, kNavy, {.at = {.78, 0, 0}, .turn = {0, 90, 0}});
     });
     m.solid({2, 1, .6}, {.at = {0, .5, -.03}});
