@@ -29,6 +29,10 @@ TEST(CreatureModels, FitTheirBudgetAndStandBetweenTheGroundAndTheirLabel) {
     }
 }
 
+TEST(CreatureModels, EachHasAVoiceOnDisk) {
+    for (const CreatureKind& kind : everyKind()) EXPECT_GT(kind.voice().length(), 0) << kind.name;
+}
+
 // The animator passes over a misspelt joint without a word.
 TEST(CreatureModels, MoveOnlyJointsThatTheyHaveAndWalkWithSpeed) {
     Harness harness;

@@ -65,10 +65,10 @@ AnimGraphPtr makeGraph(const CreatureDesign& design) {
 
 }  // namespace
 
-std::string CreatureKind::voice() const {
+Sound CreatureKind::voice() const {
     std::string sound = std::string("creatures/") + name;
     for (char& letter : sound) letter = static_cast<char>(std::tolower(letter));
-    return sound;
+    return Sound{sound};
 }
 
 std::span<const CreatureKind> commonCreatures() {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
+
+#include "engine/audio/sound.h"
 
 namespace blorvik {
 
@@ -19,8 +20,8 @@ struct CreatureKind {
     float labelHeight;  ///< Metres at scale 1, just clear of its top.
     const CreatureDesign& design;
 
-    /// The name of the sound in which it says its name.
-    std::string voice() const;
+    /// It says its own name.
+    Sound voice() const;
 };
 
 // Each list runs from the cheapest to the dearest.
