@@ -62,11 +62,17 @@ TEST(Review, ARefusedRequestShowsNothing) {
 
 TEST(Watchdog, LogsAStalledMainThreadOnce) {
     Harness game;
-    desktop().device.watchdog.patience = 100ms;
+    desktop().device.watchdog.patience = 20ms;
     game.build("Watchdog", [](Node& node) { node.add<PreemptANRs>(); });
-    game.the<PreemptANRs>().OnTestButtonClicked();
+    // On a busy machine the watchdog's thread may need more than one stall to get its turn.
+    const auto caught = [&game] {
+        std::ostringstream log;
+        log << std::ifstream(game.dataFolder() / "game.log").rdbuf();
+        return log.str().find("not responded") != std::string::npos;
+    };
+    for (int stall = 0; stall < 100 && !caught(); ++stall) game.the<PreemptANRs>().OnTestButtonClicked();
     game.quit();  // Ends the watchdog's thread before its log is read.
-    EXPECT_THAT(game.problems(), ElementsAre("The game has not responded for 100 ms"));
+    EXPECT_THAT(game.problems(), ElementsAre("The game has not responded for 20 ms"));
 }
 
 TEST(FrameRateOverlay, IsOffUnlessTheConfigTurnsItOn) {

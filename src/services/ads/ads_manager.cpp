@@ -69,6 +69,10 @@ void Ads_Manager::onDisable() {
     admob_->banner2.reset();
 }
 
+void Ads_Manager::onDestroy() {
+    onDisable();  // A later copy goes without ever having been enabled.
+}
+
 void Ads_Manager::InitializeMaxlovin() {
     // A second start would subscribe every handler again, and each reward would then pay twice.
     if (std::exchange(networksStarted_, true)) return;

@@ -136,6 +136,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onDisable() override;
+    void onDestroy() override;
     void onFocus(bool focused) override;
 
     void DisanleNoAd();
