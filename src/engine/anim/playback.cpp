@@ -62,7 +62,8 @@ bool Playback::play(AnimId state) {
         const States& states = graph_->layers[i];
         const auto found = std::ranges::find(states, state, &AnimGraph::State::name);
         if (found == states.end()) continue;
-        enter(layers_[i], static_cast<int>(found - states.begin()), graph_->playFade);
+        // A body that has not been posed yet has nothing to fade from.
+        enter(layers_[i], static_cast<int>(found - states.begin()), bindings_.empty() ? 0 : graph_->playFade);
         return true;
     }
     return false;

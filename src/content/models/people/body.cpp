@@ -16,9 +16,9 @@ void addTorso(Figure& figure, const Outfit& outfit) {
         const Color color = i % 2 ? outfit.stripes.value_or(outfit.shirt) : outfit.shirt;
         figure.panel({-180, kBands[i]}, {180, kBands[i + 1]}, 0, {color, outfit.gloss});
     }
-    const float waist = figure.build().belly * 0.94F;
+    const float waist = figure.build().belly * 0.92F;
     figure.on(Hips).as(Garment::Trousers);
-    figure.turned({{0, -0.09F}, {waist * 0.8F, -0.06F}, {waist, 0.02F}, {waist * 0.8F, 0.14F}}, outfit.trousers,
+    figure.turned({{0, -0.09F}, {waist * 0.8F, -0.06F}, {waist, 0.02F}, {waist * 0.7F, 0.14F}}, outfit.trousers,
                   {.scale = {1, 1, 0.82F}}, 12);
 }
 
@@ -41,12 +41,14 @@ void addArms(Figure& figure, const Outfit& outfit) {
 void addLegs(Figure& figure, const Outfit& outfit) {
     const float half = figure.build().leg / 2;
     const Paint trousers(outfit.trousers, outfit.gloss);
+    const float girth = std::max(1.0F, figure.build().belly / 0.25F);
+    const Place stout{.scale = {girth, 1, girth}};
     figure.both(LegR).as(Garment::Trousers);
-    figure.turned({{0, -half - 0.03F}, {0.088F, -half + 0.01F}, {0.098F, 0}, {0.05F, 0.07F}}, trousers, {}, 8);
+    figure.turned({{0, -half - 0.03F}, {0.088F, -half + 0.01F}, {0.098F, 0}, {0.05F, 0.07F}}, trousers, stout, 8);
     const float radius = outfit.shorts ? 0.058F : 0.082F;
     figure.both(KneeR).as(outfit.shorts ? Garment::Skin : Garment::Trousers);
     figure.turned({{radius * 0.92F, -half}, {radius, 0}, {0, 0.06F}},
-                  outfit.shorts ? outfit.shins.value_or(outfit.skin) : trousers, {}, 8);
+                  outfit.shorts ? outfit.shins.value_or(outfit.skin) : trousers, stout, 8);
 
     const Place shoe{.at = {0.005F, -kAnkleHeight, 0.04F}, .scale = {1, 1, 1.5F}};
     figure.both(FootR).as(Garment::Shoes);
@@ -130,8 +132,8 @@ void addSkirt(Figure& figure, float length, float flare, const Paint& cloth, con
     const float waist = figure.build().belly;
     const Vec2 edge(flare, -length), trim(flare - 0.015F, -length + 0.05F);
     const Place place{.scale = {1, 1, 0.92F}};
-    figure.on(Hips).turned({trim, {std::lerp(waist, flare, 0.6F), -length * 0.35F}, {waist * 0.92F, 0.1F}}, cloth,
-                           place, 14);
+    figure.on(Skirt).turned({trim, {std::lerp(waist, flare, 0.6F), -length * 0.35F}, {waist * 0.92F, 0.1F}}, cloth,
+                            place, 14);
     figure.turned({{0, -length + 0.08F}, edge, trim}, hem, place, 14);
 }
 

@@ -56,6 +56,10 @@ private:
         key(Body, Channel::Move, pose.shift);
         key(Hips, Channel::Move, {0, -sink, 0});
         key(Hips, Channel::Turn, pose.hips);
+        // A skirt follows the thighs, and lies flat on a lap.
+        const float lap = (pose.legL.forward + pose.legR.forward) / 2;
+        key(Skirt, Channel::Turn, {-0.85F * lap, 0, 0});
+        key(Skirt, Channel::Scale, glm::mix(Vec3(1), Vec3(0.85F, 0.85F, 0.5F), fractionBetween(30, 80, lap)));
         addLeg(pose.legL, -1, pose.hips.x, LegL, KneeL, FootL);
         addLeg(pose.legR, 1, pose.hips.x, LegR, KneeR, FootR);
     }
@@ -69,7 +73,7 @@ private:
     void addArm(const Limb& arm, float side, Joint shoulder, Joint elbow, Joint hand) {
         key(shoulder, Channel::Turn, {-arm.forward, -side * arm.inward, side * arm.out});
         key(shoulder, Channel::Scale, {1, arm.reach, 1});
-        key(elbow, Channel::Turn, {-arm.bend, 0, 0});
+        key(elbow, Channel::Turn, {-arm.bend, -side * arm.twist, 0});
         key(hand, Channel::Scale, {1, 1 / arm.reach, 1});
         // A bent arm that is held out would tilt the bat across the face, so the wrist leans it back out.
         const float lean = 1.6F * std::min(arm.out, 40.0F) * std::sin(glm::radians(arm.bend));

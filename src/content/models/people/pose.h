@@ -14,6 +14,7 @@ struct Limb {
     float out = 0;
     float bend = 0;    ///< Of the elbow or the knee.
     float inward = 0;  ///< Swings the whole limb across the body.
+    float twist = 0;   ///< Makes the elbow bend towards the body instead of forward.
     float tip = 0;     ///< Points the toes, or what the hand holds, down.
     float reach = 1;   ///< Stretches an arm, as only a cartoon's can.
 };

@@ -15,12 +15,14 @@ struct JointInfo {
 };
 
 constexpr JointInfo kJoints[kJointCount] = {
-    {"Body", Count},      {"Hips", Body},       {"Chest", Hips},     {"Head", Chest},          {"ArmL", Chest, -1},
-    {"ArmR", Chest, 1},   {"ElbowL", ArmL, -1}, {"ElbowR", ArmR, 1}, {"HandL", ElbowL, -1},    {"HandR", ElbowR, 1},
-    {"Grip", HandR},      {"LegL", Hips, -1},   {"LegR", Hips, 1},   {"KneeL", LegL, -1},      {"KneeR", LegR, 1},
-    {"FootL", KneeL, -1}, {"FootR", KneeR, 1},  {"Blink", Head},     {"Eyes", Blink},          {"Lids", Head, 0, true},
-    {"BrowL", Head, -1},  {"BrowR", Head, 1},   {"Smile", Head},     {"Shout", Head, 0, true}, {"Frown", Head, 0, true},
-    {"Crown", Head},      {"Tuft", Head},       {"Locks", Head},     {"Tail", Hips},           {"Stars", Head, 0, true},
+    {"Body", Count},          {"Hips", Body},           {"Chest", Hips},         {"Head", Chest},
+    {"ArmL", Chest, -1},      {"ArmR", Chest, 1},       {"ElbowL", ArmL, -1},    {"ElbowR", ArmR, 1},
+    {"HandL", ElbowL, -1},    {"HandR", ElbowR, 1},     {"Grip", HandR},         {"LegL", Hips, -1},
+    {"LegR", Hips, 1},        {"KneeL", LegL, -1},      {"KneeR", LegR, 1},      {"FootL", KneeL, -1},
+    {"FootR", KneeR, 1},      {"Blink", Head},          {"Eyes", Blink},         {"Lids", Head, 0, true},
+    {"BrowL", Head, -1},      {"BrowR", Head, 1},       {"Smile", Head},         {"Shout", Head, 0, true},
+    {"Frown", Head, 0, true}, {"Crown", Head},          {"Tuft", Head},          {"Locks", Head},
+    {"Tail", Hips},           {"Stars", Head, 0, true}, {"Mug", HandL, 0, true}, {"Skirt", Hips},
 };
 
 const JointInfo& infoOf(Joint joint) {
@@ -63,7 +65,7 @@ Vec3 restPosition(Joint joint, const Build& build) {
         case HandR: return {0, -build.arm / 2, 0};
         case Grip: return {0, -0.05F, 0};
         case LegL:
-        case LegR: return {side * 0.105F, 0, 0};
+        case LegR: return {side * std::max(0.105F, build.belly * 0.44F), 0, 0};
         case KneeL:
         case KneeR:
         case FootL:

@@ -21,7 +21,7 @@ enum class Joint : std::uint8_t {
     Crown,  ///< Where hats sit.
     Tuft,   ///< Whatever a hat would not fit over.
     Locks,  ///< Hair that bounces.
-    Tail, Stars,
+    Tail, Stars, Mug, Skirt,
     Count,
     // clang-format on
 };
