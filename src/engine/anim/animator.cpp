@@ -16,7 +16,9 @@ ClipDriver::ClipDriver() : playback_(std::make_unique<Playback>()) {}
 ClipDriver::~ClipDriver() = default;
 
 void ClipDriver::on(AnimId event, Callback<AnimEvent> listener) {
-    listeners_.emplace_back(event, std::move(listener));
+    clipEvent_.add(this, [event, listener = std::move(listener)](AnimId name, AnimEvent heard) {
+        if (name == event) listener(heard);
+    });
 }
 
 void ClipDriver::bindValue(AnimId name, Object& owner, std::function<void(float)> set) {
@@ -36,15 +38,7 @@ void ClipDriver::advance(float seconds) {
     playback_->advance(seconds);
     playback_->pose(node());
 
-    // By index and by copy, because a listener may add listeners.
-    for (std::size_t event = 0; event < playback_->fired.size(); ++event) {
-        const Playback::Fired fired = playback_->fired[event];
-        for (std::size_t i = 0, count = listeners_.size(); i < count; ++i) {
-            if (listeners_[i].first != fired.name) continue;
-            const Callback<AnimEvent> listener = listeners_[i].second;
-            listener(AnimEvent{fired.weight});
-        }
-    }
+    for (const Playback::Fired fired : playback_->fired) clipEvent_(fired.name, {fired.weight});
 }
 
 void Animator::setGraph(AnimGraphPtr graph) {

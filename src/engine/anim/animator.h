@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/anim/clip.h"
@@ -56,7 +55,7 @@ protected:
     std::unique_ptr<Playback> playback_;
 
 private:
-    std::vector<std::pair<AnimId, Callback<AnimEvent>>> listeners_;
+    Event<AnimId, AnimEvent> clipEvent_;
 };
 
 /// Plays a graph of states, steered by parameters. A parameter that the graph lacks is ignored and reads as 0.

@@ -33,6 +33,7 @@ Node* findOwnJoint(Node& parent, const std::string& name) {
 Playback::Playback() {
     static const auto kEmpty = std::make_shared<const AnimGraph>();
     graph_ = kEmpty;
+    fired.reserve(4);
 }
 
 void Playback::setGraph(AnimGraphPtr graph) {
@@ -42,7 +43,7 @@ void Playback::setGraph(AnimGraphPtr graph) {
     layers_.resize(graph_->layers.size());
     pose_.resize(graph_->slots.size());
     below_.resize(graph_->slots.size());
-    fired.reserve(4);
+
     restart();
 }
 

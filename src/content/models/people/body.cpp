@@ -59,9 +59,9 @@ void addLegs(Figure& figure, const Outfit& outfit) {
 void addEyes(Figure& figure, const Face& face) {
     const float size = face.eyeSize;
     const int layer = face.eyeLayer;
-    const Vec2 iris = kEyeAt + Vec2(-1.5F, -0.5F) * size;
+    const Vec2 iris = kEyeAt + Vec2(-1.8F, 0.9F) * size;
     figure.both(Eyes);
-    figure.spot({.at = kEyeAt + Vec2(0.3F, 1.2F), .radii = Vec2(13.2F, 16) * size, .layer = layer}, kInk);
+    figure.spot({.at = kEyeAt + Vec2(0.2F, 0.9F), .radii = Vec2(13.5F, 16.8F) * size, .layer = layer}, kInk);
     figure.spot({.at = kEyeAt, .radii = Vec2(12.4F, 15) * size, .layer = layer + 1}, kEyeWhite);
     figure.spot({.at = iris, .radii = Vec2(9.8F, 12.6F) * size, .layer = layer + 2}, {face.iris, 0, 0.5F});
     figure.spot({.at = iris + Vec2(0, 0.6F), .radii = Vec2(6.4F, 8.6F) * size, .layer = layer + 3}, kInk);
@@ -106,7 +106,7 @@ void addBody(Figure& figure, const Outfit& outfit) {
 
 void addHead(Figure& figure, const Face& face) {
     const Paint skin(face.skin, 0, kFaceGlow);
-    const Color rosy = face.skin * rgb(0xFFC4C4);
+    const Color rosy = blend(face.skin, face.skin * kPink, 0.42F);
     figure.on(Head).as(Garment::Skin).panel({-180, -90}, {180, 54}, 0, skin);
     if (face.nose)
         figure.ball(onHead({0, -17}), {0.036F, 0.028F, 0.03F}, {blend(face.skin, rosy, 0.6F), 0, kFaceGlow}, 6);

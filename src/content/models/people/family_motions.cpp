@@ -323,11 +323,11 @@ AnimGraphPtr makeFatherGraph() {
     addPunishment(layer, manner.build, kAkimbo);
     layer.states.push_back(stateOf(runClip("Chase", manner, kFurious)));
     layer.states.push_back(stateOf(swipeClip("Slap", manner.build, 0.75F)));
-    for (const char* from : {"Sit", "Chase"})
-        layer.transitions.push_back({.from = from, .to = "Slap", .when = {isOn("slap")}});
-    layer.transitions.insert(layer.transitions.end(),
-                             {{.from = "Sit", .to = "Chase", .when = {isOn("isChasing")}, .fade = 0.3F},
-                              {.from = "Slap", .to = "idle", .after = 1, .fade = 0.4F}});
+    for (const char* from : {"Sit", "Sleep", "Drink", "Idle"}) {
+        layer.transitions.push_back({.from = from, .to = "Chase", .when = {isOn("isChasing")}, .fade = 0.3F});
+    }
+    layer.transitions.insert(layer.transitions.end(), {{.from = "Chase", .to = "Slap", .when = {isOn("slap")}},
+                                                       {.from = "Slap", .to = "idle", .after = 1, .fade = 0.4F}});
     return graphOf({layer});
 }
 

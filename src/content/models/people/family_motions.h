@@ -25,7 +25,7 @@ inline constexpr float kSeatHeight = 0.4F;
 /// pin, with the event "PlayAnimationSound", while the int "HitID" is 0; at 1 she reaches into a hiding place.
 /// Like the father she has the punishment's states "idle" and "yelling1" to "yelling5".
 AnimGraphPtr motherGraph();
-/// Begins in "Sit". The bool "isChasing" has him run, and "slap" lands after 0.75 s.
+/// Begins in "Sit". The bool "isChasing" has him run, and then the bool "slap" lands a blow after 0.75 s.
 AnimGraphPtr fatherGraph();
 /// Sits until the trigger "readyToRun", and toddles while "isWalk". "Cry" plays on top of either.
 AnimGraphPtr babyGraph();

@@ -66,8 +66,8 @@ void zuri(Figure& f) {
         {.skin = kBrownSkin, .brows = hair, .browWeight = 2, .eyeSize = 1.05F, .lashes = true, .lips = rgb(0x6E1730)});
     f.on(Head).cap({{0, 46}, {40, 35}, {75, 6}, {95, 8}, {125, -28}, {180, -38}}, 0.025F, hair);
     f.both(Head).ball(onHead({90, -26}, 0.02F), Vec3(0.024F), {kGold, 1, 0.3F}, 5);
-    f.both(Locks).ball(onHead({100, 36}, 0.14F), Vec3(0.16F), hair, 10);
-    f.ring(onHead({100, 36}, 0.04F), 0.095F, 0.03F, rgb(0x2FE0CC), {0, 10, -54}, 8);
+    f.both(Locks).ball(onHead({100, 36}, 0.125F), Vec3(0.16F), hair, 10);
+    f.ball(onHead({78, 38}, 0.06F), Vec3(0.05F), {rgb(0x2FE0CC), 0.8F, 0.2F}, 6);
     addStars(f);
 }
 

@@ -1,11 +1,14 @@
 #include "content/models/people/rig.h"
 
+#include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 
 namespace blorvik {
 namespace {
 
 using enum Joint;
+
+static_assert(kJointCount <= kMaxJoints);
 
 struct JointInfo {
     const char* name;
@@ -58,7 +61,7 @@ Vec3 restPosition(Joint joint, const Build& build) {
         case Chest: return {0, 0.04F, 0};
         case Head: return {0, build.torso, 0};
         case ArmL:
-        case ArmR: return {side * (build.shoulders + 0.015F), build.torso - 0.11F, 0};
+        case ArmR: return {side * build.shoulders, build.torso * 0.77F, 0};
         case ElbowL:
         case ElbowR:
         case HandL:

@@ -81,7 +81,7 @@ Clip jumpClip() {
                    .chest = {-4, -10, 0},
                    .head = {-8, 8, 0},
                    .armL = {.forward = 10, .out = 125, .bend = 15, .reach = 1.15F},
-                   .armR = {.forward = -15, .out = 50, .bend = 45},
+                   .armR = {.forward = -10, .out = 85, .bend = 30, .tip = 45},
                    .legL = {.forward = -22, .bend = 45, .tip = 60},
                    .legR = {.forward = 70, .bend = 95, .tip = 20},
                    .face = kThrilled};
@@ -182,7 +182,7 @@ AnimLayer bodyLayer(const Temper& temper) {
 
 /// Both arms hold the loot overhead. The bat is put away, and the load flattens any hat.
 AnimLayer carryLayer() {
-    const Limb aloft{.forward = -4, .out = 164, .reach = 2.15F};
+    const Limb aloft{.forward = -4, .out = 158, .reach = 2.15F};
     Clip carry = loopOf("Carry", kChild, 1, {{.armL = aloft, .armR = aloft, .held = 0}}, kArms | kTrunk);
     for (const Joint joint : {Joint::Crown, Joint::Tuft}) carry.scale(nameOf(joint), {{0, {1.05F, 0.5F, 1.05F}}});
     return {.states = {{"EmptyHanded"}, stateOf(carry)},
