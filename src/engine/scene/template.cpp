@@ -16,4 +16,10 @@ Node& spawn(const Template& recipe, Node& parent) {
     return parent.buildChild(recipe.name + "(Clone)", recipe.build);
 }
 
+const Template* findTemplate(std::span<const Template> recipes, std::string_view name) {
+    const auto found =
+        std::ranges::find_if(recipes, [name](const Template& recipe) { return recipe && recipe.name == name; });
+    return found == recipes.end() ? nullptr : &*found;
+}
+
 }  // namespace blorvik

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -21,5 +23,8 @@ struct Template {
 Node& spawn(const Template& recipe, Vec3 position, const Quat& rotation = kNoRotation);
 /// The same as a child of `parent`, at the local pose that the template gives it.
 Node& spawn(const Template& recipe, Node& parent);
+
+/// The first of `recipes` that has this name and is not empty, or null.
+const Template* findTemplate(std::span<const Template> recipes, std::string_view name);
 
 }  // namespace blorvik
