@@ -77,7 +77,7 @@ private:
     Input input_;
     Ui ui_;
     SceneGraph graph_;
-    SceneLoader scenes_;
+    SceneSwitcher scenes_;
 
     bool windowFocused_ = true;
     bool hasQuit_ = false;

@@ -23,19 +23,20 @@ const SceneEntry kNoScene;
 
 }  // namespace
 
-SceneLoader::SceneLoader(std::vector<SceneEntry> catalogue) : catalogue_(std::move(catalogue)), current_(&kNoScene) {}
+SceneSwitcher::SceneSwitcher(std::vector<SceneEntry> catalogue)
+    : catalogue_(std::move(catalogue)), current_(&kNoScene) {}
 
-SceneLoader::~SceneLoader() = default;
+SceneSwitcher::~SceneSwitcher() = default;
 
-const SceneEntry* SceneLoader::find(int index) const {
+const SceneEntry* SceneSwitcher::find(int index) const {
     return findBy(catalogue_, index, &SceneEntry::index);
 }
 
-const SceneEntry* SceneLoader::find(std::string_view name) const {
+const SceneEntry* SceneSwitcher::find(std::string_view name) const {
     return findBy(catalogue_, name, &SceneEntry::name);
 }
 
-Ref<SceneLoad> SceneLoader::request(const SceneEntry* scene, bool inBackground) {
+Ref<SceneLoad> SceneSwitcher::request(const SceneEntry* scene, bool inBackground) {
     if (!scene) return nullptr;
     cancel();
     requested_ = scene;
@@ -43,14 +44,14 @@ Ref<SceneLoad> SceneLoader::request(const SceneEntry* scene, bool inBackground) 
     return load_.get();
 }
 
-void SceneLoader::cancel() {
+void SceneSwitcher::cancel() {
     requested_ = nullptr;
     load_.reset();
     built_.reset();
     framesLoading_ = 0;
 }
 
-void SceneLoader::step() {
+void SceneSwitcher::step() {
     if (!requested_) return;
     if (load_ && !built_) {
         if (++framesLoading_ == kBackgroundFrames) build();
@@ -68,33 +69,33 @@ void SceneLoader::step() {
     sceneGraph().activate(std::move(built_));
 }
 
-void SceneLoader::build() {
+void SceneSwitcher::build() {
     built_ = SceneGraph::makeDormantRoot(requested_->name);
     requested_->build(*built_);
 }
 
 void loadScene(int index) {
-    SceneLoader::get().request(SceneLoader::get().find(index), false);
+    SceneSwitcher::get().request(SceneSwitcher::get().find(index), false);
 }
 
 void loadScene(std::string_view name) {
-    SceneLoader::get().request(SceneLoader::get().find(name), false);
+    SceneSwitcher::get().request(SceneSwitcher::get().find(name), false);
 }
 
 Ref<SceneLoad> loadSceneInBackground(int index) {
-    return SceneLoader::get().request(SceneLoader::get().find(index), true);
+    return SceneSwitcher::get().request(SceneSwitcher::get().find(index), true);
 }
 
 Ref<SceneLoad> loadSceneInBackground(std::string_view name) {
-    return SceneLoader::get().request(SceneLoader::get().find(name), true);
+    return SceneSwitcher::get().request(SceneSwitcher::get().find(name), true);
 }
 
 int currentSceneIndex() {
-    return SceneLoader::get().current().index;
+    return SceneSwitcher::get().current().index;
 }
 
 const std::string& currentSceneName() {
-    return SceneLoader::get().current().name;
+    return SceneSwitcher::get().current().name;
 }
 
 }  // namespace blorvik

@@ -31,15 +31,15 @@ public:
     bool isDone() const { return progress_ >= 1; }
 
 private:
-    friend class SceneLoader;
+    friend class SceneSwitcher;
     float progress_ = 0;
 };
 
 /// Knows the game's scenes, and switches between them at the end of a frame. The latest request wins.
-class SceneLoader : public Service<SceneLoader> {
+class SceneSwitcher : public Service<SceneSwitcher> {
 public:
-    explicit SceneLoader(std::vector<SceneEntry> catalogue);
-    ~SceneLoader();
+    explicit SceneSwitcher(std::vector<SceneEntry> catalogue);
+    ~SceneSwitcher();
 
     const std::vector<SceneEntry>& catalogue() const { return catalogue_; }
     /// Each logs an error and returns null for a scene that does not exist.
