@@ -4,6 +4,7 @@ namespace blorvik {
 
 std::vector<BenchCase> benchCases() {
     return {
+        {.name = "menu", .scene = "Menu"},
         {.name = "steal", .scene = "Steal"},
         {.name = "house", .scene = "House"},
     };

@@ -1,5 +1,6 @@
 #include "content/scene_catalogue.h"
 
+#include "content/menu/menu_scene.h"
 #include "content/startup/startup_scene.h"
 
 namespace blorvik {
@@ -8,6 +9,7 @@ std::vector<SceneEntry> sceneCatalogue() {
     return {
         // {index, name, builder}
         {0, "Startup", buildStartupScene},
+        {1, "Menu", buildMenuScene},
     };
 }
 

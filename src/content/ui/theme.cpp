@@ -25,7 +25,7 @@ BoxStyle wellBox(float radius) {
 }
 
 BoxStyle glassBox(float radius) {
-    return {.radius = radius, .top = kInk.withAlpha(0.72F), .border = 3, .borderColor = kInk};
+    return {.radius = radius, .top = rgb(0x3a2a78, 0.9F), .border = 3, .borderColor = kInk};
 }
 
 BoxStyle flatBox(Color color, float radius) {

@@ -135,15 +135,15 @@ Image& addRays(Node& parent, const Placement& placement, Color color) {
 }
 
 Image& addShade(Node& parent, std::string_view name, float strength) {
-    Image& shade = addBox(parent, name, stretched(), flatBox(rgb(0x150d33, strength)));
+    Image& shade = addBox(parent, name, stretched(), flatBox(rgb(0x1c1060, strength)));
     shade.node().require<Widget>().blocksTouches = true;
     return shade;
 }
 
-Node& addBackdrop(Node& parent, std::string_view name, Color color) {
+Node& addBackdrop(Node& parent, std::string_view name, Color color, Vec2 sun) {
     Node& page = addBox(parent, name, stretched(), {.top = color, .bottom = blend(color, kInk, 0.55F)}).node();
     page.require<Widget>().blocksTouches = true;
-    addRays(page, centered(Vec2{1100}), kWhite.withAlpha(0.3F));
+    addRays(page, centered(Vec2{1100}, sun), kWhite.withAlpha(0.3F));
     return page;
 }
 

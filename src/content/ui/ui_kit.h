@@ -52,9 +52,9 @@ Image& addLogo(Node& parent, const Placement& placement);
 /// Turning sunbeams, to put behind a prize.
 Image& addRays(Node& parent, const Placement& placement, Color color = theme::kYellow);
 /// Darkens the whole screen and keeps fingers from what is beneath.
-Image& addShade(Node& parent, std::string_view name, float strength = 0.62F);
-/// An opaque, sunlit page that hides what is beneath.
-Node& addBackdrop(Node& parent, std::string_view name, Color color = theme::kBlue);
+Image& addShade(Node& parent, std::string_view name, float strength = 0.72F);
+/// An opaque, sunlit page that hides what is beneath. `sun` is where its beams meet, from the middle.
+Node& addBackdrop(Node& parent, std::string_view name, Color color = theme::kBlue, Vec2 sun = Vec2{0});
 
 /// One outlined line, which shrinks to fit.
 Text& addLabel(Node& parent, std::string_view name, std::string_view text, const Placement& placement, float size = 32,

@@ -1,0 +1,63 @@
+#include <ranges>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/ui.h"
+#include "frontend/menu_fixture.h"
+#include "platform/ads/house_ads.h"
+
+namespace blorvik {
+namespace {
+
+bool overlap(const Area& a, const Area& b) {
+    const Vec2 shared = a.intersect(b).size();
+    return shared.x > 0 && shared.y > 0;
+}
+
+class MenuLayout : public MenuFixture {
+protected:
+    /// Of the buttons above the top-most shade, outside scrolling lists.
+    void expectButtonsClear() {
+        constexpr float kSmallestTarget = 72;
+        const Vec2 screen = ui().size();
+        const Vec2 banner = HouseAds::kLargestBanner;
+        std::vector<Area> taken{{{(screen.x - banner.x) / 2, screen.y - banner.y}, {(screen.x + banner.x) / 2, screen.y}}};
+        if (game.showsMediumRectangle()) taken.push_back({Vec2{10}, Vec2{10} + HouseAds::kMediumRectangle});
+
+        for (const Ui::Placed& placed : ui().arrange() | std::views::reverse) {
+            if (placed.blocksTouches) break;
+            const Node& node = *placed.node;
+            if (!node.get<Button>() || node.getInParent<ScrollView>() || !node.isInside(game.node("MenuScreen"))) continue;
+            if (node.parent()->getInParent<Button>()) continue;
+            SCOPED_TRACE(node.path());
+            const Area area = placed.frame.toScreen(placed.frame.area);
+            EXPECT_TRUE((Area{Vec2{0}, screen}.contains(area.min) && Area{Vec2{0}, screen}.contains(area.max)));
+            EXPECT_GE(std::min(area.size().x, area.size().y), kSmallestTarget);
+            for (const Area& other : taken) EXPECT_FALSE(overlap(area, other));
+            taken.push_back(area);
+        }
+    }
+};
+
+TEST_F(MenuLayout, EveryPanelHasAWayOutAndNoButtonLiesUnderAnotherOrAnAd) {
+    openMenu();
+    wallet().SetMoney(0);
+    game.setOnline(false);
+    const std::string_view tour[] = {"Settings", "Close", "Like",  "Later",     "Shop",      "Close",    "Play",
+                                     "PlaySteal", "Following", "Buy", "Close", "Previous", "Customise", "Item 1",
+                                     "Item 0",   "Next",  "Levels", "Back",     "Back",      "Following", "Buy",
+                                     "Close",    "Back",  "Exit"};
+    for (const std::string_view button : tour) {
+        press({button});
+        game.closeAd();
+        game.run(0.5F, 0.1F);
+        for (const int width : {960, 1680, 1280}) {
+            SCOPED_TRACE(fmt::format("after {} at {}x720", button, width));
+            game.resize(width, 720);
+            game.step();
+            expectButtonsClear();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace blorvik
