@@ -2,8 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_graph.h"
+#include "frontend/characters/customisation.h"
 #include "frontend/characters/item_set.h"
+#include "frontend/characters/skin_screen.h"
 #include "frontend/menu/menu_hub.h"
+#include "frontend/menu/mode_selection.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/remove_ads.h"
 #include "steal/audio_manager.h"
@@ -39,10 +42,12 @@ void PlayerPrefManager::UnlockAllWeapons() {
 void PlayerPrefManager::UnlockModes() {
     kUnlockAllModes.set(1);
     settings().flush();
+    if (auto* modes = menuPanel(&MainMenuUIManager::modeSelectionPannel)) modes->UnlockAllModes();
 }
 
 void PlayerPrefManager::UnlockALlCharacters() {
     kBuyAllCharacter.set(1);
+    if (auto* skins = menuPanel(&MainMenuUIManager::CharacterSelection)) skins->UnlockAllCharacters();
 }
 
 void PlayerPrefManager::UnlockEverything() {
@@ -50,6 +55,7 @@ void PlayerPrefManager::UnlockEverything() {
     kUnlockEverything.set(1);
     kInAppCharacters.set(1);
     kInAppWeapons.set(1);
+    UnlockALlCharacters();
 }
 
 void PlayerPrefManager::CoinsPack(int amount) {
@@ -77,6 +83,7 @@ void PlayerPrefManager::RoyalPass() {
 void PlayerPrefManager::Unlokallstuff() {
     kUnlockCharacterStuff.set(1);
     UnlockCharacterStuffForRoyalPass();
+    if (auto* screen = menuPanel(&MainMenuUIManager::characterCustumizationPannel)) screen->refreshUnlocks();
 }
 
 void PlayerPrefManager::UnlockMultiBase() {

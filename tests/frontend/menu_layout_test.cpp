@@ -20,13 +20,15 @@ protected:
         constexpr float kSmallestTarget = 72;
         const Vec2 screen = ui().size();
         const Vec2 banner = HouseAds::kLargestBanner;
-        std::vector<Area> taken{{{(screen.x - banner.x) / 2, screen.y - banner.y}, {(screen.x + banner.x) / 2, screen.y}}};
+        std::vector<Area> taken{
+            {{(screen.x - banner.x) / 2, screen.y - banner.y}, {(screen.x + banner.x) / 2, screen.y}}};
         if (game.showsMediumRectangle()) taken.push_back({Vec2{10}, Vec2{10} + HouseAds::kMediumRectangle});
 
         for (const Ui::Placed& placed : ui().arrange() | std::views::reverse) {
             if (placed.blocksTouches) break;
             const Node& node = *placed.node;
-            if (!node.get<Button>() || node.getInParent<ScrollView>() || !node.isInside(game.node("MenuScreen"))) continue;
+            if (!node.get<Button>() || node.getInParent<ScrollView>() || !node.isInside(game.node("MenuScreen")))
+                continue;
             if (node.parent()->getInParent<Button>()) continue;
             SCOPED_TRACE(node.path());
             const Area area = placed.frame.toScreen(placed.frame.area);
@@ -42,10 +44,10 @@ TEST_F(MenuLayout, EveryPanelHasAWayOutAndNoButtonLiesUnderAnotherOrAnAd) {
     openMenu();
     wallet().SetMoney(0);
     game.setOnline(false);
-    const std::string_view tour[] = {"Settings", "Close", "Like",  "Later",     "Shop",      "Close",    "Play",
-                                     "PlaySteal", "Following", "Buy", "Close", "Previous", "Customise", "Item 1",
-                                     "Item 0",   "Next",  "Levels", "Back",     "Back",      "Following", "Buy",
-                                     "Close",    "Back",  "Exit"};
+    const std::string_view tour[] = {"Settings",  "Close",     "Like",      "Later", "Shop",   "Close",
+                                     "Play",      "PlaySteal", "Following", "Buy",   "Close",  "Previous",
+                                     "Customise", "Item 1",    "Item 0",    "Next",  "Levels", "Back",
+                                     "Back",      "Following", "Buy",       "Close", "Back",   "Exit"};
     for (const std::string_view button : tour) {
         press({button});
         game.closeAd();

@@ -1,8 +1,8 @@
 #include "content/characters/dressed_player.h"
+#include "content/menu/menu_pages.h"
 #include "content/models/people/family.h"
 #include "content/models/people/gear.h"
 #include "content/models/people/steal_motions.h"
-#include "content/menu/menu_pages.h"
 #include "content/ui/showcase.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -23,7 +23,8 @@ constexpr Vec2 kWideButton{400, 92};
 constexpr Vec2 kHalfButton{222, 88};
 
 constexpr std::array<int, kPlayerCount> kPlayerPrices{0, 1000, 7500, 30000};
-constexpr std::array<const char*, kItemCount> kItemIcons{"bag", "star_shades", "party_cap", "wizard_hat", "wings", "crown"};
+constexpr std::array<const char*, kItemCount> kItemIcons{"bag",        "star_shades", "party_cap",
+                                                         "wizard_hat", "wings",       "crown"};
 
 /// Makes a model wave each time it steps onto the podium.
 class Greeter : public Component {
@@ -66,7 +67,8 @@ Text& addPriceTag(Node& parent, std::string_view currency, float y) {
 }
 
 Button& addBuyButton(Node& parent, std::string_view currency) {
-    return addButton(parent, "Buy", pinned(anchor::kBottomLeft, {8, 4}, kHalfButton), {.text = "BUY", .icon = currency});
+    return addButton(parent, "Buy", pinned(anchor::kBottomLeft, {8, 4}, kHalfButton),
+                     {.text = "BUY", .icon = currency});
 }
 
 Placement adPlace() {

@@ -85,7 +85,8 @@ void addGround(Node& meadow) {
         oval(-0.9F, 0.03F, kCream);
         oval(-1.05F, 0.04F, kLime);
     });
-    for (const Vec3 at : {Vec3{-52, 0, 62}, {-16, -3, 70}, {5, -5, 84}, {26, -2, 66}, {62, 0, 58}}) ground.add(props::hill, {at});
+    for (const Vec3 at : {Vec3{-52, 0, 62}, {-16, -3, 70}, {5, -5, 84}, {26, -2, 66}, {62, 0, 58}})
+        ground.add(props::hill, {at});
     for (const Vec3 at : {Vec3{-78, -6, 130}, {-46, -12, 140}, {52, -8, 136}, {96, -4, 126}}) {
         ground.add(props::mountain, {at});
     }
@@ -102,16 +103,23 @@ void addGarden(Node& meadow) {
         props::addPedestal(m, kGold);
     });
 
-    constexpr ModelFunction kTrees[] = {props::blossomTree, props::oak, props::appleTree, props::pine, props::autumnTree};
+    constexpr ModelFunction kTrees[] = {props::blossomTree, props::oak, props::appleTree, props::pine,
+                                        props::autumnTree};
     constexpr ModelFunction kFlowers[] = {props::tulips, props::daisies, props::grassTuft, props::toadstools};
     RandomStream random(3);
     int planted = 0;
     for (const float side : {-1.0F, 1.0F}) {
         for (const Vec3 at : {Vec3{11, 0, 15}, {14.5F, 0, 8}, {17, 0, 17}, {22, 0, 13}, {28, 0, 24}}) {
-            garden.add(kTrees[planted++ % std::size(kTrees)], {{side * at.x, 0, at.z}, {0, random.nextFloat(0, 360), 0}});
+            garden.add(kTrees[planted++ % std::size(kTrees)],
+                       {{side * at.x, 0, at.z}, {0, random.nextFloat(0, 360), 0}});
         }
-        for (const Vec3 at : {Vec3{2.6F, 0, -4.6F}, {4.6F, 0, -3.8F}, {6.4F, 0, -2}, {8, 0, -3}, {9.4F, 0, 0.4F},
-                              {11, 0, 3}, {12, 0, -0.5F}}) {
+        for (const Vec3 at : {Vec3{2.6F, 0, -4.6F},
+                              {4.6F, 0, -3.8F},
+                              {6.4F, 0, -2},
+                              {8, 0, -3},
+                              {9.4F, 0, 0.4F},
+                              {11, 0, 3},
+                              {12, 0, -0.5F}}) {
             garden.add(kFlowers[planted++ % std::size(kFlowers)], {{side * at.x, 0, at.z}});
         }
         garden.add(props::floweringBush, {{side * 9.6F, 0, 7}});

@@ -25,9 +25,9 @@ void addWallet(Node& screen, MainMenuUIManager& hub) {
 }
 
 ExitPannel& addExitDialog(Node& screen) {
-    const Dialog dialog = addDialog(
-        screen, "ExitPanel",
-        {.title = "LEAVING?", .size = {600, 440}, .color = kOrange, .closable = false, .besideAd = true});
+    const Dialog dialog =
+        addDialog(screen, "ExitPanel",
+                  {.title = "LEAVING?", .size = {600, 440}, .color = kOrange, .closable = false, .besideAd = true});
     Node& choices = addMessage(dialog, "creature", "Your Blorviks will miss you!\nDo you really want to quit?");
     auto& panel = dialog.root.add<ExitPannel>();
     panel.ExitButton = addButton(choices, "Quit", sized(kChoiceSize), {.text = "QUIT", .icon = "exit", .color = kRed});
@@ -37,16 +37,17 @@ ExitPannel& addExitDialog(Node& screen) {
 }
 
 RateusPannel& addRateDialog(Node& screen) {
-    const Dialog dialog = addDialog(
-        screen, "RatePanel",
-        {.title = "RATE US", .size = {600, 420}, .color = kPink, .closable = false, .besideAd = true});
+    const Dialog dialog =
+        addDialog(screen, "RatePanel",
+                  {.title = "RATE US", .size = {600, 420}, .color = kPink, .closable = false, .besideAd = true});
     for (int place = -2; place <= 2; ++place) {
         const auto away = static_cast<float>(std::abs(place));
         const Vec2 at{static_cast<float>(place) * 102, 92 - away * away * 5};
         Node& star = addIcon(dialog.body, "star", centered(Vec2{120 - away * 14}, at)).node();
         star.add<Sway>(SwayStyle{.pulse = 0.05F, .period = 1.3F + away * 0.2F});
     }
-    addParagraph(dialog.body, "Message", "Enjoying Blorvik?\nTell the world about it!", stretched({10, 136, 10, 96}), 32);
+    addParagraph(dialog.body, "Message", "Enjoying Blorvik?\nTell the world about it!", stretched({10, 136, 10, 96}),
+                 32);
 
     Node& choices = addRow(dialog.body, "Choices", pinned(anchor::kBottom, {0, 2}, {540, 84}), 20);
     auto& panel = dialog.root.add<RateusPannel>();

@@ -145,7 +145,8 @@ void addLoadingPage(Node& screen, MainMenuUIManager& hub) {
     panel.fadeDuration = 0.5F;
     panel.bgSprites = {kModes[3].picture, kModes[2].picture, kModes[6].picture, kModes[1].picture};
 
-    LoadingTimer& timer = addLoadingBar(page, "Lock your base before you go out,\nor your rivals will help themselves!", 1.7F);
+    LoadingTimer& timer =
+        addLoadingBar(page, "Lock your base before you go out,\nor your rivals will help themselves!", 1.7F);
     timer.onFull.wire(panel, &LoadingPanel::hidebbanner);
     timer.onFull.wire(panel, &LoadingPanel::LoadGamePlay);
     hub.loadingPannel = panel;
@@ -159,14 +160,14 @@ void addPlayChoicePage(Node& screen, MainMenuUIManager& hub, Node& carousel) {
     wireOpening(addBackButton(page.content), hub, &MainMenuUIManager::mainMenuPanel, &page.root);
 
     Node& row = addRow(page.content, "Games", centered({1000, 490}, {0, -70}), 50);
-    Button& steal = addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen},
-                                "Grab Blorviks and get rich!");
+    Button& steal =
+        addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen}, "Grab Blorviks and get rich!");
     steal.onClick.wire(hub, &MainMenuUIManager::ShowFirstAd);
     wireMove(steal, page.root, carousel);
     addIcon(steal.node(), "ad", pinned(anchor::kTopRight, {16, 18}, Vec2{64})).node().add<CheckAd>();
 
-    Button& escape = addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange},
-                                 "Sneak out past Mom and Dad!");
+    Button& escape =
+        addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange}, "Sneak out past Mom and Dad!");
     escape.onClick.wire(playButtonSound);
     escape.onClick.wire([] {
         // The escape mode has music of its own.

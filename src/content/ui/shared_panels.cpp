@@ -14,7 +14,9 @@ using namespace theme;
 class Falling : public Component {
 public:
     explicit Falling(RandomStream& random)
-        : delay_(random.nextFloat(0, 0.8F)), spin_(random.nextFloat(-260, 260)), seconds_(random.nextFloat(0.9F, 1.2F)) {}
+        : delay_(random.nextFloat(0, 0.8F)),
+          spin_(random.nextFloat(-260, 260)),
+          seconds_(random.nextFloat(0.9F, 1.2F)) {}
 
 private:
     void onEnable() override {
@@ -76,8 +78,8 @@ Node& addShower(Node& parent, std::string_view name, std::string_view icon) {
 }
 
 SettingsDialog addSettingsDialog(Node& parent, bool wayHome) {
-    const Dialog dialog = addDialog(
-        parent, "SettingsPanel", {.title = "SETTINGS", .size = {600, wayHome ? 500 : 400}, .besideAd = true});
+    const Dialog dialog =
+        addDialog(parent, "SettingsPanel", {.title = "SETTINGS", .size = {600, wayHome ? 500 : 400}, .besideAd = true});
     auto& panel = dialog.root.add<SettingPannel>();
     dialog.close->onClick.wire(panel, &SettingPannel::OnCloaseClick);
 
