@@ -7,6 +7,7 @@
 #include "platform/app_config.h"
 #include "services/startup/loading_bar.h"
 #include "services/startup/startup_controllers.h"
+#include "steal/audio_manager.h"
 
 namespace blorvik {
 namespace {
@@ -62,6 +63,7 @@ ConsentPanel addConsentPanel(Node& screen) {
     Button& accept = addButton(body, "Accept", pinned(anchor::kBottom, {0, 0}, {310, 90}),
                                {.text = "ACCEPT", .icon = "tick", .key = Hotkey::Space});
     accept.node().add<Sway>(SwayStyle{.pulse = 0.025F});
+    for (Button* button : {&privacy, &accept}) button->onClick.wire(&playButtonSound);
     return {root, links, accept, privacy};
 }
 
@@ -69,7 +71,7 @@ SplashScreen addSplashScreen(Node& screen) {
     Node& root = addPage(screen, "SplashScreen").setActive(false);
     auto& jingle = root.add<AudioSource>();
     jingle.clip = Sound{"ui/logo"};
-    jingle.playWhenEnabled = true;
+    jingle.playWhenEnabled = kSoundsEnabled.get() == 1;
 
     Node& title = addGroup(root, "Title", centered({800, 250}, {0, 90}));
     title.add<PopIn>();
@@ -98,8 +100,9 @@ void addConsentFirstController(Node& node, const ConsentPanel& consent, const Sp
     controller.userSplash = splash.root;
     consent.accept.onClick.wire(controller, &AdsConsentFirstController::Okbutton);
     consent.privacy.onClick.wire(controller, &AdsConsentFirstController::PrivacyOpen);
-    addButton(consent.links, "MoreGames", sized({310, 72}), {.text = "MORE GAMES", .color = kBlue})
-        .onClick.wire(controller, &AdsConsentFirstController::MoreGamesOpen);
+    Button& moreGames = addButton(consent.links, "MoreGames", sized({310, 72}), {.text = "MORE GAMES", .color = kBlue});
+    moreGames.onClick.wire(&playButtonSound);
+    moreGames.onClick.wire(controller, &AdsConsentFirstController::MoreGamesOpen);
     splash.bar.Loading_Time = 1.5F;  // This controller hands over two seconds sooner.
 }
 
