@@ -33,7 +33,6 @@ void Engine::clear() {
 void Engine::step(float dt) {
     clock_.advance(dt, lifecycle_.held);
 
-    // Input and platform events
     onPlatformEvents();
     ui_.update();
 
@@ -57,8 +56,6 @@ void Engine::step(float dt) {
 
     const Camera* camera = drawingCamera();
     audio_.update(dt, camera ? &camera->node() : nullptr);
-
-    // Making ready to draw
 }
 
 void Engine::switchScene() {

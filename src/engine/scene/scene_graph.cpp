@@ -38,7 +38,7 @@ SceneGraph::SceneGraph()
 
 void SceneGraph::runStarts() {
     // A start may enable more components, which join the end of the list.
-    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         if (Component* component = pendingStarts_[i]) component->startIfDue();
     }
     pendingStarts_.clear();
