@@ -94,6 +94,18 @@ TEST_F(Menu, SettingsSwapAtOnceAndSurviveACrash) {
     EXPECT_EQ(stored("MusicEnabled"), 1);
 }
 
+TEST_F(Menu, TheMoneyDisplayIgnoresRoundingNoiseAndSurvivesWithoutAWallet) {
+    openMenu();
+    wallet().SetMoney(100.49999F);
+    game.run(0.15F);
+    wallet().SetMoney(100.50001F);
+    game.run(0.15F);
+    EXPECT_EQ(game.textOf("Money"), "$ 100");
+    wallet().node().destroy();
+    game.run(0.15F);
+    EXPECT_EQ(game.textOf("Money"), "$ 0");
+}
+
 TEST_F(Menu, OnlyDayIsOpenUntilTheOfferIsTaken) {
     settings().set("UnlockAllModes", 2);
     settings().set("SelectedMode", 3);

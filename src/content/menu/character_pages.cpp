@@ -168,6 +168,7 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
     panel.watchvideotoUnlock = addAdButton(*panel.PriceTxt->node().parent(), "Free",
                                            pinned(anchor::kBottom, {121, -102}, kHalfButton), "FREE");
     panel.Next = addNextButton(body, "Next", "LET'S GO");
+    addParagraph(panel.Next->node(), "Note", "Tap an item to try it on.", centered({440, 44}, {0, 90}), 29);
 
     Node& grid = addGrid(body, "Items", pinned(anchor::kTop, {0, 0}, {480, 236}), 4, {8, 8});
     addItemSlot(grid, panel, kNoItem, "none");

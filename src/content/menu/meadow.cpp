@@ -127,10 +127,6 @@ void addGarden(Node& meadow) {
         garden.add(props::cashPile, {{side * 1.9F, 0.04F, -0.3F}, {0, side * 30, 0}});
     }
     garden.finish(400);
-
-    Node& balloon = addChild(meadow, "Balloon", {.at = {25, 4.5F, 52}, .scale = Vec3{0.6F}});
-    addModel(balloon, props::hotAirBalloon, {.castsShadows = false});
-    balloon.add<Sway>(SwayStyle{.bob = 0.8F, .period = 9});
 }
 
 void addOnlooker(Node& meadow, const CreatureKind& kind, Vec3 at) {
@@ -167,12 +163,13 @@ void addCast(Node& meadow) {
 
 }  // namespace
 
-void addMeadow(Node& root) {
+Node& addMeadow(Node& root) {
     Node& meadow = root.addChild("Meadow");
     addSkyAndCamera(meadow);
     addGround(meadow);
     addGarden(meadow);
     addCast(meadow);
+    return meadow;
 }
 
 }  // namespace blorvik

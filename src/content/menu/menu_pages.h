@@ -22,7 +22,7 @@ MenuPage addOpaquePage(Node& screen, std::string_view name, Color color, Vec2 su
 /// Makes `button` click and go from one page to the other.
 void wireMove(Button& button, Node& from, Node& to);
 
-void addMeadow(Node& root);
+Node& addMeadow(Node& root);
 void addMainPage(Node& screen, MainMenuUIManager& hub);
 
 /// Gives the page.

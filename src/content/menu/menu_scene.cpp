@@ -1,6 +1,7 @@
 #include "content/menu/menu_scene.h"
 
 #include "content/menu/menu_pages.h"
+#include "engine/render/camera.h"
 #include "frontend/coins.h"
 #include "frontend/menu/main_panel.h"
 #include "frontend/menu/settings_panel.h"
@@ -15,6 +16,20 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kChoiceSize{250, 84};
+
+class OpaquePage : public Component {};
+
+/// Spares the drawing of the meadow while a page hides it.
+class RestWhileCovered : public Component {
+public:
+    std::vector<Ref<OpaquePage>> covers;
+
+private:
+    void onLateUpdate() override {
+        const bool covered = std::ranges::any_of(covers, [](const OpaquePage* page) { return page->isLive(); });
+        node().require<Camera>().setEnabled(!covered);
+    }
+};
 
 void addWallet(Node& screen, MainMenuUIManager& hub) {
     Node& corner = addPage(screen, "Wallet");
@@ -90,6 +105,7 @@ MenuPage addTitledPage(Node& screen, std::string_view name, std::string_view tit
 
 MenuPage addOpaquePage(Node& screen, std::string_view name, Color color, Vec2 sun) {
     Node& root = addBackdrop(screen, name, color, sun).setActive(false);
+    root.add<OpaquePage>();
     return {root, addPage(root, "Content")};
 }
 
@@ -104,7 +120,7 @@ void buildMenuScene(Node& root) {
     root.addChild("Grants").add<PlayerPrefManager>();
     root.addChild("CoinWallet").add<CoinsManager>();
     root.addChild("SettingsFlusher").add<SettingsFlusher>();
-    addMeadow(root);
+    Node& meadow = addMeadow(root);
 
     Node& screen = addScreen(root, "MenuScreen");
     screen.add<uGUITools>();
@@ -125,6 +141,8 @@ void buildMenuScene(Node& root) {
     hub.shopPannel = addShopDialog(screen).shop;
     hub.noInternetPanel = addOfflineNotice(screen);
     hub.mainMenuPanel->coinsParticals = addShower(screen, "CashShower");
+    meadow.require("Camera").add<RestWhileCovered>().covers =
+        screen.getAllInChildren<OpaquePage>(Search::IncludeInactive);
 }
 
 }  // namespace blorvik

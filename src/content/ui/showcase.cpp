@@ -12,7 +12,7 @@ class Turntable : public Component {
 
     void onUpdate() override {
         const auto swing = static_cast<float>(std::sin(realTime() * 0.8));
-        node().setLocalRotation(euler(0, 170 + 24 * swing, 0));
+        node().setLocalRotation(euler(0, 175 + 42 * swing, 0));
     }
 };
 

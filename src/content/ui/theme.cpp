@@ -17,7 +17,7 @@ BoxStyle raisedBox(Color color, float radius) {
             .border = 4,
             .borderColor = kInk,
             .lip = 10,
-            .lipColor = blend(color, kInk, 0.3F)};
+            .lipColor = blend(color * color, kInk, 0.16F)};
 }
 
 BoxStyle wellBox(float radius) {
