@@ -1,3 +1,4 @@
+#include "content/ui/shared_panels.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +10,8 @@
 #include "platform/desktop_platform.h"
 #include "services/remote_configuration.h"
 #include "steal/audio_manager.h"
+#include "steal/player/player_hub.h"
+#include "steal/player/third_person_controller.h"
 
 namespace blorvik {
 namespace {
@@ -92,6 +95,28 @@ TEST_F(Menu, SettingsSwapAtOnceAndSurviveACrash) {
     game.launch();
     EXPECT_EQ(stored("SoundsEnabled"), 0);
     EXPECT_EQ(stored("MusicEnabled"), 1);
+}
+
+TEST_F(Menu, TheSettingsInPlaySteerTheCameraAndLeadHomeByTheSplash) {
+    settings().set("Sensitivity", 70.0F);  // The escape mode's scale.
+    game.startServices();
+    game.waitForAds();
+    const Node& player = game.build("Player", [](Node& node) {
+        node.add<MainPlayerRef>().setEnabled(false);
+        node.add<ThirdPersonController>().setEnabled(false);
+        addSettingsDialog(addScreen(node, "Hud"), true);
+    });
+    game.node("SettingsPanel").setActive(true);
+    game.run(0.4F);
+    const auto& controller = player.require<ThirdPersonController>();
+    EXPECT_FLOAT_EQ(controller.mousesentitivy, 4);
+    game.tapAt(game.pixelOf("Sensitivity"));
+    EXPECT_NEAR(controller.mousesentitivy, 5, 0.2F);
+
+    press({"MainMenu"});
+    game.leaveAd();
+    EXPECT_TRUE(game.runUntil([] { return currentSceneName() == "Startup"; }));
+    EXPECT_FALSE(game.showsMediumRectangle());
 }
 
 TEST_F(Menu, TheMoneyDisplayIgnoresRoundingNoiseAndSurvivesWithoutAWallet) {

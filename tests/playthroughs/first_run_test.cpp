@@ -1,3 +1,4 @@
+#include "content/characters/dressed_player.h"
 #include "engine/scene/scenes.h"
 #include "frontend/characters/item_set.h"
 #include "frontend/menu_fixture.h"
@@ -34,8 +35,9 @@ TEST_F(FirstRun, ANewPlayerHiresAThiefDressesHerAndChoosesAWorld) {
     EXPECT_THAT(game.problems(), testing::IsEmpty());
 
     game.restart();
-    EXPECT_EQ(stored("CurrentCharacterIndex"), 1);
-    EXPECT_EQ(stored("CurrentStuff"), 1);
+    game.build("Player", [](Node& player) { addDressedPlayer(player, stored("CurrentCharacterIndex")); });
+    const Itemd& bought = game.the<CharacterStuffHandler>().Stuff[1];
+    EXPECT_TRUE(bought.Unloacked && bought.item->isActive());
     EXPECT_EQ(stored("SelectedMode"), 1);
 }
 

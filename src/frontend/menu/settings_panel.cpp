@@ -23,10 +23,9 @@ void showPair(const Setting<int>& setting, Button* turnOn, Button* turnOff) {
 }
 
 void applySensitivity() {
-    constexpr float kControllerScale = 10;
     if (!MainPlayerRef::Instance) return;
     if (auto* controller = MainPlayerRef::Instance->node().get<ThirdPersonController>()) {
-        controller->mousesentitivy = kSensitivity.get() * kControllerScale;
+        controller->mousesentitivy = storedSensitivity() * ThirdPersonController::kLookFactorPerSensitivity;
     }
 }
 
@@ -35,7 +34,7 @@ void applySensitivity() {
 void SettingPannel::onEnable() {
     UpdateButtonStates();
     showMediumRectangle();
-    if (sensitivty) sensitivty->setValue(kSensitivity.get());
+    if (sensitivty) sensitivty->setValue(kSensitivity.exists() ? storedSensitivity() : 0);
     applySensitivity();
 }
 
