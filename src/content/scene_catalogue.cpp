@@ -1,5 +1,6 @@
 #include "content/scene_catalogue.h"
 
+#include "content/house/house_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/startup/startup_scene.h"
 
@@ -10,6 +11,7 @@ std::vector<SceneEntry> sceneCatalogue() {
         // {index, name, builder}
         {0, "Startup", buildStartupScene},
         {1, "Menu", buildMenuScene},
+        {4, "House", buildHouseScene},
     };
 }
 

@@ -1,0 +1,88 @@
+#include "content/house/building.h"
+
+#include "content/house/garden.h"
+#include "content/house/shell.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/render/lights.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
+#include "engine/scene/node.h"
+
+namespace blorvik::house {
+
+using namespace palette;
+
+namespace {
+
+/// The roof keeps the sun out, but for the patches under the windows, so the rooms live on the sky's light.
+void addDaylight(Node& root) {
+    constexpr Lighting kAfternoon{
+        .sun = {.36, .32, .18}, .sky = {.76, .74, .78}, .ground = {.72, .64, .62}, .rim = {.16, .15, .15}};
+    root.addChild("Sun", Vec3{0}, euler(42, 28, 0)).add<SunLight>(kAfternoon).shadowDistance = 30;
+    root.addChild("Sky").add<Skybox>(
+        Sky{.fogStart = 35, .fogEnd = 150, .clouds = 14, .discs = {{.yaw = 208, .elevation = 42}}});
+}
+
+void lampFitting(Model& m) {
+    m.lathe({{0, -.06}, {.12, -.05}, {.14, 0}}, glossy(kGold), {}, 8);
+    m.lathe({{.015, -.35}, {.015, 0}}, kCocoa, {}, 4);
+    m.lathe({{0, -.6}, {.4, -.6}, {.36, -.48}, {.2, -.36}, {0, -.33}}, glossy(kCoral), {}, 12);
+    m.lathe({{0, -.72}, {.12, -.68}, {.17, -.6}}, kSilver, {}, 8);
+}
+
+void lampGlow(Model& m) {
+    m.lathe({{0, -.75}, {.15, -.71}, {.22, -.61}}, glowing(kWhite), {}, 8);
+    m.lathe({{0, -.61}, {.38, -.61}}, glowing(kButter), {}, 12);
+}
+
+/// Hangs a lamp over each square of the room, and returns the node that holds their light.
+Node& addLamps(Node& parent, RoomId id) {
+    const Room& room = kRooms[id];
+    const Vec2 size = room.area.size();
+    const int count = size.y > 10 ? 2 : 1;
+    Node& fittings = parent.addChild("Lamps");
+    Node& light = parent.addChild("Light");
+    for (int i = 0; i < count; ++i) {
+        // A pair keeps clear of the stairwell.
+        const float offset = count == 1 ? 0 : (i - .5F) * size.y * .6F;
+        const Vec3 at = room.area.centre(room.floor + kCeiling) + kForward * offset;
+        addModel(fittings.addChild("Fitting", at), lampFitting, {.castsShadows = false});
+        addModel(light.addChild("Glow", at), lampGlow, {.castsShadows = false});
+        light.addChild("Lamp", at + kDown * 1.3F)
+            .add<PointLight>(Color{1, .86, .62}, std::min(size.x, 7.0F) * .4F + 3.2F, .42F);
+    }
+    mergeStatic(fittings);
+    mergeStatic(light);
+    return light;
+}
+
+void addNavSurface(Node& root) {
+    const Bounds grounds{{kFootprint.west, -1, kGarden.south}, {kFootprint.east, kUpstairs + 2.5F, kFootprint.north}};
+    root.addChild("Navigation")
+        .add<NavSurface>(NavSettings{.agentRadius = .3F,
+                                     .stepHeight = .25F,
+                                     .cellSize = .1F,
+                                     .bounds = grounds,
+                                     .reachableFrom = {kMainDoorGoal.at}});
+}
+
+}  // namespace
+
+Building addBuilding(Node& root) {
+    Building building;
+    Node& home = root.addChild("Building");
+    for (int i = 0; i < RoomCount; ++i) {
+        const auto id = static_cast<RoomId>(i);
+        Node& room = home.addChild(std::string(kRooms[id].name));
+        addRoomShell(room, id);
+        building.lights[id] = &addLamps(room, id);
+    }
+    addStaircase(home);
+    addExterior(home);
+    addGrounds(home);
+    addDaylight(home);
+    addNavSurface(home);
+    return building;
+}
+
+}  // namespace blorvik::house

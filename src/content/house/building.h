@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+#include "content/house/plan.h"
+#include "engine/core/ref.h"
+
+namespace blorvik::house {
+
+/// What the rules need of the finished building.
+struct Building {
+    std::array<Ref<Node>, RoomCount> lights;  ///< By room. Deactivating one puts that room's lamps out.
+};
+
+/// The furnished house with its garden, sky, light and navigation surface: all that never moves.
+Building addBuilding(Node& root);
+
+}  // namespace blorvik::house

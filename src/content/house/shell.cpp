@@ -1,0 +1,323 @@
+#include "content/house/shell.h"
+
+#include <span>
+#include <vector>
+
+#include "content/models/kit/scenery.h"
+
+namespace blorvik::house {
+
+using namespace palette;
+
+namespace {
+
+constexpr Color kTrim = rgb(0xfffaf0);
+constexpr float kSill = 1.1F;
+constexpr float kWindowTop = 2.5F;
+constexpr float kDado = 0.95F;
+constexpr float kOneChunk = 1000;
+
+struct Decor {
+    Paint floor;
+    Paint wainscot;
+    Paint wallpaper;
+};
+
+constexpr Paint paper(std::uint32_t hex, Pattern pattern = Pattern::None) {
+    return patterned(rgb(hex), pattern);
+}
+
+constexpr std::array<Decor, RoomCount> kDecor{{
+    {paper(0xd99a5c, Pattern::Planks), paper(0x3fae9c, Pattern::Stripes), paper(0xffe9b8, Pattern::Diamonds)},
+    {paper(0xf3e6d2, Pattern::Checker), paper(0x8fe0cd, Pattern::Tiles), paper(0xffeb99, Pattern::Dots)},
+    {paper(0xe0a868, Pattern::Planks), paper(0xfff3dc, Pattern::Stripes), paper(0xffbf94, Pattern::Stripes)},
+    {paper(0xbd7c48, Pattern::Planks), paper(0xa86a3e, Pattern::Wood), paper(0x9fd6a0, Pattern::Diamonds)},
+    {paper(0x9ccdf0, Pattern::Checker), paper(0xf4fbff, Pattern::Tiles), paper(0xbfe8ff, Pattern::Dots)},
+    {paper(0xb9b2ae, Pattern::Tiles), paper(0xcf7f5e, Pattern::Bricks), paper(0xe8cfa8, Pattern::Bricks)},
+    {paper(0xe6b274, Pattern::Planks), paper(0x4a8fe8, Pattern::Stripes), paper(0xb5e4ff, Pattern::Dots)},
+    {paper(0xd9b8e0, Pattern::Carpet), paper(0xfff3e6, Pattern::Stripes), paper(0xffc4cf, Pattern::Diamonds)},
+    {paper(0xe0a868, Pattern::Planks), paper(0xfff3dc, Pattern::Stripes), paper(0xffbf94, Pattern::Stripes)},
+    {paper(0x8fd9b6, Pattern::Checker), paper(0xb08cf5, Pattern::Stripes), paper(0xfff0a8, Pattern::Dots)},
+}};
+
+struct Window {
+    Place middle;  ///< At floor level, facing indoors.
+    Color curtains;
+    float width = 1.6F;
+};
+
+constexpr Window kWindows[]{
+    {facing(kNorth, {3.5, 0, 0}), kCoral, 2.2},
+    {facing(kEast, {0, 0, 1.5}), kCoral, 1.1},
+    {facing(kEast, {0, 0, 5.5}), kCoral, 1.1},
+    {facing(kEast, {0, 0, 10}), kRed, 2.2},
+    {facing(kSouth, {3.2, 0, 14}), kRed},
+    {facing(kNorth, {8.3, 0, 0}), kTeal, 1},
+    {facing(kNorth, {12.7, 0, 0}), kTeal, 1},
+    {facing(kSouth, {10.5, 0, 14}), kTeal, 2.2},
+    {facing(kNorth, {16.5, 0, 0}), kGold},
+    {facing(kNorth, {20, 0, 0}), kGold},
+    {facing(kSouth, {15.1, 0, 14}), kBlue, .9},
+    {facing(kSouth, {20.4, 0, 14}), kSand, .9},
+    {facing(kNorth, {3.5, kUpstairs, 0}), kOrange, 2.2},
+    {facing(kEast, {0, kUpstairs, 2.8}), kOrange},
+    {facing(kSouth, {3.5, kUpstairs, 14}), kPurple, 2.2},
+    {facing(kNorth, {10.5, kUpstairs, 0}), kTeal, 2.2},
+    {facing(kSouth, {10, kUpstairs, 14}), kTeal, 2.2},
+    {facing(kNorth, {16.5, kUpstairs, 0}), kPink},
+    {facing(kNorth, {20, kUpstairs, 0}), kPink},
+    {facing(kWest, {22, kUpstairs, 9.8}), kPink},
+    {facing(kSouth, {15.6, kUpstairs, 14}), kPink, 1.2},
+    {facing(kSouth, {20.4, kUpstairs, 14}), kPink, 1.2},
+};
+
+/// One storey of one side of a wall. It runs along its place's +X and shows its face to +Z.
+struct Wall {
+    Place start;
+    float length;
+};
+
+/// A hole in a wall, in metres along it and above its floor.
+struct Opening {
+    float from, to, bottom, top;
+};
+
+/// A level strip of a wall: skirting, wallpaper, cornice.
+struct Band {
+    float bottom, top, depth;
+    Paint paint;
+};
+
+std::array<Wall, 4> wallsInside(const Area& area, float floor) {
+    const Vec2 size = area.size();
+    return {{{facing(kNorth, {area.west, floor, area.south}), size.x},
+             {facing(kEast, {area.west, floor, area.north}), size.y},
+             {facing(kSouth, {area.east, floor, area.north}), size.x},
+             {facing(kWest, {area.east, floor, area.south}), size.y}}};
+}
+
+/// The same wall from behind, long enough to close the outer corners.
+Wall backOf(const Wall& wall) {
+    const Vec3 end = wall.start.at + euler(wall.start.turn) * kRight * (wall.length + kHalfWall);
+    return {facing(wall.start.turn.y + 180, end), wall.length + 2 * kHalfWall};
+}
+
+/// In order along the wall.
+std::vector<Opening> openingsIn(const Wall& wall, bool withWindows) {
+    const Mat4 toWall = glm::inverse(wall.start.matrix());
+    std::vector<Opening> openings;
+    const auto consider = [&](Vec3 middle, float width, float bottom, float top) {
+        const Vec3 at = toWall * Vec4(middle, 1);
+        if (std::abs(at.y) + std::abs(at.z) < 0.01F && at.x > 0 && at.x < wall.length)
+            openings.push_back({at.x - width / 2, at.x + width / 2, bottom, top});
+    };
+    for (const Doorway& door : kDoorways) consider(door.middle.at, door.width, -1, kDoorHeight);
+    if (withWindows) {
+        for (const Window& window : kWindows) consider(window.middle.at, window.width, kSill, kWindowTop);
+    }
+    std::ranges::sort(openings, {}, &Opening::from);
+    return openings;
+}
+
+/// Calls `piece(size, middle)` for each box that the openings leave of a band.
+void cutBand(const Band& band, float length, std::span<const Opening> openings, const auto& piece) {
+    const auto span = [&](float from, float to, float bottom, float top) {
+        if (top > bottom)
+            piece(Vec3{to - from, top - bottom, band.depth}, Vec3{from + to, bottom + top, band.depth} / 2.0F);
+    };
+    float done = 0;
+    for (const Opening& opening : openings) {
+        if (opening.top <= band.bottom || opening.bottom >= band.top) continue;
+        span(done, opening.from, band.bottom, band.top);
+        span(opening.from, opening.to, band.bottom, opening.bottom);
+        span(opening.from, opening.to, opening.top, band.top);
+        done = opening.to;
+    }
+    span(done, length, band.bottom, band.top);
+}
+
+void addWall(Model& m, const Wall& wall, std::span<const Band> bands) {
+    const std::vector<Opening> openings = openingsIn(wall, true);
+    m.group(wall.start, [&] {
+        for (const Band& band : bands)
+            cutBand(band, wall.length, openings, [&](Vec3 size, Vec3 at) { m.box(size, band.paint, {.at = at}); });
+        // Windows are as solid as the wall round them.
+        cutBand({0, bands.back().top, kHalfWall, {}}, wall.length, openingsIn(wall, false),
+                [&](Vec3 size, Vec3 at) { m.solid(size, {.at = at}); });
+    });
+}
+
+void addSlab(Model& m, const Area& area, bool withStairwell, float bottom, float top, const Paint& paint) {
+    const auto piece = [&](const Area& part) {
+        m.block({part.size().x, top - bottom, part.size().y}, paint, {.at = part.centre((bottom + top) / 2)});
+    };
+    if (!withStairwell) return piece(area);
+    piece({area.west, area.south, area.east, kStairwell.south});
+    piece({area.west, kStairwell.south, kStairwell.west, kStairwell.north});
+    piece({area.west, kStairwell.north, area.east, area.north});
+}
+
+/// Lines an opening's sides and top, and stands a little into it so that no face lies in the wall's own.
+void addCasing(Model& m, float width, float bottom, float top) {
+    constexpr float kDepth = 2 * kHalfWall + .12F;
+    m.mirrored([&] { m.box({.14, top - bottom, kDepth}, kTrim, {.at = {width / 2 + .055, (bottom + top) / 2, 0}}); });
+    m.box({width + .34, .17, kDepth + .04}, kTrim, {.at = {0, top + .07, 0}});
+}
+
+void addWindow(Model& m, const Window& window) {
+    const float half = window.width / 2;
+    addCasing(m, window.width, kSill, kWindowTop);
+    m.box({window.width + .36, .08, .46}, kTrim, {.at = {0, kSill - .025, 0}});
+    m.box({.06, kWindowTop - kSill, .06}, kTrim, {.at = {0, (kSill + kWindowTop) / 2, 0}});
+    m.box({window.width, .05, .05}, kTrim, {.at = {0, 2, 0}});
+
+    const Paint cloth = patterned(fading(window.curtains.shaded(.85), window.curtains), Pattern::Stripes);
+    m.box({window.width + .7, .22, .2}, window.curtains, {.at = {0, 2.66, .22}});
+    m.mirrored([&] {
+        m.extrusion({{.3, 1.15}, {.3, 2.6}, {-.24, 2.6}, {-.14, 2.05}, {.1, 1.6}, {0, 1.15}}, .07, cloth,
+                    {.at = {half, 0, .24}});
+        m.box({.24, .07, .1}, kCream, {.at = {half + .2, 1.6, .24}});
+        m.box({.36, 1.4, .05}, patterned(kTeal, Pattern::Planks), {.at = {half + .32, 1.8, -.15}});
+    });
+}
+
+void addRoof(Model& m) {
+    constexpr float kEaves = kUpstairs + kCeiling + .1F;
+    constexpr float kRise = 3.8F;
+    const Vec2 size = kFootprint.size() + 1.4F;
+    const float half = size.y / 2;
+    m.group(facing(kEast, kFootprint.centre(kEaves)), [&] {
+        m.box({size.y, .22, size.x}, kTrim, {.at = {0, .11, 0}});
+        m.extrusion({{-half, .22}, {half, .22}, {0, kRise}}, size.x - .6F, patterned(kCream, Pattern::Planks));
+        m.mirrored([&] {
+            m.extrusion({{half + .2, .1}, {half + .2, .3}, {0, kRise + .22}, {0, kRise}}, size.x + .2F,
+                        patterned(rgb(0xe8604c), Pattern::Shingles));
+        });
+        m.box({1.1, 3, 1.4}, patterned(rgb(0xcf7f5e), Pattern::Bricks), {.at = {2.5, 3.4, -6}});
+    });
+}
+
+/// A handrail on balusters, with a post at its start. The points are on the floor or on the stairs' nosings.
+void addRail(Model& m, Vec3 from, Vec3 to) {
+    constexpr Vec3 kHand{0, .95, 0};
+    const float length = glm::distance(from, to);
+    const int balusters = static_cast<int>(length / .28F);
+    for (int i = 1; i < balusters; ++i)
+        m.box({.055, 1.1, .055}, kTrim, {.at = blend(from, to, static_cast<float>(i) / balusters) + Vec3{0, .4, 0}});
+    const Vec3 turn = eulerAnglesOf(lookRotation(to - from));
+    m.box({.12, .08, length}, glossy(kBrown), {.at = (from + to) / 2.0F + kHand, .turn = turn});
+    m.solid({.1, .9, length}, {.at = (from + to) / 2.0F + kHand * .55F, .turn = turn});
+}
+
+void addNewel(Model& m, Vec3 at) {
+    m.block({.17, 1.3, .17}, kTrim, {.at = at + Vec3{0, .43, 0}});
+    m.ball(.11, glossy(kBrown), {.at = at + Vec3{0, 1.16, 0}});
+}
+
+void addFlight(Model& m) {
+    constexpr int kSteps = 17;
+    constexpr float kRise = kUpstairs / kSteps;
+    constexpr Vec2 kSize = kStairs.size();
+    constexpr float kTread = kSize.y / kSteps;
+    const float x = kStairs.centre().x;
+    for (int i = 0; i < kSteps; ++i) {
+        const float top = kRise * (i + 1);
+        const float z = kStairs.south + kTread * (i + .5F);
+        m.box({kSize.x, top - .05, kTread}, kDecor[Hall].wainscot, {.at = {x, (top - .05) / 2, z}});
+        m.box({kSize.x + .06, .05, kTread + .03}, patterned(kWood, Pattern::Wood), {.at = {x, top - .025, z - .015}});
+        m.box({1.2, kRise, kTread}, patterned(rgb(0xe0525c), Pattern::Carpet),
+              {.at = {x - .05, top - kRise / 2 + .012, z - .04}});
+        m.solid({kSize.x, top, kTread}, {.at = {x, top / 2, z}});
+    }
+    // Feet glide up a ramp over the nosings, so the view does not jolt.
+    const Vec3 foot{x, 0, kStairs.south - kTread};
+    const Vec3 slope{0, kUpstairs, kSize.y};
+    m.group({.at = foot + slope / 2.0F, .turn = eulerAnglesOf(lookRotation(slope))}, [&] {
+        m.solid({kSize.x, .2, glm::length(slope)}, {.at = {0, -.1, 0}});
+    });
+
+    const Vec3 railFoot{kStairs.west + .06, kRise, kStairs.south + .06};
+    addNewel(m, railFoot);
+    addRail(m, railFoot, {railFoot.x, kUpstairs + .05, kStairs.north + .06});
+}
+
+void addGallery(Model& m) {
+    constexpr float kHalfGap = .65F;
+    const float west = kStairwell.west - .06F;
+    const auto at = [](float x, float z) { return Vec3{x, kUpstairs, z}; };
+    const auto run = [&](std::initializer_list<Vec3> posts) {
+        for (const Vec3* post = posts.begin(); post != posts.end(); ++post) {
+            addNewel(m, *post);
+            if (post != posts.begin()) addRail(m, post[-1], *post);
+        }
+    };
+    const float south = kStairwell.south - .06F;
+    const float north = kStairwell.north + .06F;
+    run({at(kStairwell.east - .2F, south), at(west, south), at(west, kRailGap.z - kHalfGap)});
+    run({at(west, kRailGap.z + kHalfGap), at(west, north), at(kStairs.west + .06F, north)});
+    // A striped edge warns of the drop.
+    for (int i = 0; i < 6; ++i)
+        m.box({.22, .03, .19}, i % 2 ? kCharcoal : kYellow, {.at = kRailGap + Vec3{-.1, 0, .19 * (i - 2.5)}});
+}
+
+}  // namespace
+
+void addRoomShell(Node& parent, RoomId id) {
+    const Room& room = kRooms[id];
+    const Decor& decor = kDecor[id];
+    // The hall's walls go on up through the stairwell, to just under the landing's floor.
+    const float height = id == Hall ? kUpstairs - .01F : kCeiling;
+    const Band bands[]{
+        {-.02, .16, kHalfWall + .04, kTrim},
+        {.16, kDado, kHalfWall + .01, fading(decor.wainscot.color.shaded(.86), decor.wainscot)},
+        {kDado, kDado + .07, kHalfWall + .04, kTrim},
+        {kDado + .07, kCeiling - .16, kHalfWall, decor.wallpaper},
+        {kCeiling - .16, height, kHalfWall + .05, kTrim},
+    };
+    Scenery shell(parent, "Shell");
+    shell.build([&](Model& m) {
+        for (const Wall& wall : wallsInside(room.area, room.floor)) addWall(m, wall, bands);
+        addSlab(m, room.area, id == Landing, room.floor - .1F, room.floor, decor.floor);
+        addSlab(m, room.area, id == Hall, room.floor + kCeiling, room.floor + kCeiling + .1F, glowing(kCream, .35));
+    });
+    shell.finish(kOneChunk);
+}
+
+void addExterior(Node& parent) {
+    const Band downstairs[]{
+        {-.1, .7, kHalfWall + .04, patterned(rgb(0xcf7f5e), Pattern::Bricks)},
+        {.7, kUpstairs - .2, kHalfWall, patterned(rgb(0xffe6a8), Pattern::Bricks)},
+        {kUpstairs - .2, kUpstairs - .01, kHalfWall + .08, kTrim},
+    };
+    const Band upstairs[]{{-.01, kCeiling + .1, kHalfWall, patterned(rgb(0xfff0c8), Pattern::Planks)}};
+
+    Scenery exterior(parent, "Exterior");
+    exterior.build([&](Model& m) {
+        for (const Wall& wall : wallsInside(kFootprint, 0)) addWall(m, backOf(wall), downstairs);
+        for (const Wall& wall : wallsInside(kFootprint, kUpstairs)) addWall(m, backOf(wall), upstairs);
+        addRoof(m);
+    });
+    exterior.finish(kOneChunk);
+
+    Scenery frames(parent, "Frames");
+    for (const Window& window : kWindows) frames.build([&](Model& m) { addWindow(m, window); }, window.middle);
+    for (const Doorway& door : kDoorways) {
+        if (door.kind == DoorKind::Gate) continue;
+        frames.build(
+            [&](Model& m) {
+                addCasing(m, door.width, 0, kDoorHeight);
+                m.box({door.width, .03, .34}, patterned(kBrown, Pattern::Wood));
+            },
+            door.middle);
+    }
+    frames.finish(11);
+}
+
+void addStaircase(Node& parent) {
+    Scenery staircase(parent, "Staircase");
+    staircase.build(addFlight);
+    staircase.build(addGallery);
+    staircase.finish(kOneChunk);
+}
+
+}  // namespace blorvik::house
