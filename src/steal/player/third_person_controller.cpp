@@ -9,6 +9,7 @@
 #include "engine/scene/scene_graph.h"
 #include "steal/audio_manager.h"
 #include "steal/entitlements.h"
+#include "steal/rivals/rival.h"
 
 namespace blorvik {
 namespace {
@@ -19,6 +20,8 @@ constexpr float kLookThreshold = 0.01F;
 constexpr float kSpeedTolerance = 0.1F;
 constexpr float kGroundPressSpeed = -2;  // Keeps the capsule on the ground.
 constexpr float kSwingSeconds = 1;
+constexpr float kBatKnockBack = 1;
+constexpr float kBatKnockUp = 2;
 constexpr float kAudibleClipWeight = 0.5F;
 
 float withinOneTurn(float angle) {
@@ -126,6 +129,7 @@ void ThirdPersonController::walk() {
     }
     const Vec3 heading = euler(0, _targetRotation, 0) * kForward;
     _controller->move((heading * _speed + kUp * _verticalVelocity) * deltaTime());
+    walkedSpeed_ = glm::length(flat(_controller->velocity()));
 
     if (!_animator) return;
     _animator->setFloat("Speed", _animationBlend);
@@ -133,10 +137,9 @@ void ThirdPersonController::walk() {
 }
 
 void ThirdPersonController::adjustSpeed(float targetSpeed, float inputMagnitude) {
-    const float current = glm::length(flat(_controller->velocity()));
     const float share = deltaTime() * SpeedChangeRate;
-    if (std::abs(current - targetSpeed) > kSpeedTolerance) {
-        _speed = std::nearbyint(blend(current, targetSpeed * inputMagnitude, share) * 1000) / 1000;
+    if (std::abs(walkedSpeed_ - targetSpeed) > kSpeedTolerance) {
+        _speed = std::nearbyint(blend(walkedSpeed_, targetSpeed * inputMagnitude, share) * 1000) / 1000;
     } else {
         _speed = targetSpeed;
     }
@@ -161,6 +164,13 @@ void ThirdPersonController::Attack() {
     if (_animator) _animator->setTrigger("BatSwing");
     const auto endSwing = [this] { ISAttack = false; };
     callLater("endSwing", kSwingSeconds, endSwing, TimeBase::Real);
+}
+
+void ThirdPersonController::onTriggerStay(Collider& other) {
+    auto* rival = ISAttack && !hasDealtDamage ? other.node().get<AIPlayer>() : nullptr;
+    if (!rival) return;
+    hasDealtDamage = true;
+    startRoutine(rival->TakeHit(node().position(), kBatKnockBack, kBatKnockUp));
 }
 
 void ThirdPersonController::PlayattackSOund() const {

@@ -82,6 +82,7 @@ private:
     void onStart() override;
     void onUpdate() override;
     void onLateUpdate() override;
+    void onTriggerStay(Collider& other) override;
 
     void jumpAndFall();
     void testGround();
@@ -94,6 +95,7 @@ private:
 
     float _cameraTargetYaw = 0;
     float _cameraTargetPitch = 0;
+    float walkedSpeed_ = 0;  ///< What the last step really made good. A push does not count as walking.
     float _animationBlend = 0;
     float _targetRotation = 0;
     float _rotationVelocity = 0;
