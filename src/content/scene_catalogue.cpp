@@ -3,6 +3,7 @@
 #include "content/house/house_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/startup/startup_scene.h"
+#include "content/steal/steal_scene.h"
 
 namespace blorvik {
 
@@ -11,6 +12,7 @@ std::vector<SceneEntry> sceneCatalogue() {
         // {index, name, builder}
         {0, "Startup", buildStartupScene},
         {1, "Menu", buildMenuScene},
+        {2, "Steal", buildStealScene},
         {4, "House", buildHouseScene},
     };
 }

@@ -1,0 +1,213 @@
+#include "steal/hud/hud.h"
+
+#include "content/steal/steal_world.h"
+#include "content/ui/shared_panels.h"
+#include "engine/ui/touch_controls.h"
+#include "frontend/menu/settings_panel.h"
+#include "frontend/menu/shop.h"
+#include "steal/hud/ad_timer.h"
+#include "steal/player/player_hub.h"
+#include "steal/player/third_person_controller.h"
+
+namespace blorvik {
+namespace {
+
+using namespace theme;
+
+constexpr float kSideButton = 88;
+constexpr float kSecondRow = -kMargin - kTouchSize - 10;
+constexpr Vec2 kOfferSize{290, 96};
+
+void addMovementControls(Node& controls, GamePlayPannel& panel, ThirdPersonController& player) {
+    addLookPad(controls, "Mouse X", "Mouse Y");
+    addJoystick(controls, "Joystick Move X", "Joystick Move Y");
+    panel.jump = addHoldButton(controls, "Jump", pinned(anchor::kBottomRight, {-36, 40}, Vec2{136}),
+                               {.text = "JUMP", .icon = "jump", .color = kBlue, .key = Hotkey::Space}, "Jump")
+                     .node();
+    addHoldButton(controls, "Sprint", pinned(anchor::kBottomRight, {-192, 32}, Vec2{104}),
+                  {.text = "RUN", .icon = "sprint", .color = kTeal, .key = Hotkey::Shift}, "Sprint");
+    addRoundButton(controls, "Swing", pinned(anchor::kBottomRight, {-44, 200}, Vec2{112}),
+                   {.text = "SWING", .icon = "swing", .color = kOrange, .key = Hotkey::F})
+        .onPress.wire(player, &ThirdPersonController::Attack);
+}
+
+Button& addRewardedIconButton(Node& row, std::string_view name, std::string_view text, std::string_view icon) {
+    Button& button = addIconButton(row, name, sized(Vec2{kSideButton}), {.text = text, .icon = icon, .color = kPurple});
+    addIcon(button.node(), "ad", pinned(anchor::kTopRight, {10, 10}, Vec2{38}));
+    return button;
+}
+
+void addSideButtons(Node& controls, GamePlayPannel& panel, MainPlayerRef& player) {
+    const Vec2 rowSize{2 * kSideButton + 16, kSideButton};
+    Node& left = addRow(controls, "Windows", pinned(anchor::kTopLeft, {kMargin, kSecondRow}, rowSize), 16);
+    panel.Shope = addIconButton(left, "Shop", sized(Vec2{kSideButton}), {"SHOP", "shop", kOrange});
+    panel.bag = addIconButton(left, "Bag", sized(Vec2{kSideButton}), {"BAG", "bag", kBlue});
+    panel.setting =
+        addIconButton(controls, "Settings", pinned(anchor::kTopRight, {-kMargin, -kMargin}, Vec2{kTouchSize}),
+                      {.icon = "settings", .color = kBlue, .key = Hotkey::Escape});
+
+    Node& right =
+        addRow(controls, "Rewards", pinned(anchor::kTopRight, {-kMargin, kSecondRow - 6}, rowSize), 16, anchor::kRight);
+    Button& home = addRewardedIconButton(right, "BackToHome", "HOME", "home");
+    home.onClick.wire(player, &MainPlayerRef::BacktomyHouse);
+    panel.backtohome = home.node();
+
+    Button& money = addRewardedIconButton(right, "DoubleReward", "+$200", "cash_pile");
+    money.onClick.wire(panel, &GamePlayPannel::DoubleReward);
+    money.image = addProgressBar(money.node(), "Cooldown", pinned(anchor::kBottom, {0, -30}, {kSideButton, 20}));
+    panel.DoubleRewardbtn = money;
+}
+
+/// A button that the world's objects show while the player touches them.
+Button& addOffer(Node& offers, std::string_view name, ButtonLook look, Vec2 size = kOfferSize) {
+    look.key = Hotkey::E;
+    Button& button = addButton(offers, name, sized(size), look);
+    button.node().setActive(false).add<PopIn>();
+    return button;
+}
+
+void addOffers(Node& controls, GamePlayPannel& panel) {
+    // Right of the middle: clear of the player's figure, and in reach of the right thumb.
+    const Vec2 foot{0.6F, 0};
+    const Placement at{
+        .anchorMin = foot, .anchorMax = foot, .pivot = anchor::kBottom, .offset = {20, 36}, .size = {340, 330}};
+    Node& offers = addColumn(controls, "Offers", at, 12, anchor::kBottom);
+
+    Node& popup = addColumn(offers, "UnlockPopup", sized({340, 0}), 12, anchor::kBottom).setActive(false);
+    popup.require<Widget>().fitHeight = true;
+    panel.RewardBaseUnlockPopup = popup;
+    panel.unlockButton = addOffer(popup, "UnlockBase", {"UNLOCK BASE", "ad", kPurple}, {340, 96});
+    panel.unlockButton->node().setActive(true);
+    Button& storey = addOffer(popup, "UnlockUpperStorey", {"UPPER FLOOR", "ad", kPurple}, {340, 96});
+    addPill(storey.node(), "Reason", "storeys", "Base full? Get 10 more slots!",
+            pinned(anchor::kTop, {0, 54}, {340, 46}));
+    Button& dismiss =
+        addIconButton(storey.node(), "NoThanks", pinned(anchor::kLeft, {-kTouchSize - 10, 0}, Vec2{kTouchSize}),
+                      {.icon = "close", .color = kRed});
+    dismiss.onClick.wire(panel, &GamePlayPannel::playbuttonSOunds);
+    dismiss.onClick.wire(hides(storey.node()));
+    dismiss.onClick.wire(hides(popup));
+    panel.UnlockallstoriesonRewardButton = storey;
+
+    // Of those shown together, the last has the key.
+    panel.MybaseLocked = addOffer(offers, "LockBase", {"LOCK BASE", "lock", kBlue});
+    panel.PadUnlockBtn = addOffer(offers, "PadUnlock", {"UNLOCK", "ad", kPurple});
+    panel.RewardAdButton = addOffer(offers, "RewardAd", {"GET IT", "ad", kPurple});
+    panel.Buy = addOffer(offers, "Buy", {"BUY", "cash"});
+    panel.Collect = addOffer(offers, "Collect", {"COLLECT", "cash_pile"});
+    panel.Sell = addOffer(offers, "Sell", {"SELL", "sell", kOrange});
+    panel.Steal = addOffer(offers, "Steal", {"STEAL", "steal"});
+    panel.Steal->node().add<Shine>();
+}
+
+void addAdTimer(Node& page, GamePlayPannel& panel) {
+    Text& text =
+        addPill(page, "AdTimer", "clock", "", pinned(anchor::kTopRight, {-kMargin - kTouchSize - 14, -36}, {210, 44}));
+    panel.iNGAMEADTIMER = text.node().parent()->add<INGAMEADTIMER>();
+    panel.iNGAMEADTIMER->timerText = text;
+}
+
+Node& addNotice(Node& notices, std::string_view name, std::string_view icon, std::string_view text, Color color) {
+    Node& card = addCard(notices, name, sized({640, 76}), color).node().setActive(false);
+    card.add<PopIn>();
+    addIcon(card, icon, pinned(anchor::kLeft, {14, 4}, Vec2{60}))
+        .node()
+        .add<Sway>(SwayStyle{.pulse = 0.12F, .period = 0.6F});
+    addLabel(card, "Text", text, stretched({84, 0, 20, 8}), 32);
+    return card;
+}
+
+Node& addHowToPlay(Node& notices) {
+    struct Step {
+        const char* icon;
+        const char* title;
+        const char* text;
+    };
+    constexpr Step kSteps[]{{"steal", "1. STEAL", "a Blorvik from\nthe red carpet"},
+                            {"home", "2. CARRY", "it home to\nyour base"},
+                            {"cash_pile", "3. COLLECT", "its cash by\ntouching it"}};
+
+    Node& card = addCard(notices, "HowToPlay", sized({780, 172})).node().setActive(false);
+    card.add<PopIn>();
+    Node& row = addRow(card, "Steps", pinned(anchor::kTop, {0, -14}, {750, 104}), 6);
+    for (const Step& step : kSteps) {
+        Node& cell = addBox(row, "Step", sized({244, 104}), wellBox()).node();
+        addIcon(cell, step.icon, pinned(anchor::kLeft, {6, 0}, Vec2{78}));
+        addLabel(cell, "Title", step.title, pinned(anchor::kTopRight, {-4, -6}, {156, 36}), 29, kYellow);
+        addParagraph(cell, "Text", step.text, pinned(anchor::kBottomRight, {-4, 6}, {156, 56}), 22);
+    }
+    addParagraph(card, "Keys", "WASD move  -  E steal  -  Space jump  -  Shift run  -  F swing  -  Alt cursor",
+                 pinned(anchor::kBottom, {0, 16}, {740, 32}), 21);
+    return card;
+}
+
+void addNotices(Node& page, GamePlayPannel& panel) {
+    Node& notices =
+        addColumn(page, "Notices", pinned(anchor::kTop, {0, -kBannerRoom.y - 24}, {780, 400}), 10, anchor::kTop);
+    panel.howtoplaypannel = addHowToPlay(notices);
+    panel.StealingWarning = addNotice(notices, "StealingWarning", "warning", "A RIVAL IS STEALING YOUR BLORVIK!", kRed);
+    panel.AllslotsfullPleaseselllowcostBlorvikbeforebuyingtext =
+        addNotice(notices, "AllSlotsFull", "sell", "ALL SLOTS ARE FULL! SELL A BLORVIK FIRST", kOrange);
+
+    // A dial that cannot be seen while it is empty.
+    Image& wait = addBox(page, "AdLoading", centered(Vec2{130}, {0, 110}), raisedBox(kPurple, kRound));
+    wait.fillMode = Fill::Radial;
+    wait.setFill(0);
+    panel.adloading = wait;
+}
+
+void addWindows(Node& root, StealWorld::Hud& hud) {
+    Node& screen = *hud.screen;
+    GamePlayPannel& panel = *hud.panel;
+
+    const ShopDialog shop = addShopDialog(screen);
+    panel.Shope->onClick.wire(shows(shop.shop.node()));
+    shop.close.onClick.wire(panel, &GamePlayPannel::OnCloaseShopeButtonClicked);
+
+    const Dialog bag = addDialog(screen, "BagWindow", {.title = "MY BAG", .size = {860, 520}, .besideAd = true});
+    panel.bag->onClick.wire(shows(bag.root));
+    bag.close->onClick.wire(hides(bag.root));
+    bag.close->onClick.wire(panel, &GamePlayPannel::OnCloaseBagButtonClicked);
+    hud.bagBody = bag.body;
+
+    const SettingsDialog settings = addSettingsDialog(screen, true);
+    settings.close.onClick.wire(panel, &GamePlayPannel::OnSettingCloseButtonClicked);
+    panel.settingpannel = settings.panel.node();
+
+    // On a canvas of its own, since it answers a window that is added later.
+    const Dialog refusal = addDialog(addScreen(root, "HudRefusal", 1), "NotEnoughMoney",
+                                     {.title = "NOT ENOUGH MONEY", .size = {600, 440}, .color = kRed});
+    Node& choices = addMessage(refusal, "cash_sack", "Collect cash from the Blorviks\nin your base, and come back!");
+    for (Button* close : {refusal.close, &addButton(choices, "Ok", sized({240, 84}), {.text = "OK"})}) {
+        close->onClick.wire(panel, &GamePlayPannel::playbuttonSOunds);
+        close->onClick.wire(hides(refusal.root));
+    }
+    panel.NOTENOUGHMONEY = refusal.root;
+}
+
+}  // namespace
+
+void addHud(StealWorld& world) {
+    StealWorld::Hud& hud = world.hud;
+    Node& screen = addScreen(world.root, "Hud");
+    Node& page = addPage(screen, "GamePlayPanel");
+    auto& panel = page.add<GamePlayPannel>();
+    hud.screen = screen;
+    hud.page = page;
+    hud.panel = panel;
+    hud.manager = screen.add<GamePlayUIManager>();
+    hud.manager->GamePlayPanel = panel;
+
+    Node& controls = addGroup(page, "Controls");
+    panel.basicControlls = controls;
+    addMovementControls(controls, panel, world.player.hub->node().require<ThirdPersonController>());
+    addSideButtons(controls, panel, *world.player.hub);
+    addOffers(controls, panel);
+
+    hud.money = addMoneyDisplay(page, pinned(anchor::kTopLeft, {kMargin + 12, -kMargin - 6}, {250, 60}));
+    addAdTimer(page, panel);
+    addNotices(page, panel);
+    addWindows(world.root, hud);
+}
+
+}  // namespace blorvik

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace blorvik {
+
+class Node;
+
+void buildStealScene(Node& root);
+
+}  // namespace blorvik

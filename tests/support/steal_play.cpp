@@ -1,0 +1,117 @@
+#include "support/steal_play.h"
+
+#include "content/models/creatures/creature_kinds.h"
+#include "content/steal/layout.h"
+#include "engine/nav/queries.h"
+#include "engine/render/camera.h"
+#include "steal/base/base_records.h"
+#include "steal/base/player_base.h"
+#include "steal/creatures/creature.h"
+#include "steal/creatures/spawner.h"
+#include "steal/player/player_hub.h"
+
+namespace blorvik {
+namespace {
+
+constexpr int kStickFinger = 1;  ///< Taps use finger 0, so they work during a walk.
+constexpr float kStickPixels = 60;
+
+/// The first corner of the way that the player has not reached yet.
+Vec3 nextCorner(Vec3 from, Vec3 goal) {
+    std::vector<Vec3> corners;
+    findNavPath(from, goal, corners);
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        if (glm::length(flat(corners[i] - from)) > 0.3F) return corners[i];
+    }
+    return goal;
+}
+
+void storeRecords(std::string_view key, std::span<const CreatureKind> kinds, int count) {
+    std::vector<CharacterSaveData> records;
+    for (int i = 0; i < count; ++i) records.push_back({.prefabName = kinds[i % kinds.size()].name, .slotIndex = i});
+    saveFile().save(key, records);
+}
+
+}  // namespace
+
+void StealPlay::start() {
+    h_.start("Steal");
+    h_.waitForAds();
+}
+
+Node& StealPlay::player() const {
+    return MainPlayerRef::Instance->node();
+}
+
+BlorvikCharacter* StealPlay::carried() const {
+    return MainPlayerRef::Instance->BlorvikCharpickedpos->getInChildren<BlorvikCharacter>();
+}
+
+BlorvikCharacter* StealPlay::inSlot(int index) const {
+    return playerBase()->BlorvikCharSlot.at(index)->getInChildren<BlorvikCharacter>();
+}
+
+BlorvikCharacter& StealPlay::nearestOnAvenue() const {
+    const auto distance = [this](const BlorvikCharacter* creature) {
+        return creature ? glm::distance(creature->node().position(), player().position()) : kInfinity;
+    };
+    return *std::ranges::min(BlorvikCharactersSpawnManager::Instance->SpawnedCharacters, {}, distance);
+}
+
+bool StealPlay::walkUntil(const std::function<Vec3()>& goal, const std::function<bool()>& done, float timeout) {
+    const Vec2 stick = h_.pixelOf("Joystick/Base");
+    h_.touchDown(stick, kStickFinger);
+    const auto steer = [&] {
+        if (done()) return true;
+        const Vec3 from = player().position();
+        const Vec3 way = unitOrZero(flat(nextCorner(from, goal()) - from));
+        const Vec3 onScreen = euler(0, -mainCamera()->node().yaw(), 0) * way;
+        h_.touchMove(stick + Vec2{onScreen.x, -onScreen.z} * kStickPixels, kStickFinger);
+        return false;
+    };
+    const bool arrived = h_.runUntil(steer, timeout);
+    h_.touchUp(stick, kStickFinger);
+    h_.run(0.4F);
+    return arrived;
+}
+
+bool StealPlay::walkTo(Vec3 point, float within, float timeout) {
+    return walkUntil([&] { return point; }, [&] { return glm::distance(player().position(), point) < within; },
+                     timeout);
+}
+
+bool StealPlay::walkTo(Node& target, float within, float timeout) {
+    const auto goal = [ref = Ref<Node>(target)] { return ref->position(); };
+    return walkUntil(
+        goal, [&] { return glm::distance(player().position(), goal()) < within; }, timeout);
+}
+
+bool StealPlay::walkHome() {
+    return walkTo(layout::kPlayerStart.at);
+}
+
+bool StealPlay::steal(BlorvikCharacter& creature) {
+    if (!walkTo(creature.node(), 0.9F) || !h_.canTap("Steal")) return false;
+    h_.tap("Steal");
+    return carried() == &creature;
+}
+
+void StealPlay::turnCameraTo(float yaw) {
+    const Vec2 pad = h_.pixelOf("LookPad");
+    // Each drag falls short at the usual sensitivity, so a few close in on it.
+    for (int i = 0; i < 30; ++i) {
+        const float turn = deltaAngle(mainCamera()->node().yaw(), yaw);
+        if (std::abs(turn) < 1) return;
+        h_.drag(pad, pad + Vec2{std::clamp(turn * 2.5F, -300.0F, 300.0F), 0}, 0.05F);
+    }
+}
+
+void stockBase(int count) {
+    storeRecords(BasedHandler::SAVE_KEY, commonCreatures(), count);
+}
+
+void stockBaseWithCars(int count) {
+    storeRecords(BasedHandler::SAVE_CARS_KEY, carKinds(), count);
+}
+
+}  // namespace blorvik
