@@ -4,6 +4,7 @@
 #include "frontend/menu/settings_panel.h"
 #include "frontend/menu/shop.h"
 #include "frontend/menu/small_panels.h"
+#include "frontend/rewards/spin_wheel.h"
 
 namespace blorvik {
 namespace {
@@ -22,10 +23,11 @@ Button& addTile(Node& column, std::string_view name, const ButtonLook& look) {
     return addIconButton(column, name, sized(kTileSize), look);
 }
 
-void addRewardTiles(MainMenuPannel& panel) {
+void addRewardTiles(MainMenuPannel& panel, MainMenuUIManager& hub) {
     Node& column = addTileColumn(panel.node(), "Rewards", anchor::kLeft);
     panel.DailyReward = addTile(column, "Daily", {.text = "DAILY", .icon = "calendar", .color = kYellow});
-    addTile(column, "Spin", {.text = "SPIN", .icon = "wheel", .color = kTeal});
+    wireOpening(addTile(column, "Spin", {.text = "SPIN", .icon = "wheel", .color = kTeal}), hub,
+                &MainMenuUIManager::SpinWheelController);
     Button& video = addTile(column, "FreeCash", {.text = "+1K", .icon = "cash_pile", .color = kPurple});
     addIcon(video.node(), "ad", pinned(anchor::kTopRight, {16, 14}, Vec2{48}));
     panel.Get100cointswatchvideo = video;
@@ -74,7 +76,7 @@ void addMainPage(Node& screen, MainMenuUIManager& hub) {
     addLogo(page, pinned(anchor::kTop, {0, -kBannerRoom.y - 6}, {620, 192}));
     panel.settings = addIconButton(page, "Settings", pinned(anchor::kTopLeft, {kMargin + 6, -kMargin}, kLinkSize),
                                    {.icon = "settings", .color = kBlue});
-    addRewardTiles(panel);
+    addRewardTiles(panel, hub);
     addChoiceTiles(panel, hub);
     addLinks(panel, hub);
 

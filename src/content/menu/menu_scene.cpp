@@ -1,6 +1,7 @@
 #include "content/menu/menu_scene.h"
 
 #include "content/menu/menu_pages.h"
+#include "content/rewards/wheel_window.h"
 #include "engine/render/camera.h"
 #include "frontend/coins.h"
 #include "frontend/menu/main_panel.h"
@@ -135,6 +136,7 @@ void buildMenuScene(Node& root) {
     addLoadingPages(screen, hub);
 
     hub.settingsPanel = addSettingsDialog(screen, false).panel;
+    hub.SpinWheelController = addWheelWindow(screen);
     hub.exitPannel = addExitDialog(screen);
     hub.rateusPannel = addRateDialog(screen);
     hub.NotEnoughCash = addNotEnoughCashDialog(screen);

@@ -5,6 +5,7 @@
 #include "frontend/menu/settings_panel.h"
 #include "frontend/menu/small_panels.h"
 #include "frontend/panels.h"
+#include "frontend/rewards/spin_wheel.h"
 #include "platform/analytics/analytics.h"
 #include "platform/app_config.h"
 #include "platform/device/device.h"
@@ -22,6 +23,10 @@ void MainMenuPannel::onEnable() {
 }
 
 void MainMenuPannel::onStart() {
+    bindClick(DailyReward, this, [] {
+        playButtonSound();
+        MainMenuUIManager::Instance->ShowDailyRewards();
+    });
     bindClick(Privac, this, &MainMenuPannel::OnPrivacyClick);
     if (auto* rateUs = menuPanel(&MainMenuUIManager::rateusPannel)) {
         bindClick(Rateus, rateUs, &RateusPannel::OnRateUsClick);
@@ -36,6 +41,11 @@ void MainMenuPannel::onStart() {
 void MainMenuPannel::showSpinWheel() {
     const int showings = kSpinWheelOpenCount.get() + 1;
     kSpinWheelOpenCount.set(showings);
+    auto* wheel = menuPanel(&MainMenuUIManager::SpinWheelController);
+    if (wheel && (showings == 2 || showings % 5 == 0)) {
+        wheel->node().setActive(true);
+        setShown(wheel->spoinbtn, true);
+    }
 }
 
 void MainMenuPannel::OnPrivacyClick() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "frontend/panels.h"
+#include "frontend/rewards/daily_rewards_panel.h"
 #include "services/ads/placements.h"
 #include "services/remote_configuration.h"
 
@@ -9,6 +10,16 @@ namespace blorvik {
 
 void MainMenuUIManager::onCreate() {
     claimInstance(Instance);
+}
+
+void MainMenuUIManager::ShowDailyRewards() {
+    if (!dailyRewardsPanel) return;
+    if (DailyRewardsManager::Instance) DailyRewardsManager::Instance->RefreshDailyAvailability();
+    dailyRewardsPanel->Show();
+}
+
+void MainMenuUIManager::HideDailyRewards() {
+    if (dailyRewardsPanel) dailyRewardsPanel->Hide();
 }
 
 void MainMenuUIManager::ShowFirstAd() {

@@ -6,6 +6,7 @@ namespace blorvik {
 
 class CharacterCustumizationPannel;
 class CharacterSelection;
+class DailyRewardsPanel;
 class DummyLoading;
 class ExitPannel;
 class LevelSelectionPannel;
@@ -17,6 +18,9 @@ class NotEnoughCash;
 class RateusPannel;
 class SettingPannel;
 class Shope;
+namespace Korvanne {
+class SpinWheelController;
+}
 
 /// The hub of the menu scene, through which its panels reach one another.
 class MainMenuUIManager : public Component {
@@ -35,9 +39,13 @@ public:
     Ref<CharacterCustumizationPannel> characterCustumizationPannel;
     Ref<blorvik::NotEnoughCash> NotEnoughCash;
     Ref<Shope> shopPannel;
+    Ref<DailyRewardsPanel> dailyRewardsPanel;
+    Ref<Korvanne::SpinWheelController> SpinWheelController;
     Ref<DummyLoading> dummyLoading;
     Ref<Node> DayNight;  ///< The choice between the two kinds of play.
 
+    void ShowDailyRewards();
+    void HideDailyRewards();
     void ShowFirstAd();
 
 private:
