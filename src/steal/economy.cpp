@@ -23,10 +23,10 @@ char deviceDecimalSeparator() {
     }
 }
 
-/// With at most two decimals, halves rounded up.
-std::string shortDecimal(double number) {
+/// `number / unit` with at most two decimals, halves rounded up.
+std::string shortQuotient(double number, double unit) {
     static const char kSeparator = deviceDecimalSeparator();
-    std::string text = fmt::format("{:.2f}", std::round(number * 100) / 100);
+    std::string text = fmt::format("{:.2f}", std::round(number * 100 / unit) / 100);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
     std::ranges::replace(text, '.', kSeparator);
@@ -79,7 +79,7 @@ void GameEconomy::SaveMoney() const {
 std::string FormatNumber(float number) {
     constexpr std::pair<double, char> kUnits[] = {{1e9, 'B'}, {1e6, 'M'}, {1e3, 'K'}};
     for (const auto& [unit, suffix] : kUnits) {
-        if (number >= unit) return shortDecimal(number / unit) + suffix;
+        if (number >= unit) return shortQuotient(number, unit) + suffix;
     }
     return fmt::format("{:.0f}", std::round(number) + 0.0F);  // The sum turns -0 into 0.
 }

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "frontend/characters/carousel.h"
 #include "frontend/characters/customisation.h"
@@ -56,6 +57,22 @@ TEST_F(Characters, LeavingOnALockedCharacterKeepsTheLastOwnedOne) {
     EXPECT_FALSE(game.canTap("Next"));
     press({"Back"});
     EXPECT_EQ(stored("CurrentCharacterIndex"), 2);
+}
+
+TEST_F(Characters, LeavingTheAppOnALockedCharacterDoesNotHandItOver) {
+    for (const bool killedInBackground : {false, true}) {
+        SCOPED_TRACE(killedInBackground);
+        openMenu();
+        press({"Play", "PlaySteal", "Following"});
+        if (killedInBackground) {
+            game.setFocus(false);
+            game.kill();
+        } else {
+            game.quit();
+        }
+        game.launch();
+        EXPECT_EQ(stored("CurrentCharacterIndex"), 0);
+    }
 }
 
 TEST_F(Characters, ALockedItemIsOnlyAPreview) {
@@ -146,6 +163,14 @@ TEST_F(Characters, WhatTheShopHasJustGrantedIsNotPaidForAgain) {
     press({"Buy"});
     EXPECT_EQ(wallet().currentMoney, 11000);
     EXPECT_EQ(stored("coins"), 5000);
+}
+
+TEST_F(Characters, TheSkinScreenHeedsTheSoundSwitch) {
+    openMenu();
+    press({"Settings", "SoundsOff", "Close", "Skins"});
+    EXPECT_TRUE(game.the<CharacterSelection>().au->mute);
+    press({"Back", "Settings", "SoundsOn", "Close", "Skins"});
+    EXPECT_FALSE(game.the<CharacterSelection>().au->mute);
 }
 
 TEST_F(Characters, SkinAdsNeedANetwork) {

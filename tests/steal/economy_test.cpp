@@ -10,7 +10,7 @@ namespace {
 TEST(MoneyFormat, DividesBeforeItRounds) {
     const std::pair<float, const char*> cases[] = {
         {0, "0"},       {-0.2F, "0"},    {-12.5F, "-13"}, {999, "999"},      {999.6F, "1000"},   {1000, "1K"},
-        {1500, "1.5K"}, {1125, "1.13K"}, {10000, "10K"},  {999999, "1000K"}, {1234567, "1.23M"}, {2e12F, "2000B"},
+        {1500, "1.5K"}, {1005, "1.01K"}, {10000, "10K"},  {999999, "1000K"}, {1234567, "1.23M"}, {2e12F, "2000B"},
     };
     for (const auto& [number, text] : cases) {
         std::string shown = FormatNumber(number);

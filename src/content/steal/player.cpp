@@ -65,7 +65,6 @@ NavmeshPathDraw& addArrow(Node& player) {
                                      .lift = 0.1F});
     auto& arrow = node.add<NavmeshPathDraw>();
     arrow.groundLayers = layerBit(layout::kSolidLayer);
-    arrow.recalculationTime = 0.03F;
     return arrow;
 }
 

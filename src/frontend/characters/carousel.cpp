@@ -37,7 +37,14 @@ void CharacterSelectionPannel::onStart() {
     UpdateCharacterDisplay();
 }
 
-void CharacterSelectionPannel::onDisable() {
+void CharacterSelectionPannel::onPause(bool paused) {
+    if (!paused || !isLive()) return;
+    // An app in the background may be ended without another word.
+    keepOwnedChoice();
+    settings().flush();
+}
+
+void CharacterSelectionPannel::keepOwnedChoice() const {
     if (!characters[currentCharacterIndex].Unloacked) kCurrentCharacterIndex.set(lastOwned_);
 }
 

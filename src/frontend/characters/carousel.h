@@ -40,7 +40,9 @@ public:
 private:
     void onEnable() override;
     void onStart() override;
-    void onDisable() override;
+    void onDisable() override { keepOwnedChoice(); }
+    void onPause(bool paused) override;
+    void keepOwnedChoice() const;
     void InitializeCharacters();
     void UpdateCharacterDisplay();
     void browse(int step);

@@ -12,6 +12,7 @@
 #include "frontend/panels.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/placements.h"
+#include "steal/audio_manager.h"
 #include "steal/entitlements.h"
 
 namespace blorvik {
@@ -41,6 +42,7 @@ void CharacterSelection::onEnable() {
         Apply_Materials(characterIndex);
     }
     if (kBuyAllCharacter.get() == 1) UnlockAllCharacters();
+    au->mute = kSoundsEnabled.get() != 1;  // It is not one of the audio service's sources.
     speak();
 }
 
