@@ -22,16 +22,19 @@ constexpr auto kInterstitialPause = 15s;
 /// 1 lifts the pause between interstitials.
 const Setting<int> kInterInterval{"InterInterval", 0};
 
-/// Whether more than `pause` has gone by since `lastPass`. A pass restarts the clock.
-bool passesPacing(std::chrono::sys_seconds& lastPass, std::chrono::seconds pause) {
-    const std::chrono::sys_seconds now = device().utcNow();
-    if (now - lastPass <= pause) return false;
-    lastPass = now;
-    return true;
+void setTime1ForAds() {
+    adState().TimeForAppOpenAds = device().utcNow();
 }
 
+void setTime1ForInterAds() {
+    adState().TimeForInterAds = device().utcNow();
+}
+
+/// A pass restarts the clock.
 bool isDealayCompleteForAppOpenAds() {
-    return passesPacing(adState().TimeForAppOpenAds, kAppOpenPause);
+    if (device().utcNow() - adState().TimeForAppOpenAds <= kAppOpenPause) return false;
+    setTime1ForAds();
+    return true;
 }
 
 }  // namespace
@@ -149,7 +152,9 @@ void Ads_Manager::ShowAdmobInterstitial() {
 bool Ads_Manager::isDealayCompleteForInterAds() {
     if (kInterInterval.get() == 1) return true;
     logInfo("In Interval");
-    return passesPacing(adState().TimeForInterAds, kInterstitialPause);
+    if (device().utcNow() - adState().TimeForInterAds <= kInterstitialPause) return false;
+    setTime1ForInterAds();
+    return true;
 }
 
 void Ads_Manager::ShowInterstitial(RewardUserDelegate onReward) {

@@ -49,16 +49,17 @@ void OnAdRevenuePaidEvent(const MaxAdInfo& ad) {
 
 // Banners and the medium rectangle
 
-MaxView::MaxView(Ads_Manager& manager, AdSlot slot, const std::string& unit, const AdPosition& position)
-    : manager_(manager), slot_(slot), unit_(unit), position_(position) {}
+MaxView::MaxView(Ads_Manager& manager, AdSlot slot, const std::string& unit, const AdPosition& position, bool& loaded)
+    : manager_(manager), slot_(slot), unit_(unit), position_(position), loaded_(loaded) {}
 
-void MaxView::setUp() {
-    const AdFormat format = isBanner() ? AdFormat::Banner : AdFormat::MediumRectangle;
-    maxClient().subscribe(format, {manager_, [this](const MaxAdEvent& event) { onEvent(event); }});
+void MaxView::subscribe() {
+    maxClient().subscribe(format(), {manager_, [this](const MaxAdEvent& event) { onEvent(event); }});
+}
+
+void MaxView::create() {
     if (!isSwitchedOn(slot_, *manager_.remoteSetting)) return;
-
     logInfo("{}", logLines(slot_).create);
-    maxClient().createView(format, unit_, position_);
+    maxClient().createView(format(), unit_, position_);
     if (!isBanner()) return;
     const bool adaptive = manager_.remoteSetting->AdBannerAdaptive;
     maxClient().setViewParameter(unit_, "adaptive_banner", adaptive ? "true" : "false");
@@ -92,7 +93,7 @@ void MaxView::showAt(AdPosition position) {
 }
 
 bool MaxView::canShow() const {
-    return adsAllowed() && isSwitchedOn(slot_, *manager_.remoteSetting) && isBannerShowing;
+    return adsAllowed() && isSwitchedOn(slot_, *manager_.remoteSetting) && loaded_;
 }
 
 // Both banners hear the events of both units, and do not tell them apart.
@@ -101,12 +102,12 @@ void MaxView::onEvent(const MaxAdEvent& event) {
     switch (event.kind) {
         case AdEventKind::Loaded:
             logInfo("{} ad loaded", subject);
-            isBannerShowing = true;
+            loaded_ = true;
             if (isBanner() && manager_.isShowBanner) show();
             break;
         case AdEventKind::LoadFailed:
             logInfo("{} ad failed to load with error code: {}", subject, event.errorName);
-            isBannerShowing = false;
+            loaded_ = false;
             break;
         case AdEventKind::Clicked:
             logInfo("{} ad clicked", subject);
@@ -122,9 +123,9 @@ void MaxView::onEvent(const MaxAdEvent& event) {
 // The start
 
 MaxAds::MaxAds(Ads_Manager& manager)
-    : banner(manager, AdSlot::Banner, manager.MAX_ID.LovinBanner, manager._BannerPosition),
-      banner2(manager, AdSlot::Banner2, manager.MAX_ID.LovinBanner2, manager._BannerPosition2),
-      mediumRectangle(manager, AdSlot::MediumRectangle, manager.MAX_ID.LovinMRec, manager._MRecPosition),
+    : banner(manager, AdSlot::Banner, manager.MAX_ID.LovinBanner, manager._BannerPosition, isBannerShowing),
+      banner2(manager, AdSlot::Banner2, manager.MAX_ID.LovinBanner2, manager._BannerPosition2, isBanner2Showing),
+      mediumRectangle(manager, AdSlot::MediumRectangle, manager.MAX_ID.LovinMRec, manager._MRecPosition, isMRecShowing),
       manager_(manager) {}
 
 void MaxAds::start() {
@@ -139,14 +140,29 @@ void MaxAds::onReady() {
     if (!adsRemoved()) {
         const bool online = device().isOnline();
         if (online && !manager_.isAdmobBanner) {
-            banner.setUp();
-            if (manager_.isDoubleBannerBanner) banner2.setUp();
+            InitializeSmallBanner();
+            if (manager_.isDoubleBannerBanner) InitializeSmallBanner2();
         }
         if (!manager_.isAdmobAppOpen) InitializeAppOppen();
-        if (online && !manager_.isAdmobMedium) mediumRectangle.setUp();
+        if (online && !manager_.isAdmobMedium) InitializeMediumBanner();
         InitializeInterstitialAds();
     }
     InitializeRewardedAds();
+}
+
+void MaxAds::InitializeSmallBanner() {
+    banner.subscribe();
+    LoadSmallBanner();
+}
+
+void MaxAds::InitializeSmallBanner2() {
+    banner2.subscribe();
+    LoadSmallBanner2();
+}
+
+void MaxAds::InitializeMediumBanner() {
+    mediumRectangle.subscribe();
+    LoadMediumBanner();
 }
 
 const RemoteSwitches& MaxAds::switches() const {

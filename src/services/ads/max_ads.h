@@ -10,10 +10,11 @@ class Ads_Manager;
 /// One of the Max network's two banners, or its medium rectangle.
 class MaxView {
 public:
-    MaxView(Ads_Manager& manager, AdSlot slot, const std::string& unit, const AdPosition& position);
+    MaxView(Ads_Manager& manager, AdSlot slot, const std::string& unit, const AdPosition& position, bool& loaded);
 
-    /// Subscribes, and creates the view if its switch is on. The network keeps it loaded from then on.
-    void setUp();
+    void subscribe();
+    /// Creates the view if its switch is on. The network keeps it loaded from then on.
+    void create();
     bool canShow() const;
     void show();
     void hide();
@@ -22,19 +23,25 @@ public:
 
 private:
     bool isBanner() const { return slot_ != AdSlot::MediumRectangle; }
+    AdFormat format() const { return isBanner() ? AdFormat::Banner : AdFormat::MediumRectangle; }
     void onEvent(const MaxAdEvent& event);
 
     Ads_Manager& manager_;
     AdSlot slot_;
     const std::string& unit_;
     const AdPosition& position_;
-    bool isBannerShowing = false;  ///< It holds an ad, seen or not.
+    bool& loaded_;
 };
 
 /// The Max side of the ad manager.
 class MaxAds {
 public:
     explicit MaxAds(Ads_Manager& manager);
+
+    // Whether each view holds an ad, seen or not.
+    bool isBannerShowing = false;
+    bool isBanner2Showing = false;
+    bool isMRecShowing = false;
 
     MaxView banner;
     MaxView banner2;
@@ -52,6 +59,13 @@ private:
     void onReady();
     void subscribe(AdFormat format, void (MaxAds::*handler)(const MaxAdEvent&));
     void retryLater(const char* name, int& failures, void (MaxAds::*load)());
+
+    void InitializeSmallBanner();
+    void InitializeSmallBanner2();
+    void InitializeMediumBanner();
+    void LoadSmallBanner() { banner.create(); }
+    void LoadSmallBanner2() { banner2.create(); }
+    void LoadMediumBanner() { mediumRectangle.create(); }
 
     void InitializeInterstitialAds();
     void LoadInterstitial();
