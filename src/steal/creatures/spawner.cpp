@@ -18,30 +18,30 @@ void BlorvikCharactersSpawnManager::onStart() {
 
 void BlorvikCharactersSpawnManager::SpawnRandomByMode() {
     for (Node* point : SpawnPoints) {
-        if (point && !postAt(*point).character) SpawnRandomAt(point, true);
+        if (point && isFree(*point)) SpawnRandomAt(point, true);
     }
 }
 
-BlorvikCharactersSpawnManager::Post& BlorvikCharactersSpawnManager::postAt(Node& point) {
-    const auto known = std::ranges::find(posts_, Ref(point), &Post::point);
-    return known != posts_.end() ? *known : posts_.emplace_back(Post{.point = point});
+bool BlorvikCharactersSpawnManager::isFree(const Node& point) const {
+    const auto entry = spawnPointToCharacter.find(&point);
+    return entry == spawnPointToCharacter.end() || !entry->second;
 }
 
 void BlorvikCharactersSpawnManager::SpawnRandomAt(Node* point, bool immediate) {
     if (!point) return;
     if (immediate) {
         DoSpawn(*point);
-    } else if (!postAt(*point).refilling) {
+    } else if (!pendingRespawns.contains(point)) {
         startRoutine(refill(point));
     }
 }
 
 Routine BlorvikCharactersSpawnManager::refill(Ref<Node> point) {
-    postAt(*point).refilling = true;
+    const Node* key = point;
+    pendingRespawns.insert(key);
     co_await seconds(respawnDelaySeconds);
-    if (!point) co_return;
-    postAt(*point).refilling = false;
-    if (!postAt(*point).character) DoSpawn(*point);
+    pendingRespawns.erase(key);
+    if (point && isFree(*point)) DoSpawn(*point);
 }
 
 void BlorvikCharactersSpawnManager::DoSpawn(Node& point) {
@@ -60,27 +60,30 @@ void BlorvikCharactersSpawnManager::Register(BlorvikCharacter* character, Node* 
     if (std::ranges::find(SpawnedCharacters, Ref(character)) == SpawnedCharacters.end()) {
         SpawnedCharacters.emplace_back(character);
     }
-    if (spawnPoint) postAt(*spawnPoint).character = character;
+    if (!spawnPoint) return;
+    spawnPointToCharacter[spawnPoint] = character;
+    characterToSpawnPoint[character] = spawnPoint;
 }
 
 void BlorvikCharactersSpawnManager::Unregister(BlorvikCharacter* character) {
     if (!character) return;
     std::erase(SpawnedCharacters, character);
-    const auto post = std::ranges::find(posts_, Ref(character), &Post::character);
-    if (post == posts_.end()) return;
-    post->character = nullptr;
-    QueueSpawnPointUntilPlacement(post->point);
+    const auto entry = characterToSpawnPoint.extract(character);
+    Node* point = entry ? entry.mapped().get() : nullptr;
+    if (!point || spawnPointToCharacter[point] != character) return;
+    spawnPointToCharacter.erase(point);
+    QueueSpawnPointUntilPlacement(point);
 }
 
 void BlorvikCharactersSpawnManager::QueueSpawnPointUntilPlacement(Node* point) {
-    auto& queue = spawnPointsAwaitingPlacement;
-    if (point && std::ranges::find(queue, Ref(point)) == queue.end()) queue.emplace_back(point);
+    if (point && awaitingPlacementLookup.insert(point).second) spawnPointsAwaitingPlacement.emplace_back(point);
 }
 
 void BlorvikCharactersSpawnManager::OnPlayerPlacedBlorvik() {
     if (spawnPointsAwaitingPlacement.empty()) return;
     Node* point = spawnPointsAwaitingPlacement.front();
     spawnPointsAwaitingPlacement.pop_front();
+    awaitingPlacementLookup.erase(point);
     SpawnRandomAt(point, false);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -33,24 +35,21 @@ public:
     void SpawnRandomByMode();
 
 private:
-    /// What the spawner knows of one point.
-    struct Post {
-        Ref<Node> point;
-        Ref<BlorvikCharacter> character;  ///< Null while the point is free.
-        bool refilling = false;
-    };
-
     void onCreate() override { claimInstance(Instance); }
     void onStart() override;
 
-    Post& postAt(Node& point);
+    bool isFree(const Node& point) const;
     void SpawnRandomAt(Node* point, bool immediate);
     Routine refill(Ref<Node> point);
     void DoSpawn(Node& point);
     void QueueSpawnPointUntilPlacement(Node* point);
 
-    std::vector<Post> posts_;
-    std::deque<Ref<Node>> spawnPointsAwaitingPlacement;  ///< Oldest first, each at most once.
+    // The plain pointers are only keys, and are never followed.
+    std::map<const Node*, Ref<BlorvikCharacter>> spawnPointToCharacter;
+    std::map<const BlorvikCharacter*, Ref<Node>> characterToSpawnPoint;
+    std::set<const Node*> pendingRespawns;
+    std::deque<Ref<Node>> spawnPointsAwaitingPlacement;  ///< Oldest first.
+    std::set<const Node*> awaitingPlacementLookup;       ///< The same points.
 };
 
 /// Tells the scene's spawner, if it has one, that a creature has come into the player's base.
