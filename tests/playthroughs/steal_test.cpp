@@ -1,0 +1,158 @@
+#include "content/steal/layout.h"
+#include "engine/nav/queries.h"
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "services/ads/remove_ads.h"
+#include "steal/base/player_base.h"
+#include "steal/creatures/creature.h"
+#include "steal/creatures/spawner.h"
+#include "steal/economy.h"
+#include "steal/entitlements.h"
+#include "steal/player/player_hub.h"
+#include "steal/world_mode.h"
+#include "support/steal_play.h"
+
+namespace blorvik {
+namespace {
+
+using testing::IsEmpty;
+
+float money() {
+    return GameEconomy::Instance->GetMoney();
+}
+
+class StealScene : public testing::Test {
+protected:
+    Harness h;
+    StealPlay play{h};
+};
+
+class StealRound : public StealScene, public testing::WithParamInterface<WorldMode> {};
+
+TEST_P(StealRound, StealCarryCollectRestartAndSell) {
+    kSelectedMode.set(static_cast<int>(GetParam()));
+    play.start();
+    EXPECT_TRUE(h.visible("HowToPlay"));
+    ASSERT_GE(BlorvikCharactersSpawnManager::Instance->SpawnedCharacters.size(), 12U);
+
+    BlorvikCharacter& creature = play.nearestOnAvenue();
+    const std::string name = creature.characterName;
+    const Vec3 pedestal = creature.node().position();
+    const float size = creature.node().worldScale().y;
+    ASSERT_TRUE(play.steal(creature));
+    ASSERT_TRUE(play.walkHome());
+    ASSERT_EQ(play.inSlot(0), &creature);
+    EXPECT_FALSE(play.carried());
+    EXPECT_TRUE(h.visible("Cash 0"));
+
+    h.run(5.5F);
+    EXPECT_FALSE(h.visible("HowToPlay"));
+    EXPECT_EQ(play.nearestOnAvenue().node().position().z, pedestal.z);
+    const float before = money();
+    ASSERT_TRUE(play.walkTo(creature.node()));
+    const float collected = money();
+    EXPECT_GE(collected, before + 5 * creature.moneyPerSecond);
+    EXPECT_TRUE(h.visible("CoinEffect"));
+    EXPECT_EQ(h.textOf("Money"), "$ " + FormatNumber(collected));
+    EXPECT_EQ(h.played("steal/pop"), 1);
+    EXPECT_EQ(h.played("steal/cash"), 1);
+    EXPECT_THAT(h.problems(), IsEmpty());
+
+    h.restart("Steal");
+    h.waitForAds();
+    h.closeAd();
+    EXPECT_FALSE(h.visible("HowToPlay"));
+    EXPECT_EQ(money(), collected);
+    BlorvikCharacter* back = play.inSlot(0);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->characterName, name);
+    EXPECT_FLOAT_EQ(back->node().worldScale().y, size);
+
+    ASSERT_TRUE(play.walkTo(back->node()));
+    const float afterSale = money() + static_cast<float>(back->sellValue);
+    h.tap("Sell");
+    EXPECT_EQ(money(), afterSale);
+    EXPECT_FALSE(h.visible("Cash 0"));
+
+    h.restart("Steal");
+    h.step();
+    EXPECT_FALSE(play.inSlot(0));
+    EXPECT_EQ(money(), afterSale);
+    EXPECT_THAT(h.problems(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CreaturesAndCars, StealRound, testing::Values(WorldMode::Day, WorldMode::Cars));
+
+TEST_F(StealScene, EverySlotOfAFullBaseCanBeWalkedToAndOffersItsSale) {
+    kMultiBaseUnlocked.set(1);
+    kRemoveAds.set(1);
+    stockBase(30);
+    play.start();
+    h.node("UpperStorey").setActive(true);
+
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(play.inSlot(i));
+        ASSERT_TRUE(play.walkTo(play.inSlot(i)->node()));
+        EXPECT_TRUE(h.canTap("Sell"));
+        EXPECT_LE(play.inSlot(i)->totalCollected, play.inSlot(i)->moneyPerSecond);
+        EXPECT_FALSE(overlapsSphere(mainCamera()->node().position(), 0.2F, layerBit(layout::kSolidLayer)));
+    }
+    EXPECT_GT(play.player().position().y, 3);
+}
+
+TEST_F(StealScene, TheStairsAreShutWithoutTheUpperStorey) {
+    play.start();
+    EXPECT_FALSE(play.walkTo(*playerBase()->BlorvikCharSlot.back(), 0.5F, 8));
+    EXPECT_LT(play.player().position().y, 0.5F);
+}
+
+TEST_F(StealScene, TheLockedGateClosesTheWayForRivalsButNotForThePlayer) {
+    play.start();
+    const Vec3 street{0, 0, layout::kForecourtZ};
+    const auto leadsIn = [&] {
+        std::vector<Vec3> way;
+        return findNavPath(street, layout::kPlayerStart.at, way) &&
+               glm::distance(way.back(), layout::kPlayerStart.at) < 1;
+    };
+    EXPECT_TRUE(leadsIn());
+    ASSERT_TRUE(play.walkTo(h.node("PlayerBase/Gate")));
+    h.tap("LockBase");
+    EXPECT_TRUE(h.visible("PlayerBase/Bars"));
+    EXPECT_FALSE(leadsIn());
+    EXPECT_TRUE(play.walkTo(street));
+}
+
+TEST_F(StealScene, EachWindowTakesTheControlsAndGivesThemBack) {
+    play.start();
+    for (const char* button : {"Shop", "Bag", "Settings"}) {
+        SCOPED_TRACE(button);
+        h.tap(button);
+        h.run(0.5F);
+        EXPECT_FALSE(h.visible("Joystick"));
+        h.pressKey(Hotkey::Escape);
+        EXPECT_TRUE(h.canTap(button));
+        EXPECT_TRUE(h.node("CameraRig").isActive());
+        EXPECT_FALSE(h.showsMediumRectangle());
+    }
+}
+
+TEST_F(StealScene, TheArrowLeadsToACreatureAndAnAdLeadsHome) {
+    play.start();
+    h.run(1.5F);
+    const std::vector<Vec3> way = h.node("DirectionArrow").require<LineRenderer>().points;
+    ASSERT_GE(way.size(), 2U);
+    ASSERT_TRUE(play.walkTo(way.back()));
+    EXPECT_TRUE(h.canTap("Steal"));
+    h.pressKey(Hotkey::E);
+    ASSERT_TRUE(play.carried());
+
+    h.tap("BackToHome");
+    h.watchAd();
+    h.run(0.2F);
+    EXPECT_TRUE(play.inSlot(0));
+}
+
+}  // namespace
+}  // namespace blorvik
