@@ -1,11 +1,13 @@
 #include "cases.h"
 
+#include "steal_case.h"
+
 namespace blorvik {
 
 std::vector<BenchCase> benchCases() {
     return {
         {.name = "menu", .scene = "Menu"},
-        {.name = "steal", .scene = "Steal"},
+        stealCase(),
         {.name = "house", .scene = "House"},
     };
 }

@@ -1,10 +1,8 @@
 #include "support/steal_play.h"
 
-#include "content/models/creatures/creature_kinds.h"
 #include "content/steal/layout.h"
 #include "engine/nav/queries.h"
 #include "engine/render/camera.h"
-#include "steal/base/base_records.h"
 #include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
 #include "steal/creatures/spawner.h"
@@ -24,12 +22,6 @@ Vec3 nextCorner(Vec3 from, Vec3 goal) {
         if (glm::length(flat(corners[i] - from)) > 0.3F) return corners[i];
     }
     return goal;
-}
-
-void storeRecords(std::string_view key, std::span<const CreatureKind> kinds, int count) {
-    std::vector<CharacterSaveData> records;
-    for (int i = 0; i < count; ++i) records.push_back({.prefabName = kinds[i % kinds.size()].name, .slotIndex = i});
-    saveFile().save(key, records);
 }
 
 }  // namespace
@@ -104,14 +96,6 @@ void StealPlay::turnCameraTo(float yaw) {
         if (std::abs(turn) < 1) return;
         h_.drag(pad, pad + Vec2{std::clamp(turn * 2.5F, -300.0F, 300.0F), 0}, 0.05F);
     }
-}
-
-void stockBase(int count) {
-    storeRecords(BasedHandler::SAVE_KEY, commonCreatures(), count);
-}
-
-void stockBaseWithCars(int count) {
-    storeRecords(BasedHandler::SAVE_CARS_KEY, carKinds(), count);
 }
 
 }  // namespace blorvik

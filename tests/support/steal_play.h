@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/harness.h"
+#include "support/stocked_base.h"
 
 namespace blorvik {
 
@@ -40,11 +41,5 @@ public:
 private:
     Harness& h_;
 };
-
-/// Stores records for the first `count` slots of the player's base, with the common creatures in turn. Call it before
-/// the scene starts.
-void stockBase(int count);
-/// The same with cars, for the cars mode.
-void stockBaseWithCars(int count);
 
 }  // namespace blorvik

@@ -6,6 +6,7 @@
 #include "content/steal/fittings.h"
 #include "content/steal/steal_world.h"
 #include "steal/creatures/spawner.h"
+#include "steal/world_mode.h"
 
 namespace blorvik {
 namespace {
@@ -35,7 +36,8 @@ void addAvenue(StealWorld& world) {
 
     Scenery ground(avenue, "Pedestals");
     ground.material.castsShadows = false;
-    ground.add(pavement);
+    ground.farDistance = 18;
+ ground.add(pavement);
     for (int row = 0; row < kAvenueRows; ++row) {
         for (float side : {-1.0F, 1.0F}) {
             const Vec3 at = kAvenueStart + Vec3{kAvenueHalfWidth * side, 0, kAvenueRowSpacing * row};
@@ -47,6 +49,11 @@ void addAvenue(StealWorld& world) {
         }
     }
     ground.finish(1000);
+
+    addSignpost(avenue, selectedMode() == WorldMode::Cars ? "CAR\nAVENUE" : "BLORVIK\nAVENUE",
+                {.at = kAvenueStart + Vec3{-kAvenueHalfWidth - 2.3F, -.5, -4.2}, .turn = {0, 165, 0}});
+    addSignpost(avenue, "STEAL ONE,\nTAKE IT HOME!",
+                {.at = kAvenueStart + Vec3{kAvenueHalfWidth + 2.3F, -.5, -4.2}, .turn = {0, 195, 0}}, kLime);
 }
 
 }  // namespace blorvik

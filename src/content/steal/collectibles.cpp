@@ -1,12 +1,14 @@
 #include "content/steal/collectibles.h"
 
-#include "content/steal/layout.h"
+#include "content/steal/fittings.h"
 #include "content/ui/theme.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "steal/creatures/creature.h"
+#include "steal/player/player_hub.h"
 #include "steal/world_mode.h"
 
 namespace blorvik {
@@ -21,8 +23,57 @@ constexpr Vec3 kReach{2.2, 2.4, 2.2};  ///< Metres, whatever the scale.
 struct LabelLook {
     float size;
     Color color;
-    float height;     ///< Metres above the model.
-    float seenUntil;  ///< Metres from the camera, which is about 7 behind the player.
+    float height;  ///< Metres above the model.
+};
+
+/// Shows a creature off as the player comes near: it turns to be seen, and tells more of itself. A base full of labels
+/// could not be read, and a shadow for every creature would double the draws.
+class ShowOff : public Component {
+public:
+    Ref<BlorvikCharacter> creature;
+    Ref<Collider> trigger;  ///< Off while it is carried or walks.
+    Ref<Node> turntable;
+    Ref<MeshRenderer> renderer;
+    float bestSide = 0;  ///< Degrees from head-on.
+
+private:
+    void onLateUpdate() override {
+        if (!MainPlayerRef::Instance) return;
+        const float distance = glm::distance(node().position(), MainPlayerRef::Instance->node().position());
+        renderer->material.castsShadows = distance < 9;
+        const Node* camera = distance < 15 && trigger->isEnabled() ? &mainCamera()->node() : nullptr;
+        turnTo(camera);
+        showLabels(camera, distance);
+    }
+
+    /// Without a camera, it turns straight again.
+    void turnTo(const Node* camera) {
+        constexpr float kDegreesPerSecond = 200;
+        const float wanted = camera ? yawOf(node().toLocal(camera->position())) + bestSide : 0;
+        const float step = moveTowards(0, deltaAngle(yaw_, wanted), kDegreesPerSecond * deltaTime());
+        if (std::abs(step) < 0.01F) return;
+        yaw_ += step;
+        turntable->setLocalRotation(euler(0, yaw_, 0));
+    }
+
+    /// They keep much the same size on the screen, and stay out of the camera's way.
+    void showLabels(const Node* camera, float distance) const {
+        const float depth = camera ? glm::dot(node().position() - camera->position(), camera->forward()) : 0;
+        const float size = depth > 5.5F ? std::sqrt(depth / 9) : 0;
+        const bool named = distance < (creature->isAtPlayerBase ? 3.9F : 8);
+        resize(*creature->Name, named ? size : 0);
+        resize(*creature->Moneygeneratepersec, named ? size : 0);
+        resize(*creature->Price, distance < 2.2F ? size : 0);
+        resize(*creature->Collected, size);
+    }
+
+    static void resize(const Label3D& label, float size) {
+        constexpr float kGrowthPerSecond = 7;
+        const float now = label.node().localScale().y;
+        if (now != size) label.node().setLocalScale(moveTowards(now, size, kGrowthPerSecond * realDeltaTime()));
+    }
+
+    float yaw_ = 0;
 };
 
 bool isIn(std::span<const CreatureKind> kinds, const CreatureKind& kind) {
@@ -39,21 +90,21 @@ Color nameColor(const CreatureKind& kind) {
 }
 
 Label3D& addLabel(Node& labels, std::string name, const LabelLook& look) {
-    auto& label = labels.addChild(std::move(name)).add<Label3D>();
+    auto& label = labels.addChild(std::move(name)).setLocalScale(0).add<Label3D>();
     label.style = theme::outlinedText(look.size, look.color);
     label.offset = {0, look.height};
-    label.fadeStart = look.seenUntil - 1.5F;
-    label.fadeEnd = look.seenUntil;
+    label.fadeStart = 24;
+    label.fadeEnd = 28;
     return label;
 }
 
 }  // namespace
 
 BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
-    const float scale = isIn(carKinds(), kind) ? kCarScale : kCreatureScale;
+    const bool isCar = isIn(carKinds(), kind);
+ const float scale = isCar ? kCarScale : kCreatureScale;
     node.setLocalScale(scale);
-    node.add<BoxCollider>(kReach / scale, kUp * kReach.y / 2.0F / scale).setTrigger().meets =
-        layerBit(layout::kPlayerLayer) | layerBit(layout::kRivalLayer);
+    Collider& trigger = addZone(node, kReach / scale);
 
     auto& creature = node.add<BlorvikCharacter>();
     creature.characterName = kind.name;
@@ -64,16 +115,24 @@ BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
 
     Node& body = node.addChild("Body").setLocalScale(kModelScale);
     creature.animator = addCreatureModel(body, kind);
-    body.getInChildren<MeshRenderer>()->farDistance = 16;
+    auto& show = node.add<ShowOff>();
+    show.creature = creature;
+    show.trigger = trigger;
+    show.turntable = body;
+    show.bestSide = isCar ? 40 : 0;
+    show.renderer = body.getInChildren<MeshRenderer>();
+    show.renderer->farDistance = 14;
+    show.renderer->maxDistance = 48;
 
     // The creature hides its child "Price". Players need to see what it sells for, so that label lives with the others.
     node.addChild("Price");
     Node& labels = node.addChild("Labels", kUp * kind.labelHeight * kModelScale).setLocalScale(1 / scale);
-    creature.Moneygeneratepersec = addLabel(labels, "Income", {0.3F, rgb(0x9dff6e), 0.08F, 16});
-    creature.Name = addLabel(labels, "Name", {0.38F, nameColor(kind), 0.42F, 16});
-    creature.Price = addLabel(labels, "Value", {0.26F, theme::kPaper, 0.76F, 11});
-    Node& foot = node.addChild("Foot", Vec3{0, 0.45F, 1.15F} / scale).setLocalScale(1 / scale);
-    creature.Collected = addLabel(foot, "Collected", {0.42F, theme::kYellow, 0.2F, 20});
+    creature.Moneygeneratepersec = addLabel(labels, "Income", {0.32F, rgb(0x9dff6e), 0.1F});
+    creature.Name = addLabel(labels, "Name", {0.42F, nameColor(kind), 0.47F});
+    creature.Price = addLabel(labels, "Value", {0.3F, theme::kPaper, 0.85F});
+    const float bodyScale = scale * kModelScale;
+    Node& foot = body.addChild("Foot", Vec3{0, 0.3F, 1.1F} / bodyScale).setLocalScale(1 / bodyScale);
+    creature.Collected = addLabel(foot, "Collected", {0.42F, theme::kYellow, 0.1F});
     return creature;
 }
 

@@ -17,7 +17,7 @@ constexpr float kWallHeight = 1.25F;
 constexpr float kWallThickness = 0.5F;
 constexpr float kUnseenWallHeight = 8;  ///< Nobody jumps in, not even from a ride.
 constexpr float kTowerWidth = 1.1F;
-constexpr Vec2 kSignSize{6.2, 1.5};
+constexpr Vec2 kSignSize{5.9, 1.35};
 constexpr float kOneChunk = 1000;
 
 void addPost(Model& m, Vec3 at, Color color) {
@@ -29,7 +29,7 @@ void addPost(Model& m, Vec3 at, Color color) {
 void addWall(Model& m, Vec3 from, Vec3 to, Color color) {
     const float length = glm::distance(from, to);
     m.group({.at = (from + to) / 2.0F, .turn = {0, yawOf(to - from) - 90, 0}}, [&] {
-        m.box({length, kWallHeight, kWallThickness}, patterned(color, Pattern::Bricks),
+        m.box({length, kWallHeight, kWallThickness}, patterned(blend(color, kWhite, .12), Pattern::Bricks),
               {.at = kUp * kWallHeight / 2.F});
         m.box({length, .16, kWallThickness + .16F}, kWhite, {.at = kUp * kWallHeight});
         m.solid({length + kWallThickness, kUnseenWallHeight, .8}, {.at = kUp * kUnseenWallHeight / 2.0F});
@@ -53,16 +53,18 @@ void addGate(Model& m, Color color) {
     m.mirrored([&] {
         m.group({.at = {(kGateWidth + kTowerWidth) / 2, 0, 0}}, [&] {
             const int sides = m.isFar() ? 6 : 10;
-            m.lathe({{.72, 0}, {.72, 1.3}, {.5, 1.5}}, glossy(color), {}, sides);
-            m.lathe({{.42, 1.4}, {.42, kTop}}, kWhite, {}, sides);
-            m.lathe({{0, kTop}, {.8, kTop}, {0, kTop + 1.4F}}, glossy(color), {}, sides);
-            m.extrusion({{0, 0}, {1.1, .3}, {0, .6}}, 0, glowing(kYellow, .4), {.at = {0, kTop + 1.3F, 0}});
+            m.lathe({{.6, 0}, {.6, 1.7}}, kWhite, {}, sides);
+            m.lathe({{.6, 1.7}, {.74, 1.7}, {.74, 1.9}, {.15, 2.4}}, glossy(color), {}, sides);
+            // Slim, since the camera often passes here.
+            m.lathe({{.14, 2.3}, {.14, kTop + .3F}}, glossy(kGold), {}, 6);
+            m.lathe({{0, kTop + .2F}, {.5, kTop + .2F}, {0, kTop + 1.3F}}, glossy(color), {}, sides);
+            m.extrusion({{0, 0}, {1.1, .3}, {0, .6}}, 0, glowing(kYellow, .4), {.at = {0, kTop + 1.2F, 0}});
             m.solid({kTowerWidth, kTop, kTowerWidth}, {.at = kUp * kTop / 2.0F});
         });
     });
     const Place sign{.at = {0, kGateHeight + kSignSize.y / 2, 0}};
-    m.extrusion(rectangleOutline(kSignSize + .3F, .5), .9, kWhite, sign);
-    m.extrusion(rectangleOutline(kSignSize, .38), 1, glowing(color, .35), sign);
+    m.extrusion(rectangleOutline(kSignSize + .3F, .5), .14, kWhite, sign);
+    m.extrusion(rectangleOutline(kSignSize, .38), .2, glowing(color, .35), sign);
 }
 
 void addYard(Model& m, const CompoundPlan& plan) {
@@ -75,8 +77,8 @@ void addYard(Model& m, const CompoundPlan& plan) {
 }
 
 void gateBars(Model& m) {
-    addLaserBars(m, {kGateWidth, 3});
-    m.group({.at = {0, 1.5, 0}}, [&] {
+    addLaserBars(m, {kGateWidth, 2.2});
+    m.group({.at = {0, 1.05, 0}}, [&] {
         m.roundedBox({1, .8, .36}, .12, glowing(glossy(kGold, 1), .4));
         m.torus(.3, .08, glowing(kSilver, .4), {.at = {0, .45, 0}, .turn = {90, 0, 0}});
         m.rod({0, .06, -.19}, {0, .06, .19}, .11, kInk);
@@ -87,9 +89,9 @@ void gateBars(Model& m) {
 }  // namespace
 
 void addSlotMat(Model& m, Vec3 at, Color color) {
-    const int sides = m.isFar() ? 8 : 14;
-    m.lathe({{1.1, 0}, {1.02, kSlotHeight}, {.86, kSlotHeight}}, color, {.at = at}, sides);
-    m.lathe({{.86, kSlotHeight}, {0, kSlotHeight}}, kCream, {.at = at}, sides);
+    const int sides = m.isFar() ? 8 : 16;
+    m.lathe({{1.1, 0}, {.9, kSlotHeight}}, color, {.at = at}, sides);
+    m.lathe({{.9, kSlotHeight}, {0, kSlotHeight}}, kCream, {.at = at}, sides);
 }
 
 void addLaserBars(Model& m, Vec2 size) {
@@ -98,7 +100,14 @@ void addLaserBars(Model& m, Vec2 size) {
         m.lathe({{.065, 0}, {.065, size.y}}, glowing(fading(kRed, kCoral)),
                 {.at = {size.x * ((i + .5F) / bars - .5F), 0, 0}}, 4);
     }
-    for (float y : {.1F, size.y}) m.box({size.x, .2, .24}, glossy(kCharcoal), {.at = {0, y, 0}});
+    for (float y : {.1F, size.y}) m.box({size.x, .14, .16}, glowing(kRed, .6), {.at = {0, y, 0}});
+}
+
+Node& addSlot(const Compound& compound, Vec3 at) {
+    
+    Node& slots = compound.root->require("Slots");
+    
+    return slots.addChild(fmt::format("Slot {}", slots.childCount()), at + kUp * kSlotHeight);
 }
 
 Compound addCompound(Node& parent, const CompoundPlan& plan) {
@@ -120,9 +129,9 @@ Compound addCompound(Node& parent, const CompoundPlan& plan) {
     makeProps(*compound.walls);
 
     const Vec3 sign{0, kGateHeight + kSignSize.y / 2, 0};
-    addChild(root, "SignBoard", {.at = sign}).add<BoxCollider>(Vec3{kSignSize, 1});
-    addSignText(root, plan.title, {.at = sign - kForward * .52F, .turn = {0, 180, 0}}, kSignSize * .88F);
-    compound.title = addSignText(root, plan.title, {.at = sign + kForward * .52F}, kSignSize * .88F);
+    
+    addSignText(root, plan.title, {.at = sign - kForward * .12F, .turn = {0, 180, 0}}, kSignSize * .88F);
+    compound.title = addSignText(root, plan.title, {.at = sign + kForward * .12F}, kSignSize * .88F);
 
     compound.bars = root.addChild("Bars").setActive(false);
     addModel(*compound.bars, gateBars, {.castsShadows = false});
@@ -131,10 +140,8 @@ Compound addCompound(Node& parent, const CompoundPlan& plan) {
     compound.inside = root.addChild("Inside", {0, 0, -size.y / 2 - .5F});
     addZone(*compound.inside, {size.x - 1, kUnseenWallHeight, size.y - 1});
 
-    Node& slots = root.addChild("Slots");
-    for (Vec3 at : plan.slots) {
-        compound.slots.push_back(slots.addChild(fmt::format("Slot {}", slots.childCount()), at + kUp * kSlotHeight));
-    }
+    root.addChild("Slots");
+    for (Vec3 at : plan.slots) compound.slots.push_back(addSlot(compound, at));
     return compound;
 }
 

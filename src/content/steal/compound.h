@@ -10,7 +10,7 @@ namespace blorvik {
 class Label3D;
 
 inline constexpr float kGateWidth = 5;
-inline constexpr float kGateHeight = 5.2F;  ///< The camera passes under the sign.
+inline constexpr float kGateHeight = 4.7F;  ///< The camera passes under the sign.
 inline constexpr float kSlotHeight = 0.12F;
 
 struct CompoundPlan {
@@ -29,11 +29,13 @@ struct Compound {
     Ref<Node> inside;  ///< Has a trigger that fills the yard and begins a step behind the gate.
     Ref<Node> bars;    ///< Glowing bars and a padlock across the gate. Inactive, and with no collider.
     Ref<Label3D> title;
-    std::vector<Ref<Node>> slots;  ///< Empty nodes on their mats, facing the gate.
+    std::vector<Ref<Node>> slots;  ///< Empty nodes on their mats.
 };
 
 Compound addCompound(Node& parent, const CompoundPlan& plan);
 
+/// A slot without its mat.
+Node& addSlot(const Compound& compound, Vec3 at);
 /// The round mat that marks a slot.
 void addSlotMat(Model& m, Vec3 at, Color color);
 /// A row of glowing bars along X.

@@ -23,6 +23,7 @@ void addSignpost(Node& parent, std::string_view text, const Place& place, Color 
     Node& post = addChild(parent, "Signpost", place);
     addModel(post, props::signboard);
     addSignText(post, text, {.at = props::kSignText}, {2.1, 0.95}, color);
+    addSignText(post, text, {.at = {0, props::kSignText.y, -.08}, .turn = {0, 180, 0}}, {1.55, 0.8}, color);
     makeProps(post);
 }
 

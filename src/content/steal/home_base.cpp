@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/models/kit/scenery.h"
-#include "content/models/props/park.h"
+
 #include "content/steal/collectibles.h"
 #include "content/steal/fittings.h"
 #include "content/steal/steal_world.h"
@@ -72,7 +72,7 @@ void addWindow(Model& m) {
 
 void clubhouse(Model& m) {
     m.group({.at = flat(kRoofMiddle)}, [&] {
-        m.block(kHouseSize, patterned(kButter, Pattern::Bricks), {.at = kUp * kHouseSize.y / 2.0F});
+        m.block(kHouseSize, glowing(patterned(kCream, Pattern::Bricks), .3), {.at = kUp * kHouseSize.y / 2.0F});
         m.box({kHouseSize.x + .4F, .4, kHouseSize.z + .4F}, kHomeColor, {.at = kUp * (kHouseSize.y - .19F)});
         m.mirrored([&] {
             for (float x : {3.9F, 7.4F}) m.group({.at = {x, 1.7, kHouseSize.z / 2}}, [&] { addWindow(m); });
@@ -90,7 +90,7 @@ void stairs(Model& m) {
               {.at = kStairFoot + Vec3{0, height / 2, -kStairRun * (i + .5F) / kSteps}});
     }
     m.mirrored([&] {
-        m.extrusion({{0, 0}, {kStairRun, 0}, {kStairRun, kRise + .9F}, {0, .9}}, .3, kHomeColor,
+        m.extrusion({{0, 0}, {kStairRun, 0}, {kStairRun, kRise + .35F}, {0, .35}}, .3, kHomeColor,
                     {.at = kStairFoot + kRight * kStairWidth / 2.0F, .turn = {0, 90, 0}});
     });
     // Walkers get a smooth ramp.
@@ -128,10 +128,9 @@ void terrace(Model& m) {
             addRailing(m, {kStairWidth / 2, 0, corner.z}, corner);
             addRailing(m, corner, backCorner);
             addRailing(m, backCorner, {0, 0, -corner.z});
-            m.lathe({{.12, 0}, {.08, 4}, {0, 4.2}}, kWhite, {.at = backCorner}, 5);
-            props::addBunting(m, backCorner + kUp * 4.0F, {0, 4, -corner.z});
+            m.lathe({{.07, 0}, {.05, 4}, {0, 4.2}}, kWhite, {.at = backCorner}, 5);
+            m.extrusion({{0, 0}, {1.6, .45}, {0, .9}}, 0, glowing(kYellow, .4), {.at = backCorner + kUp * 3.1F});
         });
-        m.lathe({{.12, 0}, {.08, 4}, {0, 4.2}}, kWhite, {.at = {0, 0, -corner.z}}, 5);
     });
     for (Vec3 slot : upperSlots()) addSlotMat(m, slot, kGold);
 }
@@ -165,10 +164,7 @@ void addUpperStorey(StealWorld::Base& base) {
     base.gildable.push_back(storey.child(0));
 
     // The slots are not part of it: what they hold must start with the scene, in whatever order the storey comes.
-    Node& slots = root.require("Slots");
-    for (Vec3 at : upperSlots()) {
-        base.slots.push_back(slots.addChild(fmt::format("Slot {}", slots.childCount()), at + kUp * kSlotHeight));
-    }
+    for (Vec3 at : upperSlots()) base.slots.push_back(addSlot(base.compound, at));
 
     base.upperStoreyLocks = base.compound.bars->addChild("UpperStoreyLocks", kRoofMiddle).setActive(false);
     const auto beams = [](Model& m) {
@@ -180,17 +176,25 @@ void addUpperStorey(StealWorld::Base& base) {
     addModel(*base.upperStoreyLocks, bake(beams), {.castsShadows = false});
 }
 
+void cashStack(Model& m) {
+    for (const Place& bundle : {Place{.at = {-.2, .09, 0}, .turn = {0, 80, 0}}, Place{.at = {.2, .09, 0}, .turn = {0, 98, 0}},
+                                Place{.at = {0, .27, 0}, .turn = {0, 12, 0}}}) {
+        m.box({.62, .18, .34}, glowing(fading(kPine, kGrass), .35), bundle);
+        m.nearOnly([&] { m.box({.14, .2, .36}, glowing(kButter, .4), bundle); });
+    }
+}
+
 /// All piles are one mesh, with a joint for each: an inactive joint hides its pile, and thirty cost one draw.
 void addCash(StealWorld::Base& base) {
     const auto nameOf = [](std::size_t slot) { return fmt::format("Cash {}", slot); };
     const auto piles = [&](Model& m) {
         for (std::size_t i = 0; i < base.slots.size(); ++i) {
-            const Vec3 at = base.slots[i]->localPosition() + Vec3{0, -.06, 1.25};
-            m.joint(nameOf(i), at, [&] { m.group({.at = at}, [&] { props::cashPile(m); }); });
+            const Vec3 at = base.slots[i]->localPosition() + Vec3{0, -.06, 1.2};
+            m.joint(nameOf(i), at, [&] { m.group({.at = at}, [&] { cashStack(m); }); });
         }
     };
     Node& cash = base.compound.root->addChild("Cash");
-    addModel(cash, bake(piles), {.castsShadows = false});
+    addModel(cash, bake(piles), {.castsShadows = false}).maxDistance = 25;
     for (std::size_t i = 0; i < base.slots.size(); ++i) {
         base.cash.push_back(cash.require(nameOf(i)).setActive(false).add<cashGeneratedVisual>());
     }

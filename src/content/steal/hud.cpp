@@ -15,7 +15,7 @@ namespace {
 using namespace theme;
 
 constexpr float kSideButton = 88;
-constexpr float kSecondRow = -kMargin - kTouchSize - 10;
+constexpr float kSecondRow = -kMargin - kTouchSize - 16;
 constexpr Vec2 kOfferSize{290, 96};
 
 void addMovementControls(Node& controls, GamePlayPannel& panel, ThirdPersonController& player) {
@@ -47,7 +47,7 @@ void addSideButtons(Node& controls, GamePlayPannel& panel, MainPlayerRef& player
                       {.icon = "settings", .color = kBlue, .key = Hotkey::Escape});
 
     Node& right =
-        addRow(controls, "Rewards", pinned(anchor::kTopRight, {-kMargin, kSecondRow - 6}, rowSize), 16, anchor::kRight);
+        addRow(controls, "Rewards", pinned(anchor::kTopRight, {-kMargin, kSecondRow}, rowSize), 16, anchor::kRight);
     Button& home = addRewardedIconButton(right, "BackToHome", "HOME", "home");
     home.onClick.wire(player, &MainPlayerRef::BacktomyHouse);
     panel.backtohome = home.node();
@@ -56,6 +56,30 @@ void addSideButtons(Node& controls, GamePlayPannel& panel, MainPlayerRef& player
     money.onClick.wire(panel, &GamePlayPannel::DoubleReward);
     money.image = addProgressBar(money.node(), "Cooldown", pinned(anchor::kBottom, {0, -30}, {kSideButton, 20}));
     panel.DoubleRewardbtn = money;
+}
+
+Node& addHowToPlay(Node& parent) {
+    struct Step {
+        const char* icon;
+        const char* title;
+        const char* text;
+    };
+    constexpr Step kSteps[]{{"steal", "1. STEAL", "a Blorvik from\nthe red carpet"},
+                            {"home", "2. CARRY", "it home to\nyour base"},
+                            {"cash_pile", "3. COLLECT", "its cash by\ntouching it"}};
+
+    Node& card = addCard(parent, "HowToPlay", sized({684, 152})).node().setActive(false);
+    card.add<PopIn>();
+    Node& row = addRow(card, "Steps", pinned(anchor::kTop, {0, -12}, {660, 92}), 6);
+    for (const Step& step : kSteps) {
+        Node& cell = addBox(row, "Step", sized({216, 92}), wellBox()).node();
+        addIcon(cell, step.icon, pinned(anchor::kLeft, {4, 0}, Vec2{68}));
+        addLabel(cell, "Title", step.title, pinned(anchor::kTopRight, {-4, -4}, {140, 34}), 27, kYellow);
+        addParagraph(cell, "Text", step.text, pinned(anchor::kBottomRight, {-4, 4}, {140, 52}), 21);
+    }
+    addParagraph(card, "Keys", "WASD move  -  E steal  -  Space jump  -  Shift run  -  F swing  -  Alt cursor",
+                 pinned(anchor::kBottom, {0, 15}, {650, 30}), 19);
+    return card;
 }
 
 /// A button that the world's objects show while the player touches them.
@@ -67,11 +91,8 @@ Button& addOffer(Node& offers, std::string_view name, ButtonLook look, Vec2 size
 }
 
 void addOffers(Node& controls, GamePlayPannel& panel) {
-    // Right of the middle: clear of the player's figure, and in reach of the right thumb.
-    const Vec2 foot{0.6F, 0};
-    const Placement at{
-        .anchorMin = foot, .anchorMax = foot, .pivot = anchor::kBottom, .offset = {20, 36}, .size = {340, 330}};
-    Node& offers = addColumn(controls, "Offers", at, 12, anchor::kBottom);
+    // Under the player's feet, between the joystick and the buttons.
+    Node& offers = addColumn(controls, "Offers", pinned(anchor::kBottom, {-8, 24}, {684, 500}), 12, anchor::kBottom);
 
     Node& popup = addColumn(offers, "UnlockPopup", sized({340, 0}), 12, anchor::kBottom).setActive(false);
     popup.require<Widget>().fitHeight = true;
@@ -98,6 +119,8 @@ void addOffers(Node& controls, GamePlayPannel& panel) {
     panel.Sell = addOffer(offers, "Sell", {"SELL", "sell", kOrange});
     panel.Steal = addOffer(offers, "Steal", {"STEAL", "steal"});
     panel.Steal->node().add<Shine>();
+
+    panel.howtoplaypannel = addHowToPlay(offers);
 }
 
 void addAdTimer(Node& page, GamePlayPannel& panel) {
@@ -117,34 +140,10 @@ Node& addNotice(Node& notices, std::string_view name, std::string_view icon, std
     return card;
 }
 
-Node& addHowToPlay(Node& notices) {
-    struct Step {
-        const char* icon;
-        const char* title;
-        const char* text;
-    };
-    constexpr Step kSteps[]{{"steal", "1. STEAL", "a Blorvik from\nthe red carpet"},
-                            {"home", "2. CARRY", "it home to\nyour base"},
-                            {"cash_pile", "3. COLLECT", "its cash by\ntouching it"}};
-
-    Node& card = addCard(notices, "HowToPlay", sized({780, 172})).node().setActive(false);
-    card.add<PopIn>();
-    Node& row = addRow(card, "Steps", pinned(anchor::kTop, {0, -14}, {750, 104}), 6);
-    for (const Step& step : kSteps) {
-        Node& cell = addBox(row, "Step", sized({244, 104}), wellBox()).node();
-        addIcon(cell, step.icon, pinned(anchor::kLeft, {6, 0}, Vec2{78}));
-        addLabel(cell, "Title", step.title, pinned(anchor::kTopRight, {-4, -6}, {156, 36}), 29, kYellow);
-        addParagraph(cell, "Text", step.text, pinned(anchor::kBottomRight, {-4, 6}, {156, 56}), 22);
-    }
-    addParagraph(card, "Keys", "WASD move  -  E steal  -  Space jump  -  Shift run  -  F swing  -  Alt cursor",
-                 pinned(anchor::kBottom, {0, 16}, {740, 32}), 21);
-    return card;
-}
-
 void addNotices(Node& page, GamePlayPannel& panel) {
     Node& notices =
         addColumn(page, "Notices", pinned(anchor::kTop, {0, -kBannerRoom.y - 24}, {780, 400}), 10, anchor::kTop);
-    panel.howtoplaypannel = addHowToPlay(notices);
+    
     panel.StealingWarning = addNotice(notices, "StealingWarning", "warning", "A RIVAL IS STEALING YOUR BLORVIK!", kRed);
     panel.AllslotsfullPleaseselllowcostBlorvikbeforebuyingtext =
         addNotice(notices, "AllSlotsFull", "sell", "ALL SLOTS ARE FULL! SELL A BLORVIK FIRST", kOrange);

@@ -21,10 +21,11 @@ constexpr Paint kStreet = patterned(kSand, Pattern::Cobbles);
 
 void addDaylight(StealWorld& world) {
     Node& sun = world.root.addChild("Daylight", Vec3{0}, euler(52, 32, 0));
-    sun.add<SunLight>().shadowDistance = 34;
+    const Lighting light{.sun = {.34, .32, .21}, .sky = {.73, .74, .86}, .ground = {.78, .71, .68}};
+    sun.add<SunLight>(light).shadowDistance = 34;
     world.environment.daylight = sun;
     world.environment.skybox = world.root.addChild("Sky").add<Skybox>(
-        Sky{.fogStart = 55, .fogEnd = 230, .clouds = 18, .discs = {{.yaw = -148, .elevation = 30}}});
+        Sky{.fogStart = 55, .fogEnd = 230, .clouds = 14, .discs = {{.yaw = -148, .elevation = 30}}});
 }
 
 void addStrip(Model& m, float west, float east, const Paint& paint, int level) {
@@ -163,7 +164,7 @@ void addTrees(Scenery& park) {
     plant.addRow({autumnTree, oak, blossomTree}, {-28, -38}, {-15, -39}, 3, 1.1F, 1);
     plant.add(blossomTree, 14, -39);
     plant.add(oak, 28, -40);
-    plant.addRow({palm}, {30.5, -24}, {30.5, 24}, 5, 1.2F);
+    for (float z : {-26.0F, -5.0F, 11.0F, 23.0F}) plant.add(palm, 30.5, z, 1.2F);
     plant.add(rock, 27, -29.5F);
     plant.add(rock, -23, 33);
     for (float side : {-1.0F, 1.0F}) {
@@ -189,21 +190,21 @@ void addFurniture(StealWorld& world, Scenery& park) {
                                             .gravity = 9,
                                             .prewarmed = true});
     for (float side : {-1.0F, 1.0F}) {
-        for (Vec2 at : {Vec2{6.4, -9}, Vec2{6.4, 4.3}, Vec2{6.4, 21}, Vec2{16, -9}, Vec2{11, 35.5}}) {
+        for (Vec2 at : {Vec2{10.3, -8.8}, Vec2{10.3, 4.3}, Vec2{10.3, 21}, Vec2{22, -8.8}, Vec2{11, 35.5}}) {
             world.environment.lampPosts.emplace_back(at.x * side, 0, at.y);
         }
-        park.add(props::balloons, {.at = {4.2F * side, 0, -8.6}});
+        park.add(props::balloons, {.at = {10.3F * side, 0, -16.4}});
         park.add(props::bench, {.at = {8.5F * side, 0, 15}, .turn = {0, 90 * side, 0}});
     }
     for (Vec3 at : world.environment.lampPosts) park.add(props::lampPost, {.at = at});
     park.add(props::bench, {.at = kPond + Vec3{0, 0, 6.5}, .turn = {0, 180, 0}});
-    for (float z : {-18.0F, 6.0F, 34.0F}) park.add(parasol, {.at = {30.8, 0, z}});
+    for (float z : {-20.0F, 3.0F, 34.0F}) park.add(parasol, {.at = {30.8, 0, z}});
 
-    // Bunting over the far end of the avenue, high above the camera.
+    // Bunting from lamp to lamp across the avenue, high above the camera.
     for (float z : {4.3F, 21.0F}) {
         park.build([&](Model& m) {
-            m.mirrored([&] { m.lathe({{.07, 4}, {.05, 6.6}}, kWhite, {.at = {6.4, 0, z}}, 4); });
-            props::addBunting(m, {-6.4, 6.5, z}, {6.4, 6.5, z});
+            m.mirrored([&] { m.lathe({{.06, 4}, {.04, 7.6}}, kWhite, {.at = {10.3, 0, z}}, 4); });
+            props::addBunting(m, {-10.3, 7.5, z}, {10.3, 7.5, z});
         });
     }
 }
@@ -212,7 +213,7 @@ void addFlowers(Node& root) {
     using namespace props;
     Scenery flowers(root, "Flowers");
     flowers.material.castsShadows = false;
-    flowers.maxDistance = 36;
+    flowers.maxDistance = 24;
     Planter plant(flowers);
     for (float side : {-1.0F, 1.0F}) {
         plant.addRow({tulips, daisies}, {6.6F * side, -3}, {6.6F * side, 17}, 6, 1.3F);
@@ -255,6 +256,7 @@ void addLandscape(StealWorld& world) {
     addGround(world.root);
 
     Scenery park(world.root, "Park");
+    park.farDistance = 20;
     addBoundary(park);
     addTrees(park);
     addFurniture(world, park);

@@ -29,7 +29,7 @@ void addMovement(Node& player, Node& cameraTarget) {
     controller.JumpTimeout = 0.1F;
     controller.GroundLayers = layout::kGroundLayers;
     controller.CameraTarget = cameraTarget;
-    controller.CameraAngleOverride = 15;
+    controller.CameraAngleOverride = 15.5F;
     controller.BottomClamp = -25;
     controller.TopClamp = 45;
     controller.LandingAudioClip = Sound{"steal/land"};
@@ -57,12 +57,12 @@ BasedHandler& addBaseHandler(Node& player, const StealWorld::Base& base) {
 NavmeshPathDraw& addArrow(Node& player) {
     Node& node = player.addChild("DirectionArrow");
     node.add<LineRenderer>(LineStyle{.color = kYellow,
-                                     .width = 0.7F,
+                                     .width = 0.8F,
                                      .shape = Shape::Chevron,
-                                     .repeatLength = 0.9F,
+                                     .repeatLength = 1.1F,
                                      .scrollSpeed = 2,
                                      .flat = true,
-                                     .lift = 0.1F});
+                                     .lift = 0.1F, .shadow = kCocoa});
     auto& arrow = node.add<NavmeshPathDraw>();
     arrow.groundLayers = layerBit(layout::kSolidLayer);
     return arrow;
@@ -71,16 +71,17 @@ NavmeshPathDraw& addArrow(Node& player) {
 Node& addCoinEffect(Node& player) {
     Node& effect = player.addChild("CoinEffect", kUp * 1.6F).setActive(false);
     const auto addFountain = [&](ParticleStyle style) {
-        style.rate = 7;
-        style.burst = 12;
+        style.rate = 10;
+ style.burst = 16;
         style.lifetime = {0.7F, 1};
-        style.speed = {4, 6.5F};
-        style.spread = 32;
+        style.speed = {4.5F, 7};
+ style.spread = 36;
         style.gravity = 11;
         effect.add<ParticleEmitter>(std::move(style));
     };
-    addFountain({.shape = Shape::Disc, .colors = {kGold, kYellow}, .size = {0.26F, 0.34F}, .tumbles = true});
-    addFountain({.shape = Shape::Sparkle, .colors = {kWhite, kButter}, .size = {0.3F, 0.5F}, .endScale = 0.2F});
+    addFountain({.shape = Shape::Disc, .colors = {kGold, kYellow}, .size = {0.32F, 0.42F}, .tumbles = true});
+    addFountain({.shape = Shape::Square, .colors = {kGreen, kLime}, .size = {0.24F, 0.3F}, .spin = 200, .tumbles = true});
+ addFountain({.shape = Shape::Sparkle, .colors = {kWhite, kButter}, .size = {0.3F, 0.5F}, .endScale = 0.2F});
     return effect;
 }
 
@@ -94,7 +95,7 @@ Node& addCameraRig(StealWorld& world, Node& target) {
     auto& follow = rig.add<FollowCamera>();
     follow.camera = camera;
     follow.target = target;
-    follow.distance = 7.5F;
+    follow.distance = 7;
     follow.obstacleLayers = layerBit(layout::kSolidLayer);
     return rig;
 }
@@ -114,7 +115,7 @@ void addPlayer(StealWorld& world) {
         hub.PlayerModel.push_back(model.root);
     }
 
-    Node& cameraTarget = player.addChild("CameraTarget", kUp * 2.2F);
+    Node& cameraTarget = player.addChild("CameraTarget", kUp * 2.1F);
     addMovement(player, cameraTarget);
     hub.PlayerBasedHandler = world.player.base = addBaseHandler(player, world.base);
     hub.DirectionArrow = addArrow(player);

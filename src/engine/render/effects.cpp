@@ -136,6 +136,10 @@ void LineRenderer::addQuads(std::vector<EffectVertex>& quads, const View& view) 
         const Vec3 from = point(i - 2), to = point(i - 1);
         const Vec3 across = unitOrZero(glm::cross(style.flat ? kUp : view.eye - from, to - from)) * (style.width / 2);
         const float fromV = toV - glm::distance(from, to) / style.repeatLength;
+        if (style.shadow) {
+            constexpr float kLag = 0.1F;  // Of a shape's length.
+            addQuad(quads, from, to, across, style.shape, premultiplied(*style.shadow, 1, false), fromV + kLag, toV + kLag);
+        }
         addQuad(quads, from, to, across, style.shape, color, fromV, toV);
         toV = fromV;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/listed.h"
@@ -96,6 +97,7 @@ struct LineStyle {
     bool additive = false;
     bool flat = false;  ///< Lies level, like a road marking, instead of facing the camera.
     float lift = 0;     ///< Metres above its points at which it is drawn.
+    std::optional<Color> shadow{};  ///< Of a copy that trails each shape, so that it reads on any ground.
 };
 
 /// Draws a ribbon through a list of points.
