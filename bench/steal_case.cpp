@@ -36,7 +36,11 @@ void lookRoundThenWalk(int frame) {
 }  // namespace
 
 BenchCase stealCase() {
-    return {.name = "steal", .scene = "Steal", .beforeLoad = fillBase, .afterLoad = goUpstairs, .eachFrame = lookRoundThenWalk};
+    return {.name = "steal",
+            .scene = "Steal",
+            .beforeLoad = fillBase,
+            .afterLoad = goUpstairs,
+            .eachFrame = lookRoundThenWalk};
 }
 
 }  // namespace blorvik

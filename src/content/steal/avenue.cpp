@@ -37,7 +37,7 @@ void addAvenue(StealWorld& world) {
     Scenery ground(avenue, "Pedestals");
     ground.material.castsShadows = false;
     ground.farDistance = 18;
- ground.add(pavement);
+    ground.add(pavement);
     for (int row = 0; row < kAvenueRows; ++row) {
         for (float side : {-1.0F, 1.0F}) {
             const Vec3 at = kAvenueStart + Vec3{kAvenueHalfWidth * side, 0, kAvenueRowSpacing * row};

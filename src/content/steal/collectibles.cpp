@@ -17,8 +17,8 @@ namespace {
 // The base gives these scales to what it loads.
 constexpr float kCreatureScale = 0.7F;
 constexpr float kCarScale = 0.4F;
-constexpr float kModelScale = 1.2F;
-constexpr Vec3 kReach{2.2, 2.4, 2.2};  ///< Metres, whatever the scale.
+constexpr float kCreatureEnlargement = 1.2F;  ///< To stand about as tall as the player.
+constexpr Vec3 kReach{2.2, 2.4, 2.2};         ///< Metres, whatever the scale.
 
 struct LabelLook {
     float size;
@@ -102,7 +102,7 @@ Label3D& addLabel(Node& labels, std::string name, const LabelLook& look) {
 
 BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
     const bool isCar = isIn(carKinds(), kind);
- const float scale = isCar ? kCarScale : kCreatureScale;
+    const float scale = isCar ? kCarScale : kCreatureScale;
     node.setLocalScale(scale);
     Collider& trigger = addZone(node, kReach / scale);
 
@@ -113,25 +113,27 @@ BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
     creature.moneyPerSecond = kind.income;
     creature.NameSound = kind.voice();
 
-    Node& body = node.addChild("Body").setLocalScale(kModelScale);
+    const float enlargement = isCar ? 1 : kCreatureEnlargement;
+    Node& body = node.addChild("Body").setLocalScale(enlargement);
     creature.animator = addCreatureModel(body, kind);
     auto& show = node.add<ShowOff>();
     show.creature = creature;
     show.trigger = trigger;
     show.turntable = body;
-    show.bestSide = isCar ? 40 : 0;
+    show.bestSide = isCar ? 32 : 0;
     show.renderer = body.getInChildren<MeshRenderer>();
     show.renderer->farDistance = 14;
     show.renderer->maxDistance = 48;
 
     // The creature hides its child "Price". Players need to see what it sells for, so that label lives with the others.
     node.addChild("Price");
-    Node& labels = node.addChild("Labels", kUp * kind.labelHeight * kModelScale).setLocalScale(1 / scale);
+    Node& labels = node.addChild("Labels", kUp * kind.labelHeight * enlargement).setLocalScale(1 / scale);
     creature.Moneygeneratepersec = addLabel(labels, "Income", {0.32F, rgb(0x9dff6e), 0.1F});
     creature.Name = addLabel(labels, "Name", {0.42F, nameColor(kind), 0.47F});
     creature.Price = addLabel(labels, "Value", {0.3F, theme::kPaper, 0.85F});
-    const float bodyScale = scale * kModelScale;
-    Node& foot = body.addChild("Foot", Vec3{0, 0.3F, 1.1F} / bodyScale).setLocalScale(1 / bodyScale);
+    const float bodyScale = scale * enlargement;
+    const Vec3 front = euler(0, -show.bestSide, 0) * Vec3{0, 0.28F, isCar ? 1.35F : 1.1F};
+    Node& foot = body.addChild("Foot", front / bodyScale).setLocalScale(1 / bodyScale);
     creature.Collected = addLabel(foot, "Collected", {0.42F, theme::kYellow, 0.1F});
     return creature;
 }

@@ -104,9 +104,8 @@ void addLaserBars(Model& m, Vec2 size) {
 }
 
 Node& addSlot(const Compound& compound, Vec3 at) {
-    
     Node& slots = compound.root->require("Slots");
-    
+
     return slots.addChild(fmt::format("Slot {}", slots.childCount()), at + kUp * kSlotHeight);
 }
 
@@ -129,7 +128,7 @@ Compound addCompound(Node& parent, const CompoundPlan& plan) {
     makeProps(*compound.walls);
 
     const Vec3 sign{0, kGateHeight + kSignSize.y / 2, 0};
-    
+
     addSignText(root, plan.title, {.at = sign - kForward * .12F, .turn = {0, 180, 0}}, kSignSize * .88F);
     compound.title = addSignText(root, plan.title, {.at = sign + kForward * .12F}, kSignSize * .88F);
 

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "content/models/kit/scenery.h"
-
 #include "content/steal/collectibles.h"
 #include "content/steal/fittings.h"
 #include "content/steal/steal_world.h"
@@ -113,7 +112,7 @@ void guards(Model& m) {
 }
 
 void addRailing(Model& m, Vec3 from, Vec3 to) {
-    const float posts = std::round(glm::distance(from, to) / 1.3F);
+    const float posts = std::round(glm::distance(from, to) / 1.9F);
     for (int i = 0; i <= posts; ++i) m.lathe({{.09, 0}, {.09, .8}}, kWhite, {.at = blend(from, to, i / posts)}, 4);
     m.rod(from + kUp * .8F, to + kUp * .8F, .09, glossy(kHomeColor));
 }
@@ -177,11 +176,12 @@ void addUpperStorey(StealWorld::Base& base) {
 }
 
 void cashStack(Model& m) {
-    for (const Place& bundle : {Place{.at = {-.2, .09, 0}, .turn = {0, 80, 0}}, Place{.at = {.2, .09, 0}, .turn = {0, 98, 0}},
-                                Place{.at = {0, .27, 0}, .turn = {0, 12, 0}}}) {
+    constexpr Place kTop{.at = {0, .27, 0}, .turn = {0, 12, 0}};
+    for (const Place& bundle :
+         {Place{.at = {-.2, .09, 0}, .turn = {0, 80, 0}}, Place{.at = {.2, .09, 0}, .turn = {0, 98, 0}}, kTop}) {
         m.box({.62, .18, .34}, glowing(fading(kPine, kGrass), .35), bundle);
-        m.nearOnly([&] { m.box({.14, .2, .36}, glowing(kButter, .4), bundle); });
     }
+    m.box({.14, .2, .36}, glowing(kButter, .4), kTop);
 }
 
 /// All piles are one mesh, with a joint for each: an inactive joint hides its pile, and thirty cost one draw.

@@ -143,13 +143,13 @@ Node& addNotice(Node& notices, std::string_view name, std::string_view icon, std
 void addNotices(Node& page, GamePlayPannel& panel) {
     Node& notices =
         addColumn(page, "Notices", pinned(anchor::kTop, {0, -kBannerRoom.y - 24}, {780, 400}), 10, anchor::kTop);
-    
+
     panel.StealingWarning = addNotice(notices, "StealingWarning", "warning", "A RIVAL IS STEALING YOUR BLORVIK!", kRed);
     panel.AllslotsfullPleaseselllowcostBlorvikbeforebuyingtext =
         addNotice(notices, "AllSlotsFull", "sell", "ALL SLOTS ARE FULL! SELL A BLORVIK FIRST", kOrange);
 
     // A dial that cannot be seen while it is empty.
-    Image& wait = addBox(page, "AdLoading", centered(Vec2{130}, {0, 110}), raisedBox(kPurple, kRound));
+    Image& wait = addPicture(page, "AdLoading", "icons/clock", centered(Vec2{150}, {0, 110}));
     wait.fillMode = Fill::Radial;
     wait.setFill(0);
     panel.adloading = wait;

@@ -233,9 +233,9 @@ void addHorizon(Node& root) {
     horizon.material.castsShadows = false;
     horizon.farDistance = 1;
     Planter plant(horizon);
-    plant.addRow({pine, oak, pine, poplar}, {-43, -50}, {-43, 48}, 15, 1.7F, 2);
-    for (float z : {-54.0F, 52.0F}) plant.addRow({pine, blossomTree, pine, oak}, {-36, z}, {28, z}, 11, 1.7F, 2);
-    plant.addRow({hill}, {-75, -70}, {-75, 70}, 5, 1.2F, 5);
+    plant.addRow({pine, oak, pine, poplar}, {-43, -46}, {-43, 44}, 11, 1.7F, 2);
+    for (float z : {-54.0F, 52.0F}) plant.addRow({pine, blossomTree, pine, poplar}, {-36, z}, {28, z}, 9, 1.7F, 2);
+    plant.addRow({hill}, {-75, -70}, {-75, 70}, 4, 1.2F, 5);
     for (float side : {-1.0F, 1.0F}) {
         plant.addRow({hill}, {-45, 84 * side}, {12, 84 * side}, 3, 1.1F, 4);
         plant.addRow({mountain}, {-95, 135 * side}, {5, 150 * side}, 4, 1.1F, 8);

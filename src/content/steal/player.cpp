@@ -62,7 +62,8 @@ NavmeshPathDraw& addArrow(Node& player) {
                                      .repeatLength = 1.1F,
                                      .scrollSpeed = 2,
                                      .flat = true,
-                                     .lift = 0.1F, .shadow = kCocoa});
+                                     .lift = 0.1F,
+                                     .shadow = kCocoa});
     auto& arrow = node.add<NavmeshPathDraw>();
     arrow.groundLayers = layerBit(layout::kSolidLayer);
     return arrow;
@@ -72,16 +73,17 @@ Node& addCoinEffect(Node& player) {
     Node& effect = player.addChild("CoinEffect", kUp * 1.6F).setActive(false);
     const auto addFountain = [&](ParticleStyle style) {
         style.rate = 10;
- style.burst = 16;
+        style.burst = 16;
         style.lifetime = {0.7F, 1};
         style.speed = {4.5F, 7};
- style.spread = 36;
+        style.spread = 36;
         style.gravity = 11;
         effect.add<ParticleEmitter>(std::move(style));
     };
     addFountain({.shape = Shape::Disc, .colors = {kGold, kYellow}, .size = {0.32F, 0.42F}, .tumbles = true});
-    addFountain({.shape = Shape::Square, .colors = {kGreen, kLime}, .size = {0.24F, 0.3F}, .spin = 200, .tumbles = true});
- addFountain({.shape = Shape::Sparkle, .colors = {kWhite, kButter}, .size = {0.3F, 0.5F}, .endScale = 0.2F});
+    addFountain(
+        {.shape = Shape::Square, .colors = {kGreen, kLime}, .size = {0.24F, 0.3F}, .spin = 200, .tumbles = true});
+    addFountain({.shape = Shape::Sparkle, .colors = {kWhite, kButter}, .size = {0.3F, 0.5F}, .endScale = 0.2F});
     return effect;
 }
 

@@ -138,7 +138,8 @@ void LineRenderer::addQuads(std::vector<EffectVertex>& quads, const View& view) 
         const float fromV = toV - glm::distance(from, to) / style.repeatLength;
         if (style.shadow) {
             constexpr float kLag = 0.1F;  // Of a shape's length.
-            addQuad(quads, from, to, across, style.shape, premultiplied(*style.shadow, 1, false), fromV + kLag, toV + kLag);
+            addQuad(quads, from, to, across, style.shape, premultiplied(*style.shadow, 1, false), fromV + kLag,
+                    toV + kLag);
         }
         addQuad(quads, from, to, across, style.shape, color, fromV, toV);
         toV = fromV;

@@ -95,8 +95,8 @@ struct LineStyle {
     float repeatLength = 1;  ///< Metres of line for each copy of the shape.
     float scrollSpeed = 0;   ///< m/s towards the last point.
     bool additive = false;
-    bool flat = false;  ///< Lies level, like a road marking, instead of facing the camera.
-    float lift = 0;     ///< Metres above its points at which it is drawn.
+    bool flat = false;              ///< Lies level, like a road marking, instead of facing the camera.
+    float lift = 0;                 ///< Metres above its points at which it is drawn.
     std::optional<Color> shadow{};  ///< Of a copy that trails each shape, so that it reads on any ground.
 };
 
