@@ -1,24 +1,55 @@
 #include "content/house/house_scene.h"
 
-#include "content/house/building.h"
-#include "engine/render/camera.h"
-#include "engine/scene/node.h"
+#include "content/house/escape_hud.h"
+#include "content/house/first_person.h"
+#include "content/house/household.h"
+#include "content/house/intro.h"
+#include "content/house/stagecraft.h"
+#include "content/ui/scene_music.h"
+#include "engine/audio/audio_source.h"
+#include "escape/level/escape_hub.h"
+#include "escape/level/level_controller.h"
+#include "escape/player/player_controller.h"
 
 namespace blorvik {
 namespace {
 
-/// Looks into the bedroom from where the player starts.
-void addFixedCamera(Node& root) {
-    Place eye = house::kPlayerStart;
-    eye.at.y += 1.3F;
-    addChild(root, "Camera", eye).setTag(kMainCameraTag).add<Camera>().lens.fieldOfView = 62;
+using namespace house;
+
+GameControll& addRules(Node& root, PlayerController& player) {
+    Node& node = root.addChild("Rules");
+    auto& rules = node.add<GameControll>();
+    rules.lifeCount = 3;
+    rules.hideCursor = true;
+    rules.player = player;
+    rules.playerSpawnPoint = addPivot(node, "Player's start", kPlayerStart);
+
+    auto& danger = node.add<AudioSource>(Sound{"music/chase"});
+    danger.volume = 0;
+    danger.loop = danger.playWhenEnabled = true;
+    rules.dangerAmbient = danger;
+    return rules;
+}
+
+Level addLevel(Node& root) {
+    const Building building = addBuilding(root);
+    PlayerController& player = addPlayer(root, kPlayerStart);
+    player.node().add<SceneMusic>("music/sneak");
+    GameControll& rules = addRules(root, player);
+    player.gameControll = rules;
+    GameManger& hub = addHub(root);
+    hub.player = player.node();
+    return {root, building, hub, rules, addHud(root, hub), player};
 }
 
 }  // namespace
 
 void buildHouseScene(Node& root) {
-    [[maybe_unused]] const house::Building building = house::addBuilding(root);
-    addFixedCamera(root);
+    Level level = addLevel(root);
+    addHousehold(level);
+    addLevelControls(level);
+    addLevelPanels(level);
+    addIntro(level);
 }
 
 }  // namespace blorvik

@@ -1,0 +1,239 @@
+#include "content/house/household.h"
+
+#include "content/house/first_person.h"
+#include "content/house/stagecraft.h"
+#include "content/models/people/family.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/ui/text.h"
+#include "escape/family/baby.h"
+#include "escape/family/father.h"
+#include "escape/family/mother.h"
+#include "escape/level/escape_hub.h"
+#include "escape/level/level_controller.h"
+#include "escape/player/hide_place.h"
+
+namespace blorvik::house {
+namespace {
+
+/// The mother's shout, and the mark over her head, as she spots the player.
+class Outcry : public Component {
+public:
+    Outcry(Enemy& mother, AudioSource& voice, Node& mark) : mother_(mother), voice_(voice), mark_(mark) {}
+
+private:
+    void onUpdate() override {
+        constexpr float kQuietSeconds = 7;
+        const bool chasing = mother_->seePlayer && !mother_->player->locked;
+        if (chasing && !mark_->isActive() && gameTime() >= quietUntil_ && !mother_->au->isPlaying()) {
+            voice_->playOnce(lines_[nextLine_++ % lines_.size()]);
+            quietUntil_ = gameTime() + kQuietSeconds;
+        }
+        if (mother_->player->locked) voice_->stop();  // The scolding takes over in mid-word.
+        mark_->setActive(chasing);
+    }
+
+    Ref<Enemy> mother_;
+    Ref<AudioSource> voice_;
+    Ref<Node> mark_;
+    std::vector<Sound> lines_ = numberedSounds("mother/chase", 3);
+    std::size_t nextLine_ = 0;
+    double quietUntil_ = 0;
+};
+
+struct Walker {
+    Node& node;
+    FamilyModel model;
+    NavAgent& agent;
+};
+
+Walker addWalker(Node& parent, const char* name, const Place& place, FamilyModel (*addFigure)(Node&), float radius,
+                 float height) {
+    Node& node = addPivot(parent, name, place).setLayer(kFamilyLayer);
+    const FamilyModel model = addFigure(node);
+    model.root->setLocalPosition(kDown * kPivotHeight);
+    auto& agent = node.add<NavAgent>();
+    agent.baseOffset = kPivotHeight;
+    agent.radius = radius;
+    node.add<CapsuleCollider>(radius, height, kUp * (height / 2 - kPivotHeight));
+    return {node, model, agent};
+}
+
+void onFootfall(Animator& animator, Object& owner, std::function<void()> play) {
+    // A clip that is fading out still fires its events.
+    const auto heard = [play = std::move(play)](AnimEvent event) {
+        if (event.weight > 0.5F) play();
+    };
+    animator.on("FootStepPlay", {owner, heard});
+}
+
+std::vector<Ref<Node>> addRoute(Node& parent, const char* name, std::span<const Vec3> points) {
+    Node& route = parent.addChild(name);
+    std::vector<Ref<Node>> stops;
+    for (const Vec3& point : points) stops.emplace_back(addPivot(route, "Stop", {.at = point}));
+    return stops;
+}
+
+void giveVoice(Enemy& mother, Node& mouth) {
+    mother.au = addSpeaker(mouth, 45);
+    mother.goinglaundry = Sound{"mother/laundry"};
+    mother.goingmaindoor = Sound{"mother/main_door"};
+    mother.goingkitchen = Sound{"mother/kitchen"};
+    mother.catchOpeningClip = Sound{"mother/catch_opening"};
+    mother.sneakingClip = Sound{"mother/sneaking"};
+    mother.airClip = Sound{"mother/air"};
+    mother.itoldClip = Sound{"mother/told"};
+    mother.catchSound = Sound{"house/grab"};
+    mother.hitSound = Sound{"house/hit"};
+    mother.footSteps = numberedSounds("steps/heel", 4);
+}
+
+Node& addAlarmMark(Node& mother) {
+    Node& mark = mother.addChild("Alarm", {0, 1.55, 0}).setActive(false);
+    auto& label = mark.add<Label3D>();
+    label.style = {.size = .7, .color = palette::kRed, .outline = .12, .outlineColor = palette::kWhite};
+    label.setText("!");
+    return mark;
+}
+
+Enemy& placeMother(Level& level, Node& parent) {
+    // In a group of her own, which the intro can put away while the level's rules switch her on and off.
+    const auto [node, model, agent] = addWalker(parent.addChild("On patrol"), "Mother", kMotherStart, addMother, .3, 1.7);
+    node.setTag("Enemy");
+    agent.stoppingDistance = .4;
+    agent.turnSpeed = 400;
+    addSpeaker(node, 14).volume = .8;
+
+    auto& mother = node.add<Enemy>();
+    mother.player = level.player;
+    // Her face lies halfway between this and the point 1 m below, the two that the catch looks at. It leads her by
+    // enough for a door to swing clear.
+    mother.head = node.addChild("Gaze", {0, 2.1 - kPivotHeight, .3});
+    mother.walkSpeed = 2.1;
+    mother.seeDistance = 11;
+    mother.enemyFOV = {0, 72};
+    mother.closeDistance = 4;
+    mother.catchDistance = 1.55;
+    mother.lostTime = 2;
+    mother.patrolTime = 4;
+    mother.wayPointWaitTime = 2.5;
+    mother.timetowashroom = 60;
+    mother.waitinwashroom = 12;
+    mother.waitatmaindoor = 8;
+    mother.doorsLayer = layerBit(kDoorLayer);
+    mother.wayPoints = addRoute(parent, "Patrol", kPatrolPoints);
+    mother.washroomPosition = addPivot(parent, "Laundry goal", kLaundryGoal);
+    mother.maindoorPosition = addPivot(parent, "Main door goal", kMainDoorGoal);
+    giveVoice(mother, *model.eyes);
+
+    onFootfall(*model.animator, mother, [&mother] { mother.FootStepPlay(); });
+    model.animator->on("PlayAnimationSound", {mother, [&mother](AnimEvent) { mother.PlayAnimationSound(); }});
+    node.add<IKControl>();
+    node.add<Outcry>(mother, addSpeaker(*model.eyes, 30), addAlarmMark(node));
+    return mother;
+}
+
+/// The boy spins round in time to see it coming, and the father steps in to reach him.
+void stageSlap(Father_AI& father, const FamilyModel& model) {
+    PlayerController& player = *father.player;
+    father.onWindUp.wire(player, [&player, model] {
+        player.startRoutine(player.turnTo(model.eyes->position() + kDown * .15F, .25F));
+        player.seize();
+        tweenPositionZ(*model.root, .4, .7).ease(Ease::InOutSine);
+    });
+    father.onSlap.wire(player, [&player] { knockSilly(player); });
+}
+
+Father_AI& placeFather(Level& level, Node& parent) {
+    Node& corner = parent.addChild("Father's corner").setActive(false);
+    level.hub.Father = corner;
+    const auto [node, model, agent] = addWalker(corner, "Father", kArmchair, addFather, .35, 1.7);
+    agent.turnSpeed = 0;
+
+    auto& father = node.add<Father_AI>();
+    father.player = level.player;
+    father.sittingPosition = addPivot(corner, "Seat", kArmchair);
+    father.chaseSpeed = 3.8;
+    father.slapDistance = 1.65;
+    father.audioSource = addSpeaker(*model.eyes, 16);
+    father.slapVoiceClip = Sound{"father/slap_voice"};
+    father.slapSound = Sound{"house/slap"};
+    father.snoreClip = Sound{"father/snore"};
+    father.fatherRandomSounds = node.addChild("Muttering");
+    auto& muttering = father.fatherRandomSounds->add<FatherAudioManageer>();
+    muttering.audioClips = numberedSounds("father/mutter", 4);
+    muttering.delayBetweenClips = 7;
+    muttering.range = {.full = 2, .silent = 9};
+    stageSlap(father, model);
+
+    AudioSource& feet = addSpeaker(node, 14);
+    onFootfall(*model.animator, feet,
+               [&feet, steps = numberedSounds("steps/heavy", 3)] { feet.playOnce(randomElement(steps)); });
+
+    Node& view = corner.addChild("Father's view", kFatherView.centre);
+    view.add<BoxCollider>(kFatherView.size).setTrigger().meets = layerBit(kPlayerLayer);
+    view.add<FatherDetectRadius>();
+    return father;
+}
+
+/// The baby's chatter. It has a source of its own, because the baby cannot cry while its voice is busy.
+class Babble : public Component {
+    void onStart() override { chatter(); }
+
+    void chatter() {
+        const Baby& baby = *node().getInParent<Baby>();
+        giggles_ = !giggles_;
+        if (!baby.au->isPlaying()) node().require<AudioSource>().playOnce(Sound{giggles_ ? "baby/giggle" : "baby/babble"});
+        callLater("chatter", 9, &Babble::chatter);
+    }
+
+    bool giggles_ = false;
+};
+
+void placeBaby(Level& level, Node& parent) {
+    const auto [node, model, agent] = addWalker(parent, "Baby", {.at = kBabyRound[0]}, addBaby, .26, .85);
+    agent.speed = .8;
+    agent.turnSpeed = 240;
+
+    auto& baby = node.add<Baby>();
+    baby.animator = model.animator;
+    baby.waypoints = addRoute(parent, "Baby's round", kBabyRound);
+    baby.stoppingDistance = .1;
+    baby.waitTime = 3;
+    baby.au = addSpeaker(node, 30);
+    baby.babyCry = Sound{"baby/cry"};
+    baby.motherai = level.mother;
+
+    Node& chatter = node.addChild("Chatter");
+    addSpeaker(chatter, 8);
+    chatter.add<Babble>();
+}
+
+void addHidingPlace(Node& parent, const HidingPlace& plan) {
+    Node& node = parent.addChild(std::string(plan.name), plan.inside.centre);
+    node.add<BoxCollider>(plan.inside.size).setTrigger().meets = layerBit(kPlayerLayer);
+    auto& place = node.add<HidePlace>();
+    place.enemyPosition = addPivot(parent, "Searcher", plan.searcher);
+    place.cameraAnimationName = kFoundClip;
+    place.hideSound = Sound{"house/hide"};
+    place.unhideSound = Sound{"house/unhide"};
+}
+
+}  // namespace
+
+void addHousehold(Level& level) {
+    Node& household = level.root.addChild("Household");
+    level.mother = placeMother(level, household);
+    level.father = placeFather(level, household);
+    placeBaby(level, household);
+    level.rules.enemy = level.mother;
+    level.rules.enemySpawnPoint = addPivot(household, "Mother's start", kMotherStart);
+
+    Node& hiding = level.root.addChild("Hiding places");
+    for (const HidingPlace& place : kHidingPlaces) addHidingPlace(hiding, place);
+}
+
+}  // namespace blorvik::house

@@ -1,0 +1,106 @@
+#include "content/house/subtitles.h"
+
+#include "content/ui/ui_kit.h"
+#include "engine/audio/audio.h"
+
+namespace blorvik::house {
+namespace {
+
+using namespace theme;
+
+struct Speaker {
+    std::string_view name;
+    Color color;
+};
+
+constexpr Speaker kMom{"MOM", kPink}, kDad{"DAD", kOrange}, kYou{"YOU", kBlue};
+
+struct Line {
+    std::string_view sound;
+    const Speaker& speaker;
+    std::string_view text;
+};
+
+// What the rules show as a message of their own is left out.
+constexpr Line kLines[]{
+    {"intro/1", kMom, "Look at these grades! You are grounded!"},
+    {"intro/2", kMom, "No games, no friends, and no going outside!"},
+    {"intro/3", kYou, "Grounded? No way. I need a plan."},
+    {"intro/4", kYou, "First, find the storeroom key."},
+    {"intro/5", kYou, "Then get the sleeping pills."},
+    {"intro/6", kYou, "Put them in Dad's drink."},
+    {"intro/7", kYou, "Find the main key."},
+    {"intro/8", kYou, "And out through the gate. Freedom!"},
+    {"boy/opening", kYou, "I have to get out of here. Where is that storeroom key?"},
+    {"boy/pills", kYou, "Got it! Now for the sleeping pills."},
+    {"boy/mom_has_key", kYou, "Oh no. I bet Mom has the key."},
+    {"mother/chase1", kMom, "I see you! Come back here!"},
+    {"mother/chase2", kMom, "Stop right there, young man!"},
+    {"mother/chase3", kMom, "Where do you think you're going?"},
+    {"mother/catch_opening", kMom, "Aha! Caught you!"},
+    {"mother/sneaking", kMom, "Sneaking out again, are you?"},
+    {"mother/air", kMom, "Just getting some air?"},
+    {"mother/told", kMom, "I told you to stay in your room! Now you are in big trouble!"},
+    {"mother/yelling2", kMom, "All the way down, and all the way up!"},
+    {"mother/yelling3", kMom, "Did you really think I would not notice?"},
+    {"mother/yelling5", kMom, "Your grandmother is faster than that!"},
+    {"mother/yelling6", kMom, "No dessert for a whole week!"},
+    {"mother/yelling7", kMom, "I have eyes in the back of my head, you know."},
+    {"mother/yelling8", kMom, "Don't give me that look. Keep going!"},
+    {"father/slap_voice", kDad, "Got you!"},
+    {"father/sleepy", kDad, "Why am I so sleepy?"},
+    {"father/yelling2", kDad, "When I was your age, I did a hundred!"},
+    {"father/yelling3", kDad, "You made me miss the big game!"},
+    {"father/yelling5", kDad, "You call that a sit-up?"},
+    {"father/yelling6", kDad, "My house, my rules!"},
+    {"father/yelling7", kDad, "Just wait until your mother hears about this."},
+    {"father/yelling8", kDad, "I'm not tired at all. Keep going!"},
+};
+
+/// Listens to every sound that starts, and shows the words of those that it knows.
+class Subtitles : public Component {
+public:
+    Ref<Node> bubble;
+    Ref<Image> badge;
+    Ref<Text> name, words;
+
+private:
+    void onCreate() override { audio().onPlayed.add(this, &Subtitles::show); }
+    void onDisable() override { hide(); }
+
+    void show(Sound sound) {
+        constexpr float kLingerSeconds = 1;
+        const auto* line = std::ranges::find(kLines, sound.name(), &Line::sound);
+        if (line == std::end(kLines) || !isLive()) return;
+        hide();
+        name->setText(line->speaker.name);
+        badge->box = raisedBox(line->speaker.color, kRound);
+        words->setText(line->text);
+        bubble->require<Widget>().size.x = std::min(words->measure(0).x + 56, kWidest);
+        bubble->setActive(true);
+        callLater("hide", sound.length() + kLingerSeconds, &Subtitles::hide, TimeBase::Real);
+    }
+
+    void hide() {
+        cancelCalls("hide");
+        bubble->setActive(false);
+    }
+
+    static constexpr float kWidest = 680;  ///< Between the stick and the buttons.
+};
+
+}  // namespace
+
+void addSubtitles(Node& parent) {
+    Node& holder = addGroup(parent, "Subtitles");
+    auto& subtitles = holder.add<Subtitles>();
+    Node& bubble = addCard(holder, "Subtitle", pinned(anchor::kBottom, {0, 16}, {600, 70})).node().setActive(false);
+    bubble.add<PopIn>();
+    subtitles.bubble = bubble;
+    subtitles.words = addParagraph(bubble, "Words", "", stretched({22, 8, 22, 12}), 30);
+    subtitles.words->style.wrap = false;
+    subtitles.badge = addBox(bubble, "Speaker", pinned(anchor::kTopLeft, {18, 30}, {96, 42}), {});
+    subtitles.name = addLabel(subtitles.badge->node(), "Name", "", stretched({6, 0, 6, 6}), 24);
+}
+
+}  // namespace blorvik::house
