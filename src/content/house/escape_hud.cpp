@@ -72,7 +72,8 @@ void addStatus(Level& level) {
     status.seenBadge = addBadge(hud.actions, "Seen", "eye", "SPOTTED!", kYellow);
     status.hiddenBadge = addBadge(hud.actions, "Hidden", "hide", "HIDDEN", kWhite);
 
-    Node& lives = addBox(hud.controls, "Lives", pinned(anchor::kTopLeft, {216, -kMargin}, {156, 56}), glassBox()).node();
+    Node& lives =
+        addBox(hud.controls, "Lives", pinned(anchor::kTopLeft, {216, -kMargin}, {156, 56}), glassBox()).node();
     for (int i = 0; i < kHearts; ++i) {
         status.hearts[i] = addIcon(lives, "heart", centered(Vec2{42}, {44 * (i - 1), 0}));
     }
@@ -127,7 +128,8 @@ Hud addHud(Node& root, GameManger& hub) {
     pad.sensitivity = .14F;
     pad.smallestStep = 0;
 
-    hub.coinsText = addPill(controls, "Coins", "coin", "0", pinned(anchor::kTopLeft, {kMargin + 6, -kMargin}, {176, 56}));
+    hub.coinsText =
+        addPill(controls, "Coins", "coin", "0", pinned(anchor::kTopLeft, {kMargin + 6, -kMargin}, {176, 56}));
     hub.questcoinstext = hub.coinsText;
     addSubtitles(controls);
     addPausePanel(hud, hub);

@@ -74,8 +74,8 @@ struct Break {
 };
 
 constexpr Break kBreaks[]{
-    {"TimedPanel1", "AD BREAK", "coin", "Catch your breath!\nCrouch, and Mom hardly hears you.", &GameManger::TimedPanel1,
-     &GameManger::WatchAdChoice},
+    {"TimedPanel1", "AD BREAK", "coin", "Catch your breath!\nCrouch, and Mom hardly hears you.",
+     &GameManger::TimedPanel1, &GameManger::WatchAdChoice},
     {"TimedPanel2", "AD BREAK", "hide", "Hide under the bed or the table,\nbut never while Mom is watching.",
      &GameManger::TimedPanel2, &GameManger::TimedPanel2_Cross},
     {"TimedPanel3", "AD BREAK", "door", "Ring the door bell, and Mom\ndrops everything to answer it.",
@@ -84,8 +84,8 @@ constexpr Break kBreaks[]{
 
 void addBreakPanel(const Hud& hud, GameManger& hub, const Break& look) {
     const bool offersChoice = look.exit == &GameManger::WatchAdChoice;
-    const Dialog dialog = addDialog(hud.screen, look.name,
-                                    {.title = look.title, .size = {620, 440}, .color = kPurple, .closable = !offersChoice});
+    const Dialog dialog = addDialog(
+        hud.screen, look.name, {.title = look.title, .size = {620, 440}, .color = kPurple, .closable = !offersChoice});
     hub.*look.panel = dialog.root;
     soundWhenShown(dialog.root, "ui/popup");
     Button& watch = addAdButton(addMessage(dialog, look.icon, look.tip), "WatchAd", sized({340, 84}), "+100 COINS");
@@ -115,7 +115,8 @@ Node& addEnding(const Hud& hud, const Ending& look, GameManger& hub, Action leav
     Node& choices = addMessage(dialog, look.icon, look.text);
     onTap(addButton(choices, "Home", sized({230, 84}), {.text = "HOME", .icon = "home", .color = kOrange}),
           std::move(leave));
-    onTap(addButton(choices, "Restart", sized({290, 84}), {.text = "PLAY AGAIN", .icon = "restart", .key = Hotkey::Space}),
+    onTap(addButton(choices, "Restart", sized({290, 84}),
+                    {.text = "PLAY AGAIN", .icon = "restart", .key = Hotkey::Space}),
           {hub, &GameManger::OnRestart});
     return dialog.root;
 }
@@ -123,11 +124,12 @@ Node& addEnding(const Hud& hud, const Ending& look, GameManger& hub, Action leav
 void addEndings(const Hud& hud, GameManger& hub, GameControll& rules) {
     const Action leave{rules, [&rules] { rules.MainMenuExit(0); }};
     rules.gameOverPanel = addEnding(
-        hud, {"GameOverPanel", "GAME OVER", "lock", "No lives left.\nGrounded until further notice!", "music/fail", kRed},
+        hud,
+        {"GameOverPanel", "GAME OVER", "lock", "No lives left.\nGrounded until further notice!", "music/fail", kRed},
         hub, leave);
     rules.gameWinPanel = addEnding(
-        hud, {"WinPanel", "YOU ESCAPED!", "trophy", "Free at last!\nJust be home before dinner.", "music/win", kGreen}, hub,
-        leave);
+        hud, {"WinPanel", "YOU ESCAPED!", "trophy", "Free at last!\nJust be home before dinner.", "music/win", kGreen},
+        hub, leave);
     addShower(*rules.gameWinPanel, "Stars", "star").setActive(true);
     soundWhenShown(*rules.gameWinPanel, "boy/free");
 }
@@ -147,9 +149,9 @@ void addLevelPanels(Level& level) {
 }
 
 void addFailPanel(const Hud& hud, GameManger& hub) {
-    hub.Fail_Panel =
-        addEnding(hud, {"FailPanel", "GROUNDED!", "lock", "Back to your room.\nBe sneakier next time!", "music/fail", kRed},
-                  hub, {hub, &GameManger::OnHome});
+    hub.Fail_Panel = addEnding(
+        hud, {"FailPanel", "GROUNDED!", "lock", "Back to your room.\nBe sneakier next time!", "music/fail", kRed}, hub,
+        {hub, &GameManger::OnHome});
 }
 
 }  // namespace blorvik::house

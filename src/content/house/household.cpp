@@ -101,7 +101,8 @@ Node& addAlarmMark(Node& mother) {
 
 Enemy& placeMother(Level& level, Node& parent) {
     // In a group of her own, which the intro can put away while the level's rules switch her on and off.
-    const auto [node, model, agent] = addWalker(parent.addChild("On patrol"), "Mother", kMotherStart, addMother, .3, 1.7);
+    const auto [node, model, agent] =
+        addWalker(parent.addChild("On patrol"), "Mother", kMotherStart, addMother, .3, 1.7);
     node.setTag("Enemy");
     agent.stoppingDistance = .4;
     agent.turnSpeed = 400;
@@ -186,7 +187,8 @@ class Babble : public Component {
     void chatter() {
         const Baby& baby = *node().getInParent<Baby>();
         giggles_ = !giggles_;
-        if (!baby.au->isPlaying()) node().require<AudioSource>().playOnce(Sound{giggles_ ? "baby/giggle" : "baby/babble"});
+        if (!baby.au->isPlaying())
+            node().require<AudioSource>().playOnce(Sound{giggles_ ? "baby/giggle" : "baby/babble"});
         callLater("chatter", 9, &Babble::chatter);
     }
 

@@ -60,7 +60,11 @@ struct Step {
 constexpr Step kSteps[]{
     {kKey, kPills, furniture::storeroomKey, {.at = {20.05, .85, 5.7}, .scale = Vec3{2.2}}, "key", "1. STOREROOM KEY"},
     {kPills, kCocoa, furniture::pillBottle, {.at = {20, .9, 9.9}, .scale = Vec3{2.4}}, "pills", "2. SLEEPING PILLS"},
-    {kCocoa, kMainKey, furniture::pillBottle, {.at = kDrink.at + Vec3{0, .38, 0}, .scale = Vec3{1.2}}, "pills",
+    {kCocoa,
+     kMainKey,
+     furniture::pillBottle,
+     {.at = kDrink.at + Vec3{0, .38, 0}, .scale = Vec3{1.2}},
+     "pills",
      "3. DAD'S DRINK"},
     {kMainKey, kOut, furniture::mainKey, {.at = {10.35, .85, -8.6}, .scale = Vec3{2.2}}, "key", "4. MAIN KEY"},
 };
@@ -145,7 +149,8 @@ Node& addCinemaScreen(Node& stage, GameManger& hub) {
     constexpr float kBarHeight = 64;
     Node& screen = addScreen(stage, "Intro screen", 1);
     for (const float edge : {0.0F, 1.0F}) {
-        const Placement bar{.anchorMin = {0, edge}, .anchorMax = {1, edge}, .pivot = {.5, edge}, .size = {0, kBarHeight}};
+        const Placement bar{
+            .anchorMin = {0, edge}, .anchorMax = {1, edge}, .pivot = {.5, edge}, .size = {0, kBarHeight}};
         addBox(screen, "Bar", bar, theme::flatBox(theme::kInk));
     }
     Node& page = addPage(screen, "Page");

@@ -78,7 +78,8 @@ void addCounter(const Hud& hud, GameManger& hub, PlayerController& player) {
     Node& stand = addShowcase(card, pinned(anchor::kTop, {0, -34}, {250, 260}), 1.7);
     stand.add<ExerciseMirror>(player, *addBoy(stand, stand.add<PlayerTextures>()).animator);
 
-    hub.punishmentcounterText = addLabel(card, "Count", "0", pinned(anchor::kBottom, {-46, 58}, {100, 76}), 68, kYellow);
+    hub.punishmentcounterText =
+        addLabel(card, "Count", "0", pinned(anchor::kBottom, {-46, 58}, {100, 76}), 68, kYellow);
     hub.punishmentcounterText->style.align = anchor::kRight;
     addParagraph(card, "Goal", fmt::format("/ {}", kSitUps), pinned(anchor::kBottom, {50, 62}, {90, 50}), 38);
     hub.punishmentslider = addProgressBar(card, "Progress", pinned(anchor::kBottom, {0, 24}, {226, 32}));
@@ -86,7 +87,8 @@ void addCounter(const Hud& hud, GameManger& hub, PlayerController& player) {
 }
 
 void addButtons(const Hud& hud, GameManger& hub, PlayerController& player) {
-    HoldButton& exercise = addCrouchButton(hud, player, pinned(anchor::kBottomRight, {-60, 70}, Vec2{190}), "TAP! TAP!");
+    HoldButton& exercise =
+        addCrouchButton(hud, player, pinned(anchor::kBottomRight, {-60, 70}, Vec2{190}), "TAP! TAP!");
     exercise.node().add<Sway>(SwayStyle{.pulse = .04F, .period = .7F});
     const Placement besidePause = pinned(anchor::kTopRight, {-kMargin - kTouchSize - 12, -kMargin}, {190, kTouchSize});
     onTap(addAdButton(hud.controls, "Skip", besidePause, "SKIP"), {hub, &GameManger::OnSkip_Punishment});
