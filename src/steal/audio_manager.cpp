@@ -1,5 +1,6 @@
 #include "steal/audio_manager.h"
 
+#include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 
 namespace blorvik {
@@ -75,6 +76,10 @@ void playSound(Sound AudioManager::*role) {
 
 void playSound(Sound clip) {
     if (AudioManager::Instance) AudioManager::Instance->PlaySFX(clip);
+}
+
+void playSoundAt(Sound clip, Vec3 position, float volume) {
+    if (kSoundsEnabled.get() == 1) audio().playAt(clip, position, volume);
 }
 
 void playButtonSound() {

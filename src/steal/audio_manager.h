@@ -57,6 +57,8 @@ private:
 /// Plays one of the audio service's effects, if there is a service: `playSound(&AudioManager::Cash)`.
 void playSound(Sound AudioManager::*role);
 void playSound(Sound clip);
+/// A sound in the world. It passes by the service's sources, but heeds its sound switch.
+void playSoundAt(Sound clip, Vec3 position, float volume = 1);
 void playButtonSound();
 
 }  // namespace blorvik

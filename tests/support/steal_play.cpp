@@ -7,6 +7,7 @@
 #include "steal/creatures/creature.h"
 #include "steal/creatures/spawner.h"
 #include "steal/player/player_hub.h"
+#include "steal/rivals/rival.h"
 
 namespace blorvik {
 namespace {
@@ -27,6 +28,11 @@ Vec3 nextCorner(Vec3 from, Vec3 goal) {
 }  // namespace
 
 void StealPlay::start() {
+    startWithRivals();
+    for (AIPlayer* rival : sceneGraph().root().getAllInChildren<AIPlayer>()) rival->node().setActive(false);
+}
+
+void StealPlay::startWithRivals() {
     h_.start("Steal");
     h_.waitForAds();
 }

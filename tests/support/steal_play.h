@@ -12,8 +12,9 @@ class StealPlay {
 public:
     explicit StealPlay(Harness& harness) : h_(harness) {}
 
-    /// Starts the scene and waits until its ads are loaded.
+    /// Starts the scene and waits until its ads are loaded. The rivals stay out of it.
     void start();
+    void startWithRivals();
 
     Node& player() const;
     /// What the player carries, or null.

@@ -76,8 +76,7 @@ inline constexpr std::array<Spot, 2> kRewardCreatures{{{{-8.2, 0, 32.5}, 120}, {
 inline constexpr std::array<Spot, 2> kLuckyBoxes{{{{-8.5, 0, -6.5}, 180}, {{8.5, 0, -6.5}, 180}}};
 inline constexpr std::array<Spot, 2> kPlantTurrets{{{{-8.5, 0, 11}, 90}, {{8.5, 0, 11}, -90}}};
 inline constexpr float kLaneX = 13;
-inline constexpr std::array<Spot, 7> kWeaponPickups{{
-    {{-7, 0, -13.5}},
+inline constexpr std::array<Spot, 6> kWeaponPickups{{
     {{-8.5, 0, 2.5}},
     {{8.5, 0, 2.5}},
     {{-8.5, 0, 18.5}},

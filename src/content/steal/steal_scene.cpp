@@ -26,6 +26,8 @@ void buildStealScene(Node& root) {
     addHomeBase(world);
     addPlayer(world);
     addHud(world);
+    addRivals(world);
+    addWeapons(world);
 }
 
 }  // namespace blorvik

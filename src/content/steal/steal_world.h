@@ -66,5 +66,7 @@ void addAvenue(StealWorld& world);
 void addHomeBase(StealWorld& world);
 void addPlayer(StealWorld& world);
 void addHud(StealWorld& world);
+void addRivals(StealWorld& world);
+void addWeapons(StealWorld& world);
 
 }  // namespace blorvik

@@ -1,7 +1,6 @@
 #include "steal/player/third_person_controller.h"
 
 #include "engine/anim/animator.h"
-#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
@@ -190,8 +189,7 @@ void ThirdPersonController::OnLand(AnimEvent event) const {
 }
 
 void ThirdPersonController::playAtBody(Sound clip) const {
-    // These bypass the audio service's sources, and with them its sound switch.
-    if (kSoundsEnabled.get() == 1) audio().playAt(clip, node().toWorld(_controller->centre()), FootstepAudioVolume);
+    playSoundAt(clip, node().toWorld(_controller->centre()), FootstepAudioVolume);
 }
 
 }  // namespace blorvik

@@ -198,8 +198,7 @@ void AIStealingSystem::emptyHands() {
     animator->setBool("IsPicked", false);
     if (!std::exchange(robsPlayer_, false)) return;
     const auto thieves = sceneGraph().root().getAllInChildren<AIStealingSystem>();
-    const auto robs = [](const AIStealingSystem* thief) { return thief->robsPlayer_; };
-    setShown(hud().StealingWarning, std::ranges::any_of(thieves, robs));
+    setShown(hud().StealingWarning, std::ranges::any_of(thieves, &AIStealingSystem::isRobbingPlayer));
 }
 
 void AIStealingSystem::OnAIHitWhileCarrying() {

@@ -27,6 +27,8 @@ public:
     /// Whether it is on its way to a creature, or home with one. That walk owns the agent.
     bool IsStealing() const { return stealing_; }
     BlorvikCharacter* carried() const { return carryingBlorvik; }
+    /// Whether it carries a creature that it took from the player's base.
+    bool isRobbingPlayer() const { return robsPlayer_; }
     /// Sends what it carries back to where that belongs. A theft that has not picked anything up goes on.
     void OnAIHitWhileCarrying();
     /// The nearest creature that stands in the slots of a rival's base.
@@ -56,7 +58,7 @@ private:
     /// Set by a theft, and cleared by leaving the player's base or being thwarted. No other starts meanwhile.
     bool once = false;
     bool stealing_ = false;
-    bool robsPlayer_ = false;  ///< What it carries is the player's.
+    bool robsPlayer_ = false;
     float repathTimer_ = 0;
     Ref<Node> AIDropPos;  ///< Takes the loot when every slot has filled up on the way.
     Ref<BlorvikCharacter> carryingBlorvik;

@@ -1,0 +1,250 @@
+#include <fmt/core.h>
+
+#include "content/models/kit/scenery.h"
+#include "content/models/people/steal_motions.h"
+#include "content/models/props/lairs.h"
+#include "content/steal/blows.h"
+#include "content/steal/collectibles.h"
+#include "content/steal/fittings.h"
+#include "content/steal/steal_world.h"
+#include "content/ui/ui_kit.h"
+#include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/target_pointer.h"
+#include "steal/audio_manager.h"
+#include "steal/player/hit_handler.h"
+#include "steal/player/player_hub.h"
+#include "steal/player/third_person_controller.h"
+#include "steal/rivals/rival.h"
+#include "steal/rivals/rival_base.h"
+#include "steal/rivals/thief.h"
+
+namespace blorvik {
+namespace {
+
+using namespace palette;
+
+struct RivalPlan {
+    Color color;
+    ModelFunction lair;
+    float speed;  ///< m/s. The player walks at 5 or more, and so can outrun any of them and catch any thief.
+    bool unlockedByDefault = false;
+};
+
+/// In the order of the models and of the plots.
+constexpr std::array<RivalPlan, kRivalCount> kRivals{{
+    {.color = kRed, .lair = props::pirateLair, .speed = 3, .unlockedByDefault = true},
+    {.color = kBlue, .lair = props::burglarLair, .speed = 3.2F},
+    {.color = kPurple, .lair = props::witchLair, .speed = 3.4F},
+    {.color = kOrange, .lair = props::foxLair, .speed = 3.7F},
+}};
+
+constexpr int kDisplaySlots = 3;
+constexpr Vec3 kHome{0, 0, -3.5};    ///< In the base's space.
+constexpr float kPatrolRadius = 18;  ///< Far enough to stray into the player's base every minute or two.
+constexpr float kBatReach = 1.7F;
+constexpr float kTauntRestSeconds = 20;
+/// Four rivals that each strike once in 10 s must not be able to keep the player stunned for good.
+constexpr float kStunSeconds = 2;
+
+/// Shows what a rival is up to, and lets it speak.
+class RivalManners : public Component {
+public:
+    Ref<AIPlayer> rival;
+    Ref<AIStealingSystem> thief;
+    Ref<Node> nameTag;
+    Ref<Node> alarm;
+    Ref<TargetMarker> marker;
+
+    void shout() {
+        if (thief->IsStealing() || gameTime() < quietUntil_) return;
+        quietUntil_ = gameTime() + kTauntRestSeconds;
+        say(Sound{"steal/rival_taunt2"});
+    }
+    void gloat() const { sayOneOf({"steal/rival_taunt1", "steal/rival_taunt3", "steal/rival_laugh"}); }
+    void yelp() const { sayOneOf({"steal/rival_hurt1", "steal/rival_hurt2"}); }
+
+private:
+    void onUpdate() override {
+        const bool hunts = rival->state() != AIPlayer::AIState::Patrol && !thief->IsStealing();
+        nameTag->setActive(!thief->carried());
+        alarm->setActive(hunts && thief->agent->isEnabled());
+        marker->setEnabled(thief->isRobbingPlayer());
+    }
+
+    void say(Sound line) const { playSoundAt(line, node().position()); }
+    void sayOneOf(std::initializer_list<const char*> lines) const {
+        say(Sound{lines.begin()[voice_.nextInt(0, static_cast<int>(lines.size()))]});
+    }
+
+    double quietUntil_ = 0;
+    mutable RandomStream voice_;
+};
+
+Label3D& addFloatingText(Node& parent, std::string name, Vec3 at, float size, Color color) {
+    auto& label = parent.addChild(std::move(name), at).add<Label3D>();
+    label.style = theme::outlinedText(size, color);
+    return label;
+}
+
+/// Rivals keep the dearer half of the kinds, which makes their bases worth a raid.
+void addDisplayModel(Node& slot, std::span<const CreatureKind> kinds) {
+    const auto dearer = kinds.subspan(kinds.size() / 2);
+    const CreatureKind& kind = randomElement(dearer);
+    // Named as if it had been spawned, for a car is saved under its node's name.
+    makeCollectible(slot.addChild(kind.name).setActive(false), kind);
+}
+
+void addLock(const Compound& compound, AIBase& base) {
+    Node& locks = *compound.bars;
+    Collider& bars =
+        locks.addChild("Barrier").setLayer(layout::kPropLayer).add<BoxCollider>(Vec3{kGateWidth + 1, 16, .3});
+    bars.meets = layerBit(layout::kPlayerLayer);
+    bars.shapesNavMesh = false;
+    addFloatingText(locks, "Hint", {0, 3.7, .3}, .6, kWhite).setText("LOCKED");
+    base.BaseLocks = locks;
+    base.node().add<OneWayBars>().bars = bars;
+
+    base.LeftovertimerText = addFloatingText(*compound.root, "Countdown", {0, 4.3, 0}, .62, theme::kYellow);
+    base.LeftovertimerText->fadeStart = 34;
+    base.LeftovertimerText->fadeEnd = 40;
+
+    Node& porch = base.node().addChild("Porch", kForward * 1.5F);
+    addZone(porch, {kGateWidth, 4, 2.6}).meets = layerBit(layout::kPlayerLayer);
+    auto& offer = porch.add<BasedUnlockedOnreward>();
+    offer.AIBase = base;
+    offer.onUnlocked.wire([] { playSound(Sound{"steal/unlock"}); });
+}
+
+AIBase& addRivalBase(Node& parent, int index, std::vector<Ref<Node>>& slots) {
+    const RivalPlan& plan = kRivals[index];
+    const layout::Plot& plot = layout::kRivalBases[index];
+    const Compound compound =
+        addCompound(parent, {.name = fmt::format("RivalBase {}", index),
+                             .title = rivalName(index),
+                             .plot = plot,
+                             .color = plan.color,
+                             .slots = {{-1.5, 0, -5.7}, {1.5, 0, -5.7}, {-4.5, 0, -4.7}, {4.5, 0, -4.7}}});
+    Scenery lair(*compound.root, "Lair");
+    lair.add(plan.lair, {.at = {0, 0, 1.9F - plot.size.y}});
+    makeProps(lair.finish());
+
+    slots = compound.slots;
+    for (Node* slot : slots) slot->setActive(false);
+    for (Node* slot : std::span(slots).first(kDisplaySlots)) {
+        addDisplayModel(*slot, commonCreatures());
+        addDisplayModel(*slot, carKinds());
+    }
+
+    // The volume ends in the middle of the bars: one who stands before them is not in it, one who is caught in them is.
+    compound.inside->setActive(false);
+    Node& guard = compound.root->addChild("Guard");
+    Collider& yard = addZone(guard, {plot.size.x - 1, 8, plot.size.y - .5F});
+    yard.setCentre(yard.centre() - kForward * (plot.size.y - .5F) / 2.0F);
+    auto& base = guard.add<AIBase>();
+    base.unlockedByDefault = plan.unlockedByDefault;
+    addLock(compound, base);
+    return base;
+}
+
+NavAgent& addLegs(Node& node, float speed) {
+    // Rivals pass through the player, whom a few of them could otherwise pen in.
+    node.add<CapsuleCollider>(.35F, 1.7F, kUp * .85F).meets = layout::kGroundLayers;
+    node.add<SphereCollider>(kBatReach, kUp * .9F).setTrigger().meets = layerBit(layout::kPlayerLayer);
+    auto& body = node.add<RigidBody>().setKinematic();
+    body.mass = .42F;  // The player's bat throws it about 1 m up and 2 m back.
+    body.keepsUpright = true;
+    auto& agent = node.add<NavAgent>();
+    agent.speed = speed;
+    agent.stoppingDistance = .9F;
+    return agent;
+}
+
+AIStealingSystem& addThief(AIPlayer& rival, NavAgent& agent, const CharacterModel& model) {
+    // At this height it reaches both what stands on the ground and what is carried overhead.
+    Node& hands = rival.node().addChild("Hands", kUp * .85F).setLayer(layout::kRivalLayer);
+    hands.add<SphereCollider>(.5F).setTrigger().meets = layerBit(layout::kSolidLayer);
+    auto& thief = hands.add<AIStealingSystem>();
+    thief.AIPlayer = rival;
+    thief.animator = rival.node().require<Animator>();
+    thief.agent = agent;
+    thief.BlorvikPickPos = model.carryAnchor;
+    return thief;
+}
+
+void addManners(AIPlayer& rival, AIStealingSystem& thief, int index) {
+    Node& node = rival.node();
+    auto& manners = node.add<RivalManners>();
+    manners.rival = rival;
+    manners.thief = thief;
+
+    Label3D& name = addFloatingText(node, "NameTag", kUp * 2.25F, .3, blend(kRivals[index].color, kWhite, .55));
+    name.setText(rivalName(index));
+    manners.nameTag = name.node();
+    Label3D& alarm = addFloatingText(name.node(), "Alarm", Vec3{0}, .9, theme::kRed);
+    alarm.style.outlineColor = kWhite;
+    alarm.setText("!");
+    alarm.offset = {0, .6};
+    alarm.node().add<PopIn>();
+    manners.alarm = alarm.node().setActive(false);
+    manners.marker = node.add<TargetMarker>();
+    manners.marker->height = 3.4F;
+
+    rival.onChase.wire(manners, &RivalManners::shout);
+    rival.onHit.wire(manners, &RivalManners::yelp);
+    rival.onHit.wire(addBlowEffect(node));
+    thief.onTheft.wire(manners, &RivalManners::gloat);
+    addSwingEffect(node);
+}
+
+void addRival(Node& parent, int index) {
+    const layout::Spot& gate = layout::kRivalBases[index].gate;
+    std::vector<Ref<Node>> slots;
+    AIBase& base = addRivalBase(parent, index, slots);
+
+    Node& node = parent.addChild(rivalName(index), gate.toWorld(kHome), euler(0, gate.yaw, 0));
+    node.setLayer(layout::kRivalLayer).add<Animator>().setGraph(rivalGraph());
+    const CharacterModel model = addRivalModel(node, index);
+    NavAgent& agent = addLegs(node, kRivals[index].speed);
+
+    auto& rival = node.add<AIPlayer>();
+    rival.AIBase = base;
+    rival.BaseLockPos = base.node().addChild("Post", kForward * -1.5F);
+    rival.MyblorvikChar = std::move(slots);
+    rival.patrolRadius = kPatrolRadius;
+    base.aIPlayer = rival;
+    addManners(rival, addThief(rival, agent, model), index);
+}
+
+void makePlayerHittable(Node& player) {
+    auto& handler = player.add<PlayerHitHandler>();
+    handler.PlayerInputs = player.require<ThirdPersonInputs>();
+    handler.playerAnim = player.require<Animator>();
+    handler.characterController = player.require<CharacterController>();
+    handler.stunDuration = kStunSeconds;
+    handler.onHit.wire(addBlowEffect(player));
+    addSwingEffect(player);
+}
+
+/// Points the way to whoever is making off with the player's creature.
+void addThiefPointer(Node& page) {
+    Node& pointer = addGroup(page, "ThiefPointer", centered(Vec2{72}));
+    pointer.add<TargetPointer>();
+    Image& arrow = pointer.add<Image>();
+    arrow.sprite = "icons/arrow_down";
+    arrow.color = theme::kRed;
+    pointer.setSiblingIndex(0);  // Beneath the buttons and notices.
+}
+
+}  // namespace
+
+void addRivals(StealWorld& world) {
+    makePlayerHittable(world.player.hub->node());
+    Node& rivals = world.root.addChild("Rivals");
+    for (int index = 0; index < kRivalCount; ++index) addRival(rivals, index);
+    addThiefPointer(*world.hud.page);
+}
+
+}  // namespace blorvik
