@@ -93,6 +93,14 @@ TEST_F(PlayerBase, IncomeTicksOnceASecondAndOutlivesASaleUnderTheKindsName) {
     EXPECT_EQ(spawner().SpawnedCharacters.back()->GetTotalCollected(), income);
 }
 
+TEST_F(PlayerBase, ADamagedStoredAmountIsNoDebtToEarnBack) {
+    settings().set("BlorvikCollected_Blibbo", -1e30F);
+    saveFile().save<CharacterSaveData>(BasedHandler::SAVE_KEY, {{"Blibbo", 0}});
+    play.start();
+    game.run(1.1F);
+    EXPECT_EQ(play.inSlot(0)->GetTotalCollected(), play.inSlot(0)->moneyPerSecond);
+}
+
 TEST_F(PlayerBase, TheUpperSlotsCountOnlyWithTheUnlockOrTheirMode) {
     struct Case {
         WorldMode mode;

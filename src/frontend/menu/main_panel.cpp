@@ -39,7 +39,7 @@ void MainMenuPannel::onStart() {
 }
 
 void MainMenuPannel::showSpinWheel() {
-    const int showings = kSpinWheelOpenCount.get() + 1;
+    const int showings = std::min(kSpinWheelOpenCount.get(), std::numeric_limits<int>::max() - 1) + 1;
     kSpinWheelOpenCount.set(showings);
     auto* wheel = menuPanel(&MainMenuUIManager::SpinWheelController);
     if (wheel && (showings == 2 || showings % 5 == 0)) {

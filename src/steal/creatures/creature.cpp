@@ -44,7 +44,7 @@ void BlorvikCharacter::onStart() {
     if (Price) Price->format("Price: ${}", FormatNumber(static_cast<float>(buyCost)));
     if (Moneygeneratepersec) Moneygeneratepersec->format("${} / sec", FormatNumber(moneyPerSecond));
     storedAmountKey_ = "BlorvikCollected_" + characterName;
-    SetTotalCollected(settings().getFloat(storedAmountKey_));
+    SetTotalCollected(std::max(settings().getFloat(storedAmountKey_), 0.0F));
 }
 
 void BlorvikCharacter::onUpdate() {
