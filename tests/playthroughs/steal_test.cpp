@@ -131,7 +131,9 @@ TEST_F(StealScene, EachWindowTakesTheControlsAndGivesThemBack) {
         h.tap(button);
         h.run(0.5F);
         EXPECT_FALSE(h.visible("Joystick"));
+        h.clearSounds();
         h.pressKey(Hotkey::Escape);
+        EXPECT_EQ(h.played("ui/button"), 1);
         EXPECT_TRUE(h.canTap(button));
         EXPECT_TRUE(h.node("CameraRig").isActive());
         EXPECT_FALSE(h.showsMediumRectangle());

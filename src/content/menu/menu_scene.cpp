@@ -135,12 +135,16 @@ void buildMenuScene(Node& root) {
     addWallet(screen, hub);
     addLoadingPages(screen, hub);
 
-    hub.settingsPanel = addSettingsDialog(screen, false).panel;
+    const SettingsDialog settings = addSettingsDialog(screen, false);
+    settings.close.onClick.wire(settings.panel, &SettingPannel::OnCloaseClick);
+    hub.settingsPanel = settings.panel;
     hub.SpinWheelController = addWheelWindow(screen);
     hub.exitPannel = addExitDialog(screen);
     hub.rateusPannel = addRateDialog(screen);
     hub.NotEnoughCash = addNotEnoughCashDialog(screen);
-    hub.shopPannel = addShopDialog(screen).shop;
+    const ShopDialog shop = addShopDialog(screen);
+    shop.close.onClick.wire(playButtonSound);
+    hub.shopPannel = shop.shop;
     hub.noInternetPanel = addOfflineNotice(screen);
     hub.mainMenuPanel->coinsParticals = addShower(screen, "CashShower");
     meadow.require("Camera").add<RestWhileCovered>().covers =

@@ -81,7 +81,6 @@ SettingsDialog addSettingsDialog(Node& parent, bool wayHome) {
     const Dialog dialog =
         addDialog(parent, "SettingsPanel", {.title = "SETTINGS", .size = {600, wayHome ? 500 : 400}, .besideAd = true});
     auto& panel = dialog.root.add<SettingPannel>();
-    dialog.close->onClick.wire(panel, &SettingPannel::OnCloaseClick);
 
     Node& switches = addRow(dialog.body, "Switches", pinned(anchor::kTop, {0, -4}, {540, 150}), 16);
     const SwitchPair sounds = addSwitch(switches, "Sounds", "sound", "Sounds");

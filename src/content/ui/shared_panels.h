@@ -18,7 +18,7 @@ Node& addShower(Node& parent, std::string_view name, std::string_view icon = "ca
 
 struct SettingsDialog {
     SettingPannel& panel;
-    Button& close;  ///< Already closes the panel.
+    Button& close;  ///< Unwired: the menu and the HUD each close it their own way.
 };
 
 /// With `wayHome` it has a button that leaves the game for the menu.
@@ -26,7 +26,7 @@ SettingsDialog addSettingsDialog(Node& parent, bool wayHome);
 
 struct ShopDialog {
     Shope& shop;
-    Button& close;  ///< Already closes the shop.
+    Button& close;  ///< Already closes the shop, but silently.
 };
 
 /// Every grant that needs no choice in the world, each for a rewarded ad. The scene needs a `PlayerPrefManager`.

@@ -79,7 +79,6 @@ void addOffer(Node& list, const Ware& ware) {
 ShopDialog addShopDialog(Node& parent) {
     const Dialog dialog = addDialog(parent, "ShopPanel", {.title = "SHOP", .size = {1180, 570}, .color = kPink});
     auto& shop = dialog.root.add<Shope>();
-    dialog.close->onClick.wire(playButtonSound);
     dialog.close->onClick.wire(hides(dialog.root));
 
     shop.content = addScrollRow(dialog.body, "Wares", stretched({-14, 0, -14, 92}), kCardGap).content;
