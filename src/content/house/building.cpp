@@ -1,6 +1,7 @@
 #include "content/house/building.h"
 
 #include "content/house/garden.h"
+#include "content/house/rooms.h"
 #include "content/house/shell.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/render/lights.h"
@@ -17,7 +18,7 @@ namespace {
 /// The roof keeps the sun out, but for the patches under the windows, so the rooms live on the sky's light.
 void addDaylight(Node& root) {
     constexpr Lighting kAfternoon{
-        .sun = {.36, .32, .18}, .sky = {.76, .74, .78}, .ground = {.72, .64, .62}, .rim = {.16, .15, .15}};
+        .sun = {.34, .3, .16}, .sky = {.8, .79, .82}, .ground = {.77, .72, .7}, .rim = {.16, .15, .15}};
     root.addChild("Sun", Vec3{0}, euler(42, 28, 0)).add<SunLight>(kAfternoon).shadowDistance = 30;
     root.addChild("Sky").add<Skybox>(
         Sky{.fogStart = 35, .fogEnd = 150, .clouds = 14, .discs = {{.yaw = 208, .elevation = 42}}});
@@ -49,7 +50,7 @@ Node& addLamps(Node& parent, RoomId id) {
         addModel(fittings.addChild("Fitting", at), lampFitting, {.castsShadows = false});
         addModel(light.addChild("Glow", at), lampGlow, {.castsShadows = false});
         light.addChild("Lamp", at + kDown * 1.3F)
-            .add<PointLight>(Color{1, .86, .62}, std::min(size.x, 7.0F) * .4F + 3.2F, .42F);
+            .add<PointLight>(Color{1, .9, .7}, std::min(size.x, 7.0F) * .4F + 3.2F, .36F);
     }
     mergeStatic(fittings);
     mergeStatic(light);
@@ -75,6 +76,7 @@ Building addBuilding(Node& root) {
         const auto id = static_cast<RoomId>(i);
         Node& room = home.addChild(std::string(kRooms[id].name));
         addRoomShell(room, id);
+        furnishRoom(room, id);
         building.lights[id] = &addLamps(room, id);
     }
     addStaircase(home);

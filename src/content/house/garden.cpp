@@ -42,7 +42,7 @@ void addGround(Node& parent) {
         for (float z : {kNearKerb, kFarKerb}) m.box({2 * kWorldEdge, .16, .25}, kSilver, {.at = {0, 0, z}});
         for (int i = -12; i < 16; ++i) m.box({2.2, .04, .22}, kCream, {.at = {i * 5, 0, (kNearKerb + kFarKerb) / 2}});
     });
-    ground.finish(1000);
+    ground.finish(kOneChunk);
 }
 
 void gatePost(Model& m) {

@@ -15,7 +15,6 @@ constexpr Color kTrim = rgb(0xfffaf0);
 constexpr float kSill = 1.1F;
 constexpr float kWindowTop = 2.5F;
 constexpr float kDado = 0.95F;
-constexpr float kOneChunk = 1000;
 
 struct Decor {
     Paint floor;
@@ -28,15 +27,15 @@ constexpr Paint paper(std::uint32_t hex, Pattern pattern = Pattern::None) {
 }
 
 constexpr std::array<Decor, RoomCount> kDecor{{
-    {paper(0xd99a5c, Pattern::Planks), paper(0x3fae9c, Pattern::Stripes), paper(0xffe9b8, Pattern::Diamonds)},
+    {paper(0xd99a5c, Pattern::Planks), paper(0x3fae9c, Pattern::Stripes), paper(0xfff0c4, Pattern::Diamonds)},
     {paper(0xf3e6d2, Pattern::Checker), paper(0x8fe0cd, Pattern::Tiles), paper(0xffeb99, Pattern::Dots)},
-    {paper(0xe0a868, Pattern::Planks), paper(0xfff3dc, Pattern::Stripes), paper(0xffbf94, Pattern::Stripes)},
+    {paper(0xe0a868, Pattern::Planks), paper(0xfff3dc, Pattern::Stripes), paper(0xffcfa3, Pattern::Stripes)},
     {paper(0xbd7c48, Pattern::Planks), paper(0xa86a3e, Pattern::Wood), paper(0x9fd6a0, Pattern::Diamonds)},
     {paper(0x9ccdf0, Pattern::Checker), paper(0xf4fbff, Pattern::Tiles), paper(0xbfe8ff, Pattern::Dots)},
     {paper(0xb9b2ae, Pattern::Tiles), paper(0xcf7f5e, Pattern::Bricks), paper(0xe8cfa8, Pattern::Bricks)},
     {paper(0xe6b274, Pattern::Planks), paper(0x4a8fe8, Pattern::Stripes), paper(0xb5e4ff, Pattern::Dots)},
     {paper(0xd9b8e0, Pattern::Carpet), paper(0xfff3e6, Pattern::Stripes), paper(0xffc4cf, Pattern::Diamonds)},
-    {paper(0xe0a868, Pattern::Planks), paper(0xfff3dc, Pattern::Stripes), paper(0xffbf94, Pattern::Stripes)},
+    {paper(0xe0a868, Pattern::Planks), paper(0xfff3dc, Pattern::Stripes), paper(0xffcfa3, Pattern::Stripes)},
     {paper(0x8fd9b6, Pattern::Checker), paper(0xb08cf5, Pattern::Stripes), paper(0xfff0a8, Pattern::Dots)},
 }};
 
@@ -51,7 +50,7 @@ constexpr Window kWindows[]{
     {facing(kEast, {0, 0, 1.5}), kCoral, 1.1},
     {facing(kEast, {0, 0, 5.5}), kCoral, 1.1},
     {facing(kEast, {0, 0, 10}), kRed, 2.2},
-    {facing(kSouth, {3.2, 0, 14}), kRed},
+    {facing(kSouth, {3.2, 0, 14}), kRed, .7},
     {facing(kNorth, {8.3, 0, 0}), kTeal, 1},
     {facing(kNorth, {12.7, 0, 0}), kTeal, 1},
     {facing(kSouth, {10.5, 0, 14}), kTeal, 2.2},
@@ -203,14 +202,14 @@ void addRail(Model& m, Vec3 from, Vec3 to) {
     const float length = glm::distance(from, to);
     const int balusters = static_cast<int>(length / .28F);
     for (int i = 1; i < balusters; ++i)
-        m.box({.055, 1.1, .055}, kTrim, {.at = blend(from, to, static_cast<float>(i) / balusters) + Vec3{0, .4, 0}});
+        m.box({.055, 1.1, .055}, kTrim, {.at = blend(from, to, static_cast<float>(i) / balusters) + Vec3{0, .39, 0}});
     const Vec3 turn = eulerAnglesOf(lookRotation(to - from));
     m.box({.12, .08, length}, glossy(kBrown), {.at = (from + to) / 2.0F + kHand, .turn = turn});
     m.solid({.1, .9, length}, {.at = (from + to) / 2.0F + kHand * .55F, .turn = turn});
 }
 
 void addNewel(Model& m, Vec3 at) {
-    m.block({.17, 1.3, .17}, kTrim, {.at = at + Vec3{0, .43, 0}});
+    m.block({.17, 1.27, .17}, kTrim, {.at = at + Vec3{0, .445, 0}});
     m.ball(.11, glossy(kBrown), {.at = at + Vec3{0, 1.16, 0}});
 }
 
@@ -255,6 +254,12 @@ void addGallery(Model& m) {
     const float north = kStairwell.north + .06F;
     run({at(kStairwell.east - .2F, south), at(west, south), at(west, kRailGap.z - kHalfGap)});
     run({at(west, kRailGap.z + kHalfGap), at(west, north), at(kStairs.west + .06F, north)});
+    // Boards close the edges of the floor round the well.
+    const Vec2 well = kStairwell.size();
+    const float middle = kUpstairs - .13F;
+    m.box({.06, .25, well.y}, kTrim, {.at = {kStairwell.west, middle, kStairwell.centre().z}});
+    m.box({well.x, .25, .06}, kTrim, {.at = {kStairwell.centre().x, middle, kStairwell.south}});
+    m.box({well.x, .25, .06}, kTrim, {.at = {kStairwell.centre().x, middle, kStairwell.north}});
     // A striped edge warns of the drop.
     for (int i = 0; i < 6; ++i)
         m.box({.22, .03, .19}, i % 2 ? kCharcoal : kYellow, {.at = kRailGap + Vec3{-.1, 0, .19 * (i - 2.5)}});
@@ -278,7 +283,7 @@ void addRoomShell(Node& parent, RoomId id) {
     shell.build([&](Model& m) {
         for (const Wall& wall : wallsInside(room.area, room.floor)) addWall(m, wall, bands);
         addSlab(m, room.area, id == Landing, room.floor - .1F, room.floor, decor.floor);
-        addSlab(m, room.area, id == Hall, room.floor + kCeiling, room.floor + kCeiling + .1F, glowing(kCream, .35));
+        addSlab(m, room.area, id == Hall, room.floor + kCeiling, room.floor + kCeiling + .1F, glowing(kCream, .5));
     });
     shell.finish(kOneChunk);
 }

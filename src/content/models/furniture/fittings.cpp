@@ -14,6 +14,7 @@ void addKeyhole(Model& m, Vec3 at, float depth) {
 }
 
 void addKey(Model& m, const Paint& metal, const Paint& gem) {
+    m.setSmoothness(1.7);
     m.torus(.062, .022, metal, {.at = {0, .275, 0}, .turn = kOutwards});
     m.ellipsoid({.045, .045, .018}, gem, {.at = {0, .275, 0}});
     m.cylinder(.02, .21, metal, {.at = {0, .105, 0}});
@@ -71,6 +72,7 @@ void padlock(Model& m) {
 }
 
 void doorBell(Model& m) {
+    m.setSmoothness(1.7);
     m.roundedBox({.2, .32, .05}, .02, kBrass, {.at = {0, 0, .025}});
     m.extrusion({{-.06, 0}, {.06, 0}, {.04, .025}, {.03, .075}, {0, .095}, {-.03, .075}, {-.04, .025}}, .01, kCocoa,
                 {.at = {0, .03, .05}});
@@ -96,7 +98,7 @@ void pillBottle(Model& m) {
     m.lathe({{0, .21}, {.075, .21}, {.075, .27}, {0, .27}}, glowing(kWhite, .4), {}, 12);
     m.lathe({{.089, .035}, {.089, .155}}, glowing(kNavy, .4), {}, 12);
     m.around(3, [&](int) {
-        m.stroke({{-.025, .03}, {.025, .03}, {-.025, -.03}, {.025, -.03}}, .018, glowing(kButter), {0, .095});
+        m.stroke({{.025, .03}, {-.025, .03}, {.025, -.03}, {-.025, -.03}}, .018, glowing(kButter), {0, .095});
     });
 }
 
@@ -119,11 +121,13 @@ void book(Model& m) {
 }
 
 void vase(Model& m) {
+    m.setSmoothness(1.7);
     m.blob({{0, 0}, {.08, .01}, {.13, .14}, {.055, .28}, {.085, .36}}, glossy(fading(kBlue, kIce), 1));
     m.lathe({{.085, .36}, {0, .33}}, kNavy, {}, 8);
 }
 
 void kettle(Model& m) {
+    m.setSmoothness(1.7);
     m.blob({{0, 0}, {.125, .01}, {.12, .14}, {0, .22}}, glossy(kTeal, 1));
     m.ball(.025, kCharcoal, {.at = {0, .23, 0}});
     m.limb({0, .1, .1}, {0, .19, .18}, .03, .018, glossy(kTeal, 1));

@@ -38,6 +38,7 @@ void robotCleaner(Model& m) {
 }
 
 void punchingBag(Model& m) {
+    m.setSmoothness(1.4);
     m.lathe({{.36, 0}, {.34, .1}, {.1, .18}, {0, .18}}, glossy(kNavy));
     m.joint("Bag", {0, .18, 0}, [&] {
         for (int i = 0; i < 4; ++i) m.torus(.07, .025, glossy(kSilver), {.at = {0, .22 + i * .07, 0}});
@@ -108,6 +109,7 @@ void laserPointer(Model& m) {
 }
 
 void rubberDuck(Model& m) {
+    m.setSmoothness(1.4);
     const Paint rubber = glossy(kYellow);
     m.ellipsoid({.13, .1, .16}, rubber, {.at = {0, -.06, 0}});
     m.spike({0, -.05, -.1}, {0, .06, -.2}, .06, rubber);
@@ -117,6 +119,7 @@ void rubberDuck(Model& m) {
 }
 
 void boxingGlove(Model& m) {
+    m.setSmoothness(1.4);
     m.ellipsoid({.12, .11, .14}, glossy(kRed));
     m.ellipsoid({.05, .05, .08}, glossy(kRed), {.at = {-.11, -.02, -.01}});
     m.rod({0, 0, -.2}, {0, 0, -.1}, .08, kWhite);
