@@ -1,6 +1,7 @@
 #include "content/house/building.h"
 
 #include "content/house/garden.h"
+#include "content/house/room_view.h"
 #include "content/house/rooms.h"
 #include "content/house/shell.h"
 #include "engine/nav/nav_surface.h"
@@ -49,11 +50,35 @@ Node& addLamps(Node& parent, RoomId id) {
         const Vec3 at = room.area.centre(room.floor + kCeiling) + kForward * offset;
         addModel(fittings.addChild("Fitting", at), lampFitting, {.castsShadows = false});
         addModel(light.addChild("Glow", at), lampGlow, {.castsShadows = false});
-        light.addChild("Lamp", at + kDown * 1.3F)
-            .add<PointLight>(Color{1, .9, .7}, std::min(size.x, 7.0F) * .4F + 3.2F, .36F);
+        light.addChild("Lamp", at + kDown * 1.3F).add<PointLight>(Color{1, .9, .7}, size.x * .4F + 2.6F, .42F);
     }
     mergeStatic(fittings);
     mergeStatic(light);
+    return light;
+}
+
+/// Those that were not merged away.
+std::vector<Ref<MeshRenderer>> renderersBelow(Node& node) {
+    std::vector<Ref<MeshRenderer>> renderers = node.getAllInChildren<MeshRenderer>();
+    std::erase_if(renderers, [](const MeshRenderer* renderer) { return !renderer->mesh; });
+    return renderers;
+}
+
+/// Returns the node that holds the room's light.
+Node& addRoom(Node& parent, RoomId id) {
+    Node& room = parent.addChild(std::string(kRooms[id].name));
+    addRoomShell(room, id);
+    Node& contents = room.addChild("Contents");
+    furnishRoom(contents, id);
+    Node& light = addLamps(contents, id);
+    light.add<RoomLight>().surfaces = renderersBelow(room);
+
+    // These two see each other through the stairwell.
+    if (id == Hall || id == Landing) return light;
+    auto& culling = room.add<StoreyCulling>();
+    culling.upstairs = kRooms[id].floor > 0;
+    for (MeshRenderer* renderer : renderersBelow(contents)) culling.contents.emplace_back(renderer);
+    for (PointLight* lamp : light.getAllInChildren<PointLight>()) culling.contents.emplace_back(lamp);
     return light;
 }
 
@@ -73,11 +98,7 @@ Building addBuilding(Node& root) {
     Building building;
     Node& home = root.addChild("Building");
     for (int i = 0; i < RoomCount; ++i) {
-        const auto id = static_cast<RoomId>(i);
-        Node& room = home.addChild(std::string(kRooms[id].name));
-        addRoomShell(room, id);
-        furnishRoom(room, id);
-        building.lights[id] = &addLamps(room, id);
+        building.lights[i] = &addRoom(home, static_cast<RoomId>(i));
     }
     addStaircase(home);
     addExterior(home);

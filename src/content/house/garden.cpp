@@ -42,7 +42,7 @@ void addGround(Node& parent) {
         for (float z : {kNearKerb, kFarKerb}) m.box({2 * kWorldEdge, .16, .25}, kSilver, {.at = {0, 0, z}});
         for (int i = -12; i < 16; ++i) m.box({2.2, .04, .22}, kCream, {.at = {i * 5, 0, (kNearKerb + kFarKerb) / 2}});
     });
-    ground.finish(kOneChunk);
+    ground.finish(kWholeRoom);
 }
 
 void gatePost(Model& m) {
@@ -124,8 +124,8 @@ void addNeighbourhood(Node& parent) {
     constexpr std::pair<Color, Color> kColours[]{{kBlush, kPlum}, {kIce, kBlue}, {kButter, kRed}, {kMint, kCocoa}};
     constexpr Place kCottages[]{
         facing(kNorth, {-20, 0, -31}), facing(kNorth, {-4, 0, -32}), facing(kNorth, {11, 0, -31}),
-        facing(kNorth, {26, 0, -32}),  facing(kNorth, {42, 0, -31}), facing(kSouth, {-17, 0, 1}),
-        facing(kSouth, {38, 0, 1}),    facing(kSouth, {2, 0, 42}),   facing(kSouth, {23, 0, 45}),
+        facing(kNorth, {26, 0, -32}),  facing(kNorth, {42, 0, -31}), facing(kSouth, {-22, 0, -1}),
+        facing(kSouth, {44, 0, -1}),   facing(kSouth, {2, 0, 42}),   facing(kSouth, {23, 0, 45}),
     };
     constexpr Vec2 kTrees[]{{-12, -26}, {3.5, -26}, {18.5, -26}, {34, -26}, {-6, -4}, {-7, 6},  {-8, 12}, {28, -5},
                             {29, 11},   {2, 22},    {9, 25},     {15, 21},  {22, 24}, {-9, 24}, {32, 22}};

@@ -36,6 +36,8 @@ inline constexpr float kHalfWall = 0.12F;  ///< From a room's bounds to the face
 inline constexpr float kDoorHeight = 2.4F;
 inline constexpr float kCrawlHeight = 0.86F;  ///< The lowest hiding place; a crouching player must be lower.
 
+inline constexpr float kWholeRoom = 1000;  ///< A chunk size that keeps a room, or the grounds, in one piece.
+
 /// A rectangle of the ground plan.
 struct Area {
     float west, south, east, north;

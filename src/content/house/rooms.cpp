@@ -87,7 +87,7 @@ public:
     }
 
     void finish() {
-        scenery_.finish(kOneChunk);
+        scenery_.finish(kWholeRoom);
         parent_.addChild("Shadows")
             .add<MeshRenderer>(makeMesh(std::move(shadows_)), Material{.blend = Blend::Transparent, .unlit = true})
             .maxDistance = 12;
@@ -140,7 +140,7 @@ void furnishKitchen(Furnisher& f) {
     f.stand(highChair, {.75, 8.4}, 50);
     f.stand(sideboard, {2, 7.45}, kNorth);
     f.put(flowerVase, {1.45, .85, 7.45});
-    f.stand(pottedPlant, {6.4, 9.4});
+    f.stand(pottedPlant, {.7, 11.9});
     f.hang(jarShelf, kSouth, 2, 1.7);
     f.hang(wallClock, kSouth, 3.7, 2.2);
     f.hang(flowerPicture, kEast, 8.4);

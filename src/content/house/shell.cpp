@@ -28,15 +28,15 @@ constexpr Paint paper(std::uint32_t hex, Pattern pattern = Pattern::None) {
 
 constexpr std::array<Decor, RoomCount> kDecor{{
     {paper(0xd99a5c, Pattern::Planks), paper(0x3fae9c, Pattern::Stripes), paper(0xfff0c4, Pattern::Diamonds)},
-    {paper(0xf3e6d2, Pattern::Checker), paper(0x8fe0cd, Pattern::Tiles), paper(0xffeb99, Pattern::Dots)},
-    {paper(0xe0a868, Pattern::Planks), paper(0xfff3dc, Pattern::Stripes), paper(0xffcfa3, Pattern::Stripes)},
+    {paper(0xffe9cf, Pattern::Checker), paper(0x8fe0cd, Pattern::Tiles), paper(0xffe6a6, Pattern::Dots)},
+    {paper(0xe0a868, Pattern::Planks), paper(0x86d4e8, Pattern::Stripes), paper(0xffdcb4, Pattern::Stripes)},
     {paper(0xbd7c48, Pattern::Planks), paper(0xa86a3e, Pattern::Wood), paper(0x9fd6a0, Pattern::Diamonds)},
     {paper(0x9ccdf0, Pattern::Checker), paper(0xf4fbff, Pattern::Tiles), paper(0xbfe8ff, Pattern::Dots)},
     {paper(0xb9b2ae, Pattern::Tiles), paper(0xcf7f5e, Pattern::Bricks), paper(0xe8cfa8, Pattern::Bricks)},
     {paper(0xe6b274, Pattern::Planks), paper(0x4a8fe8, Pattern::Stripes), paper(0xb5e4ff, Pattern::Dots)},
     {paper(0xd9b8e0, Pattern::Carpet), paper(0xfff3e6, Pattern::Stripes), paper(0xffc4cf, Pattern::Diamonds)},
-    {paper(0xe0a868, Pattern::Planks), paper(0xfff3dc, Pattern::Stripes), paper(0xffcfa3, Pattern::Stripes)},
-    {paper(0x8fd9b6, Pattern::Checker), paper(0xb08cf5, Pattern::Stripes), paper(0xfff0a8, Pattern::Dots)},
+    {paper(0xe0a868, Pattern::Planks), paper(0x86d4e8, Pattern::Stripes), paper(0xffdcb4, Pattern::Stripes)},
+    {paper(0xa4ecd0, Pattern::Studs), paper(0xb08cf5, Pattern::Stripes), paper(0xffe2b8, Pattern::Dots)},
 }};
 
 struct Window {
@@ -276,7 +276,7 @@ void addRoomShell(Node& parent, RoomId id) {
         {-.02, .16, kHalfWall + .04, kTrim},
         {.16, kDado, kHalfWall + .01, fading(decor.wainscot.color.shaded(.86), decor.wainscot)},
         {kDado, kDado + .07, kHalfWall + .04, kTrim},
-        {kDado + .07, kCeiling - .16, kHalfWall, decor.wallpaper},
+        {kDado + .07, kCeiling - .16, kHalfWall, glowing(decor.wallpaper, .25)},
         {kCeiling - .16, height, kHalfWall + .05, kTrim},
     };
     Scenery shell(parent, "Shell");
@@ -285,7 +285,7 @@ void addRoomShell(Node& parent, RoomId id) {
         addSlab(m, room.area, id == Landing, room.floor - .1F, room.floor, decor.floor);
         addSlab(m, room.area, id == Hall, room.floor + kCeiling, room.floor + kCeiling + .1F, glowing(kCream, .5));
     });
-    shell.finish(kOneChunk);
+    shell.finish(kWholeRoom);
 }
 
 void addExterior(Node& parent) {
@@ -302,7 +302,7 @@ void addExterior(Node& parent) {
         for (const Wall& wall : wallsInside(kFootprint, kUpstairs)) addWall(m, backOf(wall), upstairs);
         addRoof(m);
     });
-    exterior.finish(kOneChunk);
+    exterior.finish(kWholeRoom);
 
     Scenery frames(parent, "Frames");
     for (const Window& window : kWindows) frames.build([&](Model& m) { addWindow(m, window); }, window.middle);
@@ -322,7 +322,7 @@ void addStaircase(Node& parent) {
     Scenery staircase(parent, "Staircase");
     staircase.build(addFlight);
     staircase.build(addGallery);
-    staircase.finish(kOneChunk);
+    staircase.finish(kWholeRoom);
 }
 
 }  // namespace blorvik::house

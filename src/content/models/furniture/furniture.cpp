@@ -323,8 +323,10 @@ void laundryBasket(Model& m) {
 
 void loftBed(Model& m) {
     m.mirrored([&] {
-        addSolidBoard(m, {.08, 1.75, 1.3}, kOak, {1.16, 0, 0});
-        addBoard(m, {.13, 1.85, .13}, kRed, {1.16, 0, .62});
+        addSolidBoard(m, {.08, 1.35, 1.3}, kOak, {1.16, 0, 0});
+        m.extrusion(starOutline(5, .32, .15), .1, kYellow, {.at = {1.16, .7, 0}, .turn = {0, 90, 0}});
+        addBoard(m, {.06, .1, 1.2}, kRed, {1.16, 1.6, 0});
+        for (float z : {-.6, .62}) addBoard(m, {.13, 1.8, .13}, kRed, {1.16, 0, z});
     });
     addSolidBoard(m, {2.26, .2, 1.28}, kOak, {0, 1.1, 0});
     addPadding(m, {2.2, .2, 1.2}, kWhite, {0, 1.26, 0});

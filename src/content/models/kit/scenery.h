@@ -6,8 +6,6 @@
 
 namespace blorvik {
 
-inline constexpr float kOneChunk = 1000;  ///< A chunk size that keeps a whole room or field together.
-
 /// Gathers the things of a scene that never move or toggle apart, and merges them into a few chunks that can be
 /// culled. Models bring their solids along as colliders.
 ///
