@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/anim/tween_state.h"
 #include "engine/core/ref.h"
 #include "engine/core/service.h"
 
 namespace blorvik {
 
 class Animated;
-struct TweenState;
 
 /// The frame's animation step: first the tweens, then every enabled animator, clip player and timeline.
 class Animation : public Service<Animation> {

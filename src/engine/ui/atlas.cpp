@@ -159,7 +159,8 @@ Atlas::Raster Atlas::makeRaster(const Picture& picture, int width) {
     gl::Texture own;
     allocate(own, size);
     upload(own, {0, 0}, rasterize(picture.svg, size, 0));
-    return {.width = width, .texture = own, .uv = {spare / Vec2(size), Vec2(1)}, .own = std::move(own)};
+    const unsigned texture = own;
+    return {.width = width, .texture = texture, .uv = {spare / Vec2(size), Vec2(1)}, .own = std::move(own)};
 }
 
 }  // namespace blorvik
