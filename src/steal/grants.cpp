@@ -10,6 +10,8 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/remove_ads.h"
 #include "steal/audio_manager.h"
+#include "steal/base/golden_base.h"
+#include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
 #include "steal/economy.h"
 #include "steal/entitlements.h"
@@ -17,6 +19,8 @@
 #include "steal/hud/hud.h"
 #include "steal/player/player_hub.h"
 #include "steal/player/third_person_controller.h"
+#include "steal/world/lucky_box.h"
+#include "steal/world/weather.h"
 
 namespace blorvik {
 namespace {
@@ -66,9 +70,20 @@ void PlayerPrefManager::CoinsPack(int amount) {
 
 void PlayerPrefManager::GoldenBase() {
     kGoldenBased.set(1);
+    const BasedHandler* base = playerBase();
+    if (!base) return;
+    for (MakeItGolden* part : base->BasesParts) {
+        if (part) part->MakeGolden();
+    }
 }
 
-void PlayerPrefManager::LuckyBox() {}
+void PlayerPrefManager::LuckyBox() {
+    const MainPlayerRef* player = MainPlayerRef::Instance;
+    if (!player) return;
+    const int index = player->SelectedLuckyBoxIndex >= 0 ? player->SelectedLuckyBoxIndex : kSelectedLuckyBoxIndex.get();
+    if (index < 0 || index >= std::ssize(player->LuckyBoxes)) return;
+    if (blorvik::LuckyBox* box = player->LuckyBoxes[index]) box->OpenBox();
+}
 
 void PlayerPrefManager::RoyalPass() {
     kRoyalPass.set(1);
@@ -89,6 +104,8 @@ void PlayerPrefManager::Unlokallstuff() {
 void PlayerPrefManager::UnlockMultiBase() {
     kMultiBaseUnlocked.set(1);
     settings().flush();
+    showUpperStorey();
+    if (WeatherController::Instance) WeatherController::Instance->showGalaxy();
 }
 
 void PlayerPrefManager::SelectPendingCharacter(BlorvikCharacter& creature) {
@@ -103,10 +120,7 @@ void PlayerPrefManager::UnlockPendingCharacter() {
 }
 
 void PlayerPrefManager::IncreasePlayerSpeed(float speedInc) {
-    if (GamePlayPannel* panel = hudIfPresent()) {
-        panel->OnCloaseShopeButtonClicked();
-        setShown(panel->SPEEDUPGRADEShope, false);
-    }
+    if (GamePlayPannel* panel = hudIfPresent()) panel->closeSpeedShop();
     const float speed = std::min(storedPlayerSpeed() + speedInc, kMaxPlayerSpeed);
     kPlayerSpeed.set(speed);
     settings().flush();

@@ -43,6 +43,8 @@ public:
     void UpdateDefaultParent(Node& newParent);
     /// Lets it walk to the player's base, if that has room.
     void AcquireViaGrant();
+    /// Takes a prize off its stand and into the player's base. Without a free slot it waits there to be carried in.
+    void awardToPlayer();
     void Sell();
     void CollectMoney();
     float GetTotalCollected() const { return totalCollected; }
@@ -75,6 +77,7 @@ private:
     void MoveToWaypoint();
     void Buy(const std::vector<Ref<Node>>& slots);
     void endWalkHome();
+    void leaveLoose();
 
     Ref<Node> defaultParent;
     Vec3 defaultPosition{0};

@@ -57,6 +57,20 @@ void BlorvikCharacter::AcquireViaGrant() {
     if (const GamePlayPannel* panel = hudIfPresent()) setShown(panel->Buy, false);
 }
 
+void BlorvikCharacter::awardToPlayer() {
+    GetViaRewarded = GetViaGrant = false;
+    leaveLoose();
+    SetToEmptySloat();
+}
+
+/// It is the player's by now, so it stays where it can be picked up and carried in later.
+void BlorvikCharacter::leaveLoose() {
+    node().setParent(nullptr);
+    defaultParent = nullptr;
+    defaultPosition = node().position();
+    setTouchable(true);
+}
+
 void BlorvikCharacter::beginWalkHome(std::vector<Ref<Node>> slots, Node* basePos) {
     playSound(NameSound);
     playSound(&AudioManager::Cash);
@@ -87,10 +101,7 @@ void BlorvikCharacter::Buy(const std::vector<Ref<Node>>& slots) {
     Node* slot = firstFreeSlot(slots);
     if (!slot) {
         logWarning("No empty slot available for {}", characterName);
-        // It is the player's by now: leave it where it can be picked up and carried in later.
-        defaultPosition = node().position();
-        defaultParent = nullptr;
-        setTouchable(true);
+        leaveLoose();
         return;
     }
     setShown(partical, false);

@@ -9,6 +9,7 @@
 #include "steal/entitlements.h"
 #include "steal/hud/ad_timer.h"
 #include "steal/player/player_hub.h"
+#include "steal/world/weather.h"
 #include "steal/world_mode.h"
 
 namespace blorvik {
@@ -100,6 +101,11 @@ void GamePlayPannel::playbuttonSOunds() {
     playButtonSound();
 }
 
+void GamePlayPannel::closeSpeedShop() {
+    OnCloaseShopeButtonClicked();
+    setShown(SPEEDUPGRADEShope, false);
+}
+
 void GamePlayPannel::offerUpperStorey() const {
     setShown(RewardBaseUnlockPopup, true);
     setShown(UnlockallstoriesonRewardButton, true);
@@ -118,6 +124,7 @@ void GamePlayPannel::askToUnlockUpperStorey() {
 }
 
 void GamePlayPannel::unlockUpperStorey() const {
+    showUpperStorey();
     kMultiBaseUnlocked.set(1);
     settings().flush();
     setShown(UnlockallstoriesonRewardButton, false);

@@ -51,6 +51,7 @@ public:
     void DoubleReward();
     void playbuttonSOunds();
 
+    void closeSpeedShop();
     void offerUpperStorey() const;
     void showAllSlotsFull();
 
