@@ -42,7 +42,7 @@ void coinReward::onEnable() {
 }
 
 void coinReward::jingle() {
-    au->playOnce(coinsCollection);
+    if (au) au->playOnce(coinsCollection);
 }
 
 }  // namespace blorvik

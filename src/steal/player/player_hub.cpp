@@ -9,6 +9,7 @@
 #include "steal/creatures/spawner.h"
 #include "steal/economy.h"
 #include "steal/player/path_arrow.h"
+#include "steal/player/third_person_controller.h"
 
 namespace blorvik {
 namespace {
@@ -78,7 +79,10 @@ void MainPlayerRef::showCoinEffect() {
 }
 
 void MainPlayerRef::switchFlying(float ypos) const {
-    node().require<CharacterController>().setCentre({0, ypos, 0});
+    auto& capsule = node().require<CharacterController>();
+    // The ground test follows the capsule's foot, or a rider would count as falling, ever faster.
+    if (auto* walker = node().get<ThirdPersonController>()) walker->GroundedOffset += capsule.centre().y - ypos;
+    capsule.setCentre({0, ypos, 0});
     node().require<Animator>().setBool("Flying", true);
 }
 

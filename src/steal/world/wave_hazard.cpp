@@ -39,9 +39,8 @@ void WaterWavesHandler::StartWave(Node& wave, float duration) {
         wave.setPosition({wave.position().x, wave.position().y, blend(from, to, progress)});
     };
     place(0);
-    tweenProgress(wave, duration, place).ease(Ease::Linear).onComplete({this, [this, &wave, duration] {
-                                                                            StartWave(wave, duration);
-                                                                        }});
+    const auto again = [this, &wave, duration] { StartWave(wave, duration); };
+    tweenProgress(wave, duration, place).ease(Ease::Linear).onComplete({this, again});
 }
 
 }  // namespace blorvik

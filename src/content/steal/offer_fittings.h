@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "content/models/creatures/creature_kinds.h"
+#include "content/steal/layout.h"
+
+// What the steal world's offers are dressed with.
+namespace blorvik {
+
+class BlorvikCharacter;
+class MeshRenderer;
+
+struct OfferSign {
+    std::string title;
+    std::string note;  ///< What the player gets.
+    Color color;
+    bool forAd = true;  ///< Wears the tag that every ad offer has.
+    float height = 3.9F;
+    float setBack = 1.6F;  ///< Metres behind the offer.
+};
+
+/// A billboard behind the origin of `parent`, facing its +Z.
+Node& addOfferSign(Node& parent, const OfferSign& sign);
+/// Stars that rise around an offer.
+Node& addSparkles(Node& parent, Color color);
+/// A child that shows a model from near enough to matter.
+MeshRenderer& addAttraction(Node& parent, std::string name, ModelFunction model, const Place& place = {});
+/// A trigger for the player alone.
+void addPadZone(Node& node, Vec3 size);
+
+/// The creature, or in the cars mode the car.
+const CreatureKind& prizeOfMode(std::string_view creature, std::string_view car);
+/// A collectible that stands on a pedestal at the origin of `stand`.
+BlorvikCharacter& addPrize(Node& stand, const CreatureKind& kind);
+/// "Earns $450 a second".
+std::string earningsOf(const CreatureKind& kind);
+
+}  // namespace blorvik

@@ -1,0 +1,271 @@
+// What the player can win or buy around the steal world.
+
+#include "content/models/kit/scenery.h"
+#include "content/models/props/fair.h"
+#include "content/models/props/park.h"
+#include "content/steal/fittings.h"
+#include "content/steal/offer_fittings.h"
+#include "content/steal/steal_world.h"
+#include "content/ui/motion.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/graph.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/effects.h"
+#include "engine/render/mesh_renderer.h"
+#include "steal/base/golden_base.h"
+#include "steal/base/player_base.h"
+#include "steal/creatures/creature.h"
+#include "steal/grants.h"
+#include "steal/player/player_hub.h"
+#include "steal/world/effects.h"
+#include "steal/world/lucky_box.h"
+#include "steal/world/pads.h"
+#include "steal/world/speed_shop.h"
+
+namespace blorvik {
+namespace {
+
+using namespace layout;
+using namespace palette;
+using Channel = Clip::Channel;
+
+constexpr Vec3 kPadSize{2.4, 3, 2.4};
+constexpr Material kGoldMaterial{.tint = rgb(0xffc933), .recolor = 1, .gloss = 1, .metal = 1};
+
+/// The creature and the car that share a pedestal, for the modes of each.
+struct Prize {
+    const char* creature;
+    const char* car;
+};
+
+constexpr Prize kDisplayed[kRewardedDisplays.size()]{{"Glimmoth", "Turbonk"}, {"Rexolo", "Vroomlet"}};
+constexpr Prize kRewarded[kRewardCreatures.size()]{{"Starlump", "Beepo"}, {"Drakkle", "Chonk"}};
+constexpr Prize kGranted{"Kingorb", "Turbonk"};
+constexpr Prize kInLuckyBox[]{{"Zapplet", "Zoomba"},    {"Noodlox", "Chonk"},    {"Krabbit", "Beepo"},
+                              {"Starlump", "Vroomlet"}, {"Glimmoth", "Turbonk"}, {"Kingorb", "Puttle"}};
+
+/// Where the offers go: the scene's node for them, and the scenery for what stays when they are taken.
+struct Fair {
+    StealWorld& world;
+    Node& root;
+    Scenery& ground;
+
+    Node& add(std::string name, const Spot& spot) const { return addChild(root, std::move(name), spot.place()); }
+
+    void addPedestal(const Spot& spot, Color color) const {
+        ground.build([color](Model& m) { props::addPedestal(m, color); }, spot.place());
+    }
+
+    void addRing(const Spot& spot, Color color) const {
+        ground.build([color](Model& m) { props::addFloorRing(m, 1.45, color); }, spot.place());
+    }
+};
+
+/// The sign and the sparkles of a creature on offer, which go when it is won.
+Node& addPrizeSign(Node& stand, const CreatureKind& kind, Color color) {
+    std::string title = kind.name;
+    std::ranges::transform(title, title.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    Node& marks = stand.addChild("OnOffer");
+    addOfferSign(marks, {title, earningsOf(kind), color});
+    addSparkles(marks, color);
+    return marks;
+}
+
+void addSpeedShop(const Fair& fair) {
+    Node& shop = fair.add("SpeedShop", kSpeedShop);
+    addPadZone(shop, kPadSize);
+    shop.add<BUySeeds>();
+    fair.addRing(kSpeedShop, kOrange);
+    addAttraction(shop, "Stall", props::speedStall, {.at = {0, 0, -1.7}}).isStatic = true;
+    addOfferSign(shop, {"SPEED SHOP", "Walk faster, for good!", kTeal, false, 4.1F, 2.6F});
+    MeshRenderer& sneaker = addAttraction(shop, "Sneaker", props::wingedSneaker, {.at = {0, 5, -2.6}});
+    sneaker.material.castsShadows = false;
+    sneaker.node().add<moveObstacle>().speed = 50;
+}
+
+void addGalaxyPad(const Fair& fair) {
+    Node& pad = fair.add("GalaxyPad", kGalaxyPad);
+    addPadZone(pad, kPadSize);
+    pad.add<GalaxyModeONReward>();
+    fair.addRing(kGalaxyPad, kPlum);
+    addSparkles(pad, kLilac);
+    addOfferSign(pad, {"GALAXY WORLD", "Play among the stars", kNavy, true, 4.6F, 2});
+
+    Node& portal = addAttraction(pad, "Portal", props::starPortal, {.at = {0, 0, -1.7}}).node();
+    portal.require("Swirl").add<Sway>(SwayStyle{.spin = 40});
+    auto& glow = portal.add<GlowRuntimeController>();
+    glow.glowColor = kMagenta;
+    glow.pulseMax = 1.2F;
+}
+
+void addDisplays(const Fair& fair) {
+    Node& displays = fair.root.addChild("Displays");
+    auto& chooser = displays.add<ENVRewardedStuff>();
+    chooser.RewardedBlorvikCharacters = displays.addChild("CreatureDisplays").setActive(false);
+    chooser.RewardedBlorvikCar = displays.addChild("CarDisplays").setActive(false);
+
+    const auto addDisplay = [](Node& set, const Spot& spot, const CreatureKind& kind) {
+        // The name is part of a stored key.
+        Node& display = addChild(set, fmt::format("{}Display", kind.name), spot.place());
+        addPrizeSign(display, kind, kMagenta);
+        BlorvikCharacter& creature = addPrize(display, kind);
+        creature.GetViaGrant = true;
+        creature.IsStealAble = false;
+        creature.node().add<CheckIsBoughtViaRewarded>().audio = kind.voice();
+    };
+    for (std::size_t i = 0; i < kRewardedDisplays.size(); ++i) {
+        fair.addPedestal(kRewardedDisplays[i], kMagenta);
+        addDisplay(*chooser.RewardedBlorvikCharacters, kRewardedDisplays[i], creatureKind(kDisplayed[i].creature));
+        addDisplay(*chooser.RewardedBlorvikCar, kRewardedDisplays[i], creatureKind(kDisplayed[i].car));
+    }
+}
+
+/// One that walks home by itself once it is won.
+BlorvikCharacter& addWalkingPrize(const Fair& fair, std::string name, const Spot& spot, const Prize& prize, Color color) {
+    const CreatureKind& kind = prizeOfMode(prize.creature, prize.car);
+    Node& stand = fair.add(std::move(name), spot);
+    fair.addPedestal(spot, color);
+    BlorvikCharacter& creature = addPrize(stand, kind);
+    creature.IsStealAble = false;
+    creature.partical = addPrizeSign(stand, kind, color);
+    return creature;
+}
+
+void addWalkingPrizes(const Fair& fair) {
+    for (std::size_t i = 0; i < kRewardCreatures.size(); ++i) {
+        const std::string name = fmt::format("RewardCreature {}", i);
+        addWalkingPrize(fair, name, kRewardCreatures[i], kRewarded[i], kBlue).GetViaRewarded = true;
+    }
+    BlorvikCharacter& granted = addWalkingPrize(fair, "GrantCreature", kGrantCreature, kGranted, kRed);
+    granted.GetViaGrant = true;
+    granted.node().add<GrantPad>().kind = GrantKind::UnlockPendingCharacter;
+}
+
+AnimGraphPtr hoverboardGraph() {
+    const auto gliding = [](const char* name, float flames, float lean) {
+        return Clip(name, 0.3F)
+            .looped()
+            .wave(Channel::Scale, "Flames", {1, 1, flames}, {0, 0, 0.2F * flames}, 2)
+            .wave(Channel::Turn, "Deck", {lean, 0, 0}, Vec3{0});
+    };
+    return makeAnimGraph({.layers = {{.states = {{"Idle", gliding("Idle", 0.4F, 0)}, {"Fly", gliding("Fly", 1.6F, -4)}},
+                                      .transitions = {{"Idle", "Fly", {isAbove("Speed", 1)}},
+                                                      {"Fly", "Idle", {isBelow("Speed", 1)}}}}}});
+}
+
+void addHoveringRide(const Fair& fair) {
+    Node& pad = fair.add("HoveringRide", kHoveringRide);
+    addPadZone(pad, kPadSize);
+    fair.addPedestal(kHoveringRide, kTeal);
+
+    auto& ride = pad.add<HoveringItem>();
+    ride.particals = pad.addChild("OnOffer");
+    addOfferSign(*ride.particals, {"HOVERBOARD", "Hop on and glide!", kTeal});
+    addSparkles(*ride.particals, kMint);
+
+    const Place tilted{.at = {0, 1.3, 0}, .turn = {-28, 0, 0}};
+    ride.target = addAttraction(pad, "Hoverboard", props::hoverboard, tilted).node();
+    ride.anim = ride.target->add<Animator>();
+    ride.anim->setGraph(hoverboardGraph());
+    ride.playerypos = 0.45F;
+    ride.target->add<ParticleEmitter>(ParticleStyle{.shape = Shape::Star,
+                                                    .colors = {kMint, kYellow, kPink},
+                                                    .rate = 14,
+                                                    .lifetime = {0.4F, 0.7F},
+                                                    .size = {0.14F, 0.24F},
+                                                    .endScale = 0.2F,
+                                                    .speed = {0, 0.3F},
+                                                    .area = {1, 0, 1.6},
+                                                    .gravity = 2});
+}
+
+/// Confetti and a jingle, which put themselves away.
+Node& addFanfare(Node& parent, Sound jingle) {
+    constexpr float kSeconds = 3;
+    Node& fanfare = parent.addChild("Fanfare", kUp).setActive(false);
+    fanfare.add<ParticleEmitter>(ParticleStyle{.shape = Shape::Square,
+                                               .colors = {kYellow, kPink, kSky, kLime, kWhite},
+                                               .burst = 70,
+                                               .lifetime = {1.6F, 2.6F},
+                                               .size = {0.12F, 0.2F},
+                                               .speed = {4, 9},
+                                               .spread = 50,
+                                               .gravity = 6,
+                                               .drag = 1.6F,
+                                               .spin = 300,
+                                               .tumbles = true});
+    fanfare.add<SoundCue>().clip = jingle;
+    auto& player = fanfare.add<ClipPlayer>();
+    player.setClips({Clip("Fanfare", kSeconds).event(kSeconds, "SwitchOff")});
+    player.playOnEnable = "Fanfare";
+    auto& switcher = fanfare.add<AutoDisableGameObjectonAnimation>();
+    player.on("SwitchOff", {switcher, [&switcher](AnimEvent) { switcher.SwitchOff(); }});
+    return fanfare;
+}
+
+void addLuckyBox(const Fair& fair, const Spot& spot) {
+    std::vector<Ref<LuckyBox>>& boxes = fair.world.player.hub->LuckyBoxes;
+    Node& node = fair.add(fmt::format("LuckyBox {}", boxes.size()), spot);
+    addPadZone(node, kPadSize + Vec3{0.4F});
+    fair.addPedestal(spot, kGold);
+
+    auto& lucky = node.add<LuckyBox>();
+    boxes.emplace_back(lucky);
+    lucky.box = addAttraction(node, "Present", props::luckyBox, {.at = kUp * props::kPedestalHeight}).node();
+    lucky.box->setLayer(kPropLayer).add<BoxCollider>(Vec3{1.1, 2, 1.1}, kUp).shapesNavMesh = false;
+    lucky.animator = lucky.box->add<Animator>();
+    lucky.animator->setGraph(makeClipGraph({Clip("Fidget", 1.6F)
+                                                .looped()
+                                                .wave(Channel::Turn, "Box", Vec3{0}, {0, 10, 4})
+                                                .wave(Channel::Scale, "Box", Vec3{1}, {-0.04, 0.07, -0.04}, 2)
+                                                .wave(Channel::Move, "Lid", {0, 0.06, 0}, {0, 0.06, 0}, 2, -0.1F)}));
+    lucky.fanfare = addFanfare(node, Sound{"steal/lucky_box"});
+    for (const Prize& prize : kInLuckyBox) {
+        lucky.blorvikCharacters.emplace_back(addPrize(node, prizeOfMode(prize.creature, prize.car)).node().setActive(false));
+    }
+
+    auto& pad = node.add<GrantPad>();
+    pad.kind = GrantKind::LuckyBox;
+    pad.stand = addOfferSign(node, {"LUCKY BOX", "Who is hiding inside?", kOrange, true, 3.2F});
+}
+
+void addGoldenBase(const Fair& fair) {
+    for (Node* part : fair.world.base.gildable) {
+        auto& gilder = part->add<MakeItGolden>();
+        gilder.goldenMaterial = kGoldMaterial;
+        fair.world.player.base->BasesParts.emplace_back(gilder);
+    }
+
+    Node& node = fair.add("GoldenBasePad", kGoldenBasePad);
+    addPadZone(node, kPadSize);
+    fair.addPedestal(kGoldenBasePad, kGold);
+    auto& pad = node.add<GrantPad>();
+    pad.kind = GrantKind::GoldenBase;
+    pad.stand = node.addChild("OnOffer");
+    pad.fanfare = addFanfare(node, Sound{"steal/golden"});
+    addOfferSign(*pad.stand, {"GOLDEN BASE", "Turn your base to gold", kWine, true, 3.5F});
+    addSparkles(*pad.stand, kYellow);
+    MeshRenderer& house = addAttraction(*pad.stand, "House", props::toyHouse, {.at = kUp * 0.6F, .scale = Vec3{0.85F}});
+    house.material = kGoldMaterial;
+    house.node().add<moveObstacle>().speed = 35;
+}
+
+}  // namespace
+
+void addOffers(StealWorld& world) {
+    Node& root = world.root.addChild("Attractions");
+    Scenery ground(root, "Pedestals");
+    ground.material.castsShadows = false;
+    const Fair fair{world, root, ground};
+    addSpeedShop(fair);
+    addGalaxyPad(fair);
+    addDisplays(fair);
+    addWalkingPrizes(fair);
+    addHoveringRide(fair);
+    for (const Spot& spot : kLuckyBoxes) addLuckyBox(fair, spot);
+    addGoldenBase(fair);
+    makeProps(ground.finish(100));
+}
+
+}  // namespace blorvik
