@@ -61,6 +61,7 @@ inline constexpr float kAvenueHalfWidth = 3.9F;
 inline constexpr float kForecourtZ = -12.5F;
 inline constexpr Spot kSpeedShop{{13.5, 0, -18}, 0};  ///< Room for a stall 5 m wide behind it.
 inline constexpr Spot kSpinnerPad{{21, 0, -18}, 0};   ///< The same.
+inline constexpr Spot kGoldenBasePad{{-11.8, 0, -18}, 0};
 inline constexpr Plot kRewardGarden{{{-21, 0, -17}}, {14, 13}};
 
 // The plaza is a paved disc around a fountain. Each of its spots has 2 m of room all round.

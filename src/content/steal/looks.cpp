@@ -67,7 +67,8 @@ Sky nightSky() {
 }
 
 Node& addNight(StealWorld& world) {
-    SunLight& moon = addSun(world.root, "Nightlight", {48, 200}, {{.2, .25, .34}, {.36, .42, .66}, {.3, .3, .5}, {.3, .4, .7}});
+    SunLight& moon =
+        addSun(world.root, "Nightlight", {48, 200}, {{.2, .25, .34}, {.36, .42, .66}, {.3, .3, .5}, {.3, .4, .7}});
     Node& night = addCompany(moon);
     for (Vec3 foot : world.environment.lampPosts) {
         Node& lamp = night.addChild("Lamp", foot + props::kLampLight);
@@ -105,7 +106,8 @@ Sky galaxySky() {
 }
 
 SunLight& addGalaxy(Node& root) {
-    SunLight& star = addSun(root, "GalaxyLight", {50, -30}, {{.42, .26, .36}, {.52, .4, .86}, {.36, .46, .72}, {.55, .3, .8}});
+    SunLight& star =
+        addSun(root, "GalaxyLight", {50, -30}, {{.42, .26, .36}, {.52, .4, .86}, {.36, .46, .72}, {.55, .3, .8}});
     Node& galaxy = addCompany(star);
 
     Scenery crystals = makeDressing(galaxy);
@@ -129,7 +131,8 @@ SunLight& addGalaxy(Node& root) {
 
     Node& orbit = galaxy.addChild("Orbit", kPlaza + kUp * 10.5F);
     orbit.add<moveObstacle>().speed = 14;
-    addModel(addChild(orbit, "Saucer", {.at = {13, 0, 0}, .turn = {0, 0, 12}}), props::flyingSaucer, {.castsShadows = false});
+    addModel(addChild(orbit, "Saucer", {.at = {13, 0, 0}, .turn = {0, 0, 12}}), props::flyingSaucer,
+             {.castsShadows = false});
     return star;
 }
 
@@ -153,7 +156,8 @@ Node& addStardust(Node& player) {
 /// Hangs a flat picture in the sky, `radius` degrees across.
 void hangInSky(Model& m, ModelFunction picture, float yaw, float elevation, float radius) {
     m.group({.turn = {-elevation, yaw, 0}}, [&] {
-        m.group({.at = kForward, .turn = {0, 180, 0}, .scale = Vec3{std::tan(glm::radians(radius))}}, [&] { picture(m); });
+        m.group({.at = kForward, .turn = {0, 180, 0}, .scale = Vec3{std::tan(glm::radians(radius))}},
+                [&] { picture(m); });
     });
 }
 
@@ -183,7 +187,8 @@ void flockOfBats(Model& m) {
 }
 
 Node& addHalloween(Node& root) {
-    SunLight& dusk = addSun(root, "Halloween", {36, 150}, {{.55, .32, .12}, {.6, .48, .72}, {.6, .42, .46}, {.55, .3, .3}});
+    SunLight& dusk =
+        addSun(root, "Halloween", {36, 150}, {{.55, .32, .12}, {.6, .48, .72}, {.6, .42, .46}, {.55, .3, .3}});
     Node& stuff = addCompany(dusk);
 
     Scenery lawns = makeDressing(stuff);
@@ -219,12 +224,14 @@ void addPaddock(Node& root) {
         constexpr ModelFunction kThings[]{props::trafficCone, props::chequeredFlag, props::tyreStack};
         paddock.add(index < 2 ? props::tyreStack : kThings[index % 3], place);
     });
-    paddock.build([](Model& m) {
-        for (int square = 0; square < 24; ++square) {
-            const int column = square / 2, row = square % 2;
-            m.box({.6, .02, .6}, (column + row) % 2 ? kWhite : kInk, {.at = {.6 * column - 3.3, .06, .6 * row}});
-        }
-    }, {.at = kForward * (kForecourtZ + 2)});
+    paddock.build(
+        [](Model& m) {
+            for (int square = 0; square < 24; ++square) {
+                const int column = square / 2, row = square % 2;
+                m.box({.6, .02, .6}, (column + row) % 2 ? kWhite : kInk, {.at = {.6 * column - 3.3, .06, .6 * row}});
+            }
+        },
+        {.at = kForward * (kForecourtZ + 2)});
     paddock.finish(1000);
 }
 

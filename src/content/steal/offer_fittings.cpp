@@ -18,7 +18,8 @@ namespace {
 using namespace palette;
 
 constexpr float kSignScale = 0.8F;
-constexpr float kSeenWithin = 52;  ///< Metres from the camera: the plaza is left out of the view from the player's base.
+constexpr float kSeenWithin =
+    52;  ///< Metres from the camera: the plaza is left out of the view from the player's base.
 
 void addLettering(Node& board, std::string_view text, Vec3 at, Vec2 size, Color color) {
     Label3D& label = addSignText(board, text, {.at = at}, size, color);

@@ -1,8 +1,10 @@
-// The HUD's side of the offers: the speed shop's window, the ad break and the burst of cash.
+// The HUD's side of the offers: the speed shop's window, the wheel, the ad break and the burst of cash.
 
+#include "content/rewards/wheel_window.h"
 #include "content/steal/steal_world.h"
 #include "content/ui/shared_panels.h"
 #include "frontend/menu/small_panels.h"
+#include "frontend/rewards/spin_wheel.h"
 #include "steal/audio_manager.h"
 #include "steal/economy.h"
 #include "steal/entitlements.h"
@@ -61,11 +63,14 @@ void addSpeedItem(Node& row, const SpeedItem& item) {
 }
 
 void addSpeedShopWindow(Node& screen, GamePlayPannel& panel) {
-    const Dialog dialog = addDialog(screen, "SpeedShopWindow", {.title = "SPEED SHOP", .size = {720, 450}, .color = kTeal});
+    const Dialog dialog =
+        addDialog(screen, "SpeedShopWindow", {.title = "SPEED SHOP", .size = {720, 450}, .color = kTeal});
     dialog.close->onClick.wire(panel, &GamePlayPannel::closeSpeedShop);
     Node& row = addRow(dialog.body, "Items", pinned(anchor::kTop, {0, 0}, {660, 290}), 16);
     for (const SpeedItem& item : kSpeedItems) addSpeedItem(row, item);
-    addParagraph(dialog.body, "Speed", "", pinned(anchor::kBottomLeft, {0, 4}, {400, 52}), 28).node().add<SpeedReading>();
+    addParagraph(dialog.body, "Speed", "", pinned(anchor::kBottomLeft, {0, 4}, {400, 52}), 28)
+        .node()
+        .add<SpeedReading>();
     addMoneyDisplay(dialog.body, pinned(anchor::kBottomRight, {-4, 2}, {230, 54}));
     panel.SPEEDUPGRADEShope = dialog.root;
 }
@@ -82,8 +87,8 @@ void addBreakNotice(REMOVEADSpANNEL& adBreak, HandlePannels& popups) {
 }
 
 void addBreakReward(Node& adBreak, HandlePannels& popups) {
-    const Dialog dialog =
-        addDialog(adBreak, "AdBreakReward", {.title = "BONUS CASH", .size = {760, 430}, .color = kPurple, .besideAd = true});
+    const Dialog dialog = addDialog(adBreak, "AdBreakReward",
+                                    {.title = "BONUS CASH", .size = {760, 430}, .color = kPurple, .besideAd = true});
     popups.rewardcoinspopup = dialog.root;
     auto& reward = dialog.root.add<GetMoneyonReaward>();
     reward.normalBackground = raisedBox(kSand);
@@ -111,9 +116,9 @@ void addBreakReward(Node& adBreak, HandlePannels& popups) {
     for (Button* button : {&once, &thrice, dialog.close}) button->onClick.wire(hides(adBreak));
 }
 
-void addAdBreak(StealWorld::Hud& hud) {
+void addAdBreak(Node& root, StealWorld::Hud& hud) {
     // Above every other window, since it comes unasked.
-    Node& node = addGroup(addScreen(*hud.screen->parent(), "AdBreakScreen", 2), "AdBreak").setActive(false);
+    Node& node = addGroup(addScreen(root, "AdBreakScreen", 2), "AdBreak").setActive(false);
     hud.manager->REMOVEADSpANNEL = node.add<REMOVEADSpANNEL>();
     auto& popups = node.add<HandlePannels>();
     addBreakNotice(*hud.manager->REMOVEADSpANNEL, popups);
@@ -146,7 +151,8 @@ void addCashBurst(Node& coinEffect) {
 
 void addOfferWindows(StealWorld& world) {
     addSpeedShopWindow(*world.hud.screen, *world.hud.panel);
-    addAdBreak(world.hud);
+    world.hud.manager->SpinWheelController = addWheelWindow(*world.hud.screen);
+    addAdBreak(world.root, world.hud);
     addCashBurst(*world.player.hub->coinseffect);
 }
 

@@ -28,6 +28,10 @@ void buildStealScene(Node& root) {
     addHud(world);
     addRivals(world);
     addWeapons(world);
+    addAttractions(world);
+    addDares(world);
+    addOfferWindows(world);
+    addLooks(world);
 }
 
 }  // namespace blorvik

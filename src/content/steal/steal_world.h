@@ -68,5 +68,9 @@ void addPlayer(StealWorld& world);
 void addHud(StealWorld& world);
 void addRivals(StealWorld& world);
 void addWeapons(StealWorld& world);
+void addAttractions(StealWorld& world);
+void addDares(StealWorld& world);
+void addOfferWindows(StealWorld& world);
+void addLooks(StealWorld& world);
 
 }  // namespace blorvik

@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "steal/audio_manager.h"
+#include "steal/player/player_hub.h"
 
 namespace blorvik {
 namespace {
@@ -75,6 +77,11 @@ void RandomGlowingRGB::apply(float hue) {
 
 void moveObstacle::onUpdate() {
     node().setLocalRotation(glm::normalize(node().localRotation() * rotationAbout(kUp, speed * deltaTime())));
+}
+
+void SoundCue::onEnable() {
+    const MainPlayerRef* player = MainPlayerRef::Instance;
+    if (!player || glm::distance(player->node().position(), node().position()) <= heardWithin) playSound(clip);
 }
 
 void getcamref::onEnable() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound.h"
 #include "engine/scene/node.h"
 
 // Small things that keep the steal world moving and shining.
@@ -63,6 +64,16 @@ private:
 
 /// Points its node's look-at constraint at the main camera.
 class getcamref : public Component {
+private:
+    void onEnable() override;
+};
+
+/// Plays a sound effect each time its node is shown.
+class SoundCue : public Component {
+public:
+    Sound clip;
+    float heardWithin = kInfinity;  ///< Metres from the player.
+
 private:
     void onEnable() override;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
+#include "frontend/rewards/spin_wheel.h"
 #include "services/ads/placements.h"
 #include "steal/audio_manager.h"
 #include "steal/creatures/creature.h"
@@ -60,6 +61,16 @@ void RewardedPad::request() {
 void RewardedPad::reward() {
     setShown(hud().RewardAdButton, false);
     give();
+}
+
+void ActiveSpinner::onPlayerEnter(Collider& /*player*/) {
+    if (!std::exchange(once, true)) setShown(GamePlayUIManager::Instance->SpinWheelController, true);
+}
+
+void ActiveSpinner::onPlayerExit() {
+    setShown(GamePlayUIManager::Instance->SpinWheelController, false);
+    hideMediumRectangles();
+    once = false;
 }
 
 void ENVRewardedStuff::onEnable() {
@@ -150,8 +161,11 @@ void HoveringItem::give() {
 
 void VIPSafSafeArea::onPlayerEnter(Collider& /*player*/) {
     Image& fill = emptiedGateFill();
-    tweenProgress(fill, kGateWaitSeconds, [&fill](float progress) { fill.setFill(progress); })
-        .onComplete({this, [this] { showRewardedAd({this, &VIPSafSafeArea::open}); }});
+    tweenProgress(fill, kGateWaitSeconds, [&fill](float progress) {
+        fill.setFill(progress);
+    }).onComplete({this, [this] {
+                       showRewardedAd({this, &VIPSafSafeArea::open});
+                   }});
 }
 
 void VIPSafSafeArea::onPlayerExit() {
@@ -182,6 +196,7 @@ void GrantPad::give() {
     }
     if (auto* creature = node().get<BlorvikCharacter>()) PlayerPrefManager::Instance->SelectPendingCharacter(*creature);
     ApplyGrant(kind);
+    setShown(fanfare, true);
     close();
 }
 

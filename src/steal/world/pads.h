@@ -34,6 +34,15 @@ private:
     void reward();
 };
 
+/// Opens the spin wheel while the player stands on it.
+class ActiveSpinner : public Pad {
+private:
+    void onPlayerEnter(Collider& player) override;
+    void onPlayerExit() override;
+
+    bool once = false;
+};
+
 /// Shows the displays that suit the mode: cars or creatures.
 class ENVRewardedStuff : public Component {
 public:
@@ -74,7 +83,7 @@ class HoveringItem : public RewardedPad {
 public:
     Ref<Node> target;  ///< The ride itself; this node if there is none.
     bool isriding = false;
-    Vec3 pos{0};       ///< On the player's model, like `rotation`.
+    Vec3 pos{0};  ///< On the player's model, like `rotation`.
     Vec3 rotation{0};
     float hoverAmplitude = 0.25F;
     float hoverFrequency = 1.5F;  ///< Radians a second.
@@ -104,7 +113,8 @@ private:
 class GrantPad : public RewardedPad {
 public:
     GrantKind kind{};
-    Ref<Node> stand;  ///< Shows what is on offer, and goes when that is taken.
+    Ref<Node> stand;    ///< Shows what is on offer, and goes when that is taken.
+    Ref<Node> fanfare;  ///< Shown when it is taken here.
 
 private:
     void onUpdate() override;

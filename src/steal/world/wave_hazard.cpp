@@ -17,7 +17,8 @@ constexpr float kWashHomeSeconds = 1;
 void hiTWAVEpLAYER::onPlayerEnter(Collider& player) {
     playSound(&AudioManager::punch);
     playSound(&AudioManager::hitplayervoice);
-    if (const MainPlayerRef& hub = *MainPlayerRef::Instance; hub.HaveBlorvikChar()) hub.OnhandBlorvikchar->RestToDefault();
+    if (const MainPlayerRef& hub = *MainPlayerRef::Instance; hub.HaveBlorvikChar())
+        hub.OnhandBlorvikchar->RestToDefault();
 
     auto* hit = player.node().get<PlayerHitHandler>();
     if (!hit) return;

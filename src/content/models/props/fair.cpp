@@ -64,7 +64,8 @@ void speedStall(Model& m) {
         float x = -1.2F;
         for (Color drink : {kLime, kSky, kMagenta}) {
             m.lathe({{.14, 0}, {.26, .16}, {.22, .38}, {.08, .5}, {.1, .68}, {0, .68}}, glowing(glossy(drink), .6),
-                    {.at = {std::exchange(x, x + 1.2F), 1.14, -.3}}, 7);
+                    {.at = {x, 1.14, -.3}}, 7);
+            x += 1.2F;
         }
     });
 }
@@ -176,14 +177,16 @@ void royalArch(Model& m) {
         m.block({.7, 3.4, .7}, patterned(kCream, Pattern::Bricks), {.at = {kPillar, 1.7, 0}});
         for (float y : {.15, 3.4}) m.box({.9, .3, .9}, kGilt, {.at = {kPillar, y, 0}});
     });
-    m.extrusion({{-.8, 0}, {.8, 0}, {1, .9}, {.45, .5}, {0, 1.1}, {-.45, .5}, {-1, .9}}, .25, kGilt, {.at = {0, 5.6, 0}});
+    m.extrusion({{-.8, 0}, {.8, 0}, {1, .9}, {.45, .5}, {0, 1.1}, {-.45, .5}, {-1, .9}}, .25, kGilt,
+                {.at = {0, 5.6, 0}});
     m.extrusion(starOutline(4, .22, .15), .32, glowing(kRed, .6), {.at = {0, 5.92, 0}});
 }
 
 void royalGate(Model& m) {
     for (int i = -4; i <= 4; ++i) {
         const float top = 2.9F - .035F * static_cast<float>(i * i);
-        m.lathe({{.06, 0}, {.06, top}, {.14, top}, {0, top + .3F}}, kGilt, {.at = {.44F * static_cast<float>(i), 0, 0}}, 4);
+        m.lathe({{.06, 0}, {.06, top}, {.14, top}, {0, top + .3F}}, kGilt, {.at = {.44F * static_cast<float>(i), 0, 0}},
+                4);
     }
     for (float y : {.4, 2.1}) m.box({kGateWidth, .14, .14}, kGilt, {.at = {0, y, 0}});
     m.extrusion(rectangleOutline({.8, .66}, .14), .26, glowing(glossy(kPurple), .4), {.at = {0, 1.2, 0}});
@@ -192,9 +195,10 @@ void royalGate(Model& m) {
 }
 
 void addWave(Model& m, float width, Color color) {
-    const Outline curl{{-2, 0}, {.75, 0}, {.5, .7}, {.45, 1.4}, {.7, 1.8}, {1.1, 1.85}, {.7, 2.3},
-                       {0, 2.3}, {-.6, 1.7}, {-1.1, .7}};
-    m.extrusion(curl, width, glowing(glossy(fading(color.shaded(.75), blend(color, kIce, .4))), .35), {.turn = {0, -90, 0}});
+    const Outline curl{{-2, 0},     {.75, 0},  {.5, .7}, {.45, 1.4}, {.7, 1.8},
+                       {1.1, 1.85}, {.7, 2.3}, {0, 2.3}, {-.6, 1.7}, {-1.1, .7}};
+    m.extrusion(curl, width, glowing(glossy(fading(color.shaded(.75), blend(color, kIce, .4))), .35),
+                {.turn = {0, -90, 0}});
     addEyes(m, {.at = {.45, 1.15}, .size = .24, .lid = .25, .slant = 20, .skin = color.shaded(.6)});
     addMouth(m, {.at = {0, .6}, .width = .7, .lips = Lips::Grin});
     m.setSmoothness(.5);
@@ -220,7 +224,9 @@ void spitter(Model& m) {
     m.lathe({{.36, 0}, {.5, .48}, {.58, .48}, {.58, .66}, {.46, .66}}, kCoral, {}, 8);
     m.lathe({{.46, .62}, {0, .62}}, kCocoa, {}, 8);
     m.tube({{0, .6, 0}, {0, 1.05, -.14}, {0, 1.5, -.08}}, .09, .07, kGreen);
-    m.mirrored([&] { m.cushion(ovalOutline({.38, .15}, 7), .08, kGrass, {.at = {.36, .95, -.05}, .turn = {40, 0, 30}}); });
+    m.mirrored([&] {
+        m.cushion(ovalOutline({.38, .15}, 7), .08, kGrass, {.at = {.36, .95, -.05}, .turn = {40, 0, 30}});
+    });
     m.joint("Head", {0, 1.4, -.08}, [&] {
         m.ball(.4, glossy(kYellow), {.at = {0, 1.82, 0}});
         addEyes(m, {.at = {.17, 1.98}, .size = .1, .lid = .2, .slant = 15, .skin = kOrange});
@@ -243,7 +249,8 @@ void trafficCone(Model& m) {
 void tyreStack(Model& m) {
     float y = 0;
     for (Color color : {kCharcoal, kRed, kWhite}) {
-        m.lathe({{.5, 0}, {.64, .18}, {.5, .36}, {.3, .34}, {.3, .1}}, color, {.at = {0, std::exchange(y, y + .35F), 0}}, 8);
+        m.lathe({{.5, 0}, {.64, .18}, {.5, .36}, {.3, .34}, {.3, .1}}, color, {.at = {0, y, 0}}, 8);
+        y += .35F;
     }
 }
 

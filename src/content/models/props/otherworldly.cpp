@@ -65,8 +65,9 @@ void ghost(Model& m) {
 
 void bat(Model& m) {
     m.mirrored([&] {
-        m.extrusion({{0, -.25}, {.2, -.05}, {.36, -.16}, {.5, .04}, {.8, -.02}, {.5, .36}, {.14, .14}, {.12, .36}, {0, .22}},
-                    0, kInk, {.turn = {0, -20, 0}});
+        m.extrusion(
+            {{0, -.25}, {.2, -.05}, {.36, -.16}, {.5, .04}, {.8, -.02}, {.5, .36}, {.14, .14}, {.12, .36}, {0, .22}}, 0,
+            kInk, {.turn = {0, -20, 0}});
     });
 }
 
@@ -75,14 +76,16 @@ void addCrystals(Model& m, Color color) {
     const Outline shard{{.2, -.1}, {.32, 1.5}, {0, 2}};
     m.lathe(shard, paint, {}, 4);
     m.around(3, [&](int i) {
-        m.lathe(shard, paint, {.at = {0, 0, .25}, .turn = {30, 0, 0}, .scale = Vec3{.5F + .1F * static_cast<float>(i)}}, 4);
+        m.lathe(shard, paint, {.at = {0, 0, .25}, .turn = {30, 0, 0}, .scale = Vec3{.5F + .1F * static_cast<float>(i)}},
+                4);
     });
 }
 
 void addPlanet(Model& m, Color below, Color above, bool ringed) {
     m.lathe(arcOutline(Vec2{1}, -90, 90, 8), glowing(fading(below, above), .7), {}, 14);
     if (!ringed) return;
-    m.lathe({{1.3, 0}, {1.9, -.02}, {1.9, .02}, {1.3, 0}}, glowing(blend(above, kWhite, .5)), {.turn = {14, 0, 18}}, 18);
+    m.lathe({{1.3, 0}, {1.9, -.02}, {1.9, .02}, {1.3, 0}}, glowing(blend(above, kWhite, .5)), {.turn = {14, 0, 18}},
+            18);
 }
 
 void flyingSaucer(Model& m) {

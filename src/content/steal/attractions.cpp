@@ -9,7 +9,6 @@
 #include "content/ui/motion.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/graph.h"
-#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
@@ -84,6 +83,16 @@ void addSpeedShop(const Fair& fair) {
     sneaker.node().add<moveObstacle>().speed = 50;
 }
 
+void addSpinnerPad(const Fair& fair) {
+    Node& pad = fair.add("SpinnerPad", kSpinnerPad);
+    addPadZone(pad, kPadSize);
+    pad.add<ActiveSpinner>();
+    fair.addRing(kSpinnerPad, kPink);
+    addOfferSign(pad, {"LUCKY WHEEL", "Step up and spin for cash", kMagenta, false, 4.5F, 2.2F});
+    Node& wheel = addAttraction(pad, "PrizeWheel", props::prizeWheel, {.at = {0, 0, -1.9}}).node();
+    wheel.require("Wheel").add<Sway>(SwayStyle{.spin = -30});
+}
+
 void addGalaxyPad(const Fair& fair) {
     Node& pad = fair.add("GalaxyPad", kGalaxyPad);
     addPadZone(pad, kPadSize);
@@ -122,7 +131,8 @@ void addDisplays(const Fair& fair) {
 }
 
 /// One that walks home by itself once it is won.
-BlorvikCharacter& addWalkingPrize(const Fair& fair, std::string name, const Spot& spot, const Prize& prize, Color color) {
+BlorvikCharacter& addWalkingPrize(const Fair& fair, std::string name, const Spot& spot, const Prize& prize,
+                                  Color color) {
     const CreatureKind& kind = prizeOfMode(prize.creature, prize.car);
     Node& stand = fair.add(std::move(name), spot);
     fair.addPedestal(spot, color);
@@ -149,7 +159,7 @@ AnimGraphPtr hoverboardGraph() {
             .wave(Channel::Scale, "Flames", {1, 1, flames}, {0, 0, 0.2F * flames}, 2)
             .wave(Channel::Turn, "Deck", {lean, 0, 0}, Vec3{0});
     };
-    return makeAnimGraph({.layers = {{.states = {{"Idle", gliding("Idle", 0.4F, 0)}, {"Fly", gliding("Fly", 1.6F, -4)}},
+    return makeAnimGraph({.layers = {{.states = {stateOf(gliding("Idle", 0.4F, 0)), stateOf(gliding("Fly", 1.6F, -4))},
                                       .transitions = {{"Idle", "Fly", {isAbove("Speed", 1)}},
                                                       {"Fly", "Idle", {isBelow("Speed", 1)}}}}}});
 }
@@ -222,7 +232,8 @@ void addLuckyBox(const Fair& fair, const Spot& spot) {
                                                 .wave(Channel::Move, "Lid", {0, 0.06, 0}, {0, 0.06, 0}, 2, -0.1F)}));
     lucky.fanfare = addFanfare(node, Sound{"steal/lucky_box"});
     for (const Prize& prize : kInLuckyBox) {
-        lucky.blorvikCharacters.emplace_back(addPrize(node, prizeOfMode(prize.creature, prize.car)).node().setActive(false));
+        lucky.blorvikCharacters.emplace_back(
+            addPrize(node, prizeOfMode(prize.creature, prize.car)).node().setActive(false));
     }
 
     auto& pad = node.add<GrantPad>();
@@ -253,12 +264,13 @@ void addGoldenBase(const Fair& fair) {
 
 }  // namespace
 
-void addOffers(StealWorld& world) {
+void addAttractions(StealWorld& world) {
     Node& root = world.root.addChild("Attractions");
     Scenery ground(root, "Pedestals");
     ground.material.castsShadows = false;
     const Fair fair{world, root, ground};
     addSpeedShop(fair);
+    addSpinnerPad(fair);
     addGalaxyPad(fair);
     addDisplays(fair);
     addWalkingPrizes(fair);
