@@ -1,0 +1,347 @@
+#include <set>
+
+#include "content/steal/layout.h"
+#include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
+#include "frontend/characters/item_set.h"
+#include "steal/base/base_lock.h"
+#include "steal/player/weapons.h"
+#include "steal/world_mode.h"
+#include "support/rivals_fixture.h"
+
+namespace blorvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kCoarseFrame = 0.05F;
+
+class RivalsPlaythrough : public RivalsFixture {
+protected:
+    AIStealingSystem* robber() {
+        for (AIPlayer* rival : rivals()) {
+            if (thiefOf(*rival).isRobbingPlayer()) return &thiefOf(*rival);
+        }
+        return nullptr;
+    }
+
+    bool isInPlayerBase(const Node& node) {
+        const Vec3 fromGate = node.position() - layout::kPlayerBase.gate.at;
+        return std::abs(fromGate.x) < layout::kPlayerBase.size.x / 2 && fromGate.z < 0 &&
+               fromGate.z > -layout::kPlayerBase.size.y;
+    }
+
+    /// Pushes the joystick straight ahead, whatever is in the way.
+    void walkStraight(float yaw, float seconds) {
+        play.turnCameraTo(yaw);
+        h.keyDown(Hotkey::Up);
+        h.run(seconds);
+        h.keyUp(Hotkey::Up);
+        h.run(0.3F);
+    }
+
+    std::vector<std::string> weaponsInHand() {
+        std::vector<std::string> names;
+        for (Node* weapon : play.player().getInChildren<CharacterStuffHandler>()->Weapons) {
+            if (weapon->isActive()) names.push_back(weapon->name());
+        }
+        return names;
+    }
+};
+
+TEST_F(RivalsPlaythrough, AThiefWhoIsHitOnTheWayHomeGivesTheCreatureBack) {
+    stockBase(1);
+    play.startWithRivals();
+    const Ref<BlorvikCharacter> creature = play.inSlot(0);
+
+    ASSERT_TRUE(h.runUntil([&] { return robber(); }, 600, kCoarseFrame));
+    AIStealingSystem& thief = *robber();
+    keepOnly(*thief.AIPlayer);
+    EXPECT_EQ(thief.carried(), creature);
+    EXPECT_THAT(savedSlots(), IsEmpty());
+    EXPECT_TRUE(h.visible("StealingWarning"));
+    EXPECT_GT(h.played("steal/warning"), 0);
+
+    Node& rival = thief.AIPlayer->node();
+    const auto batHim = [&] {
+        if (distanceToPlayer(rival) < 1.8F) h.tap("Swing");
+        return !thief.carried();
+    };
+    ASSERT_TRUE(play.walkUntil([&] { return rival.position(); }, batHim));
+    EXPECT_GT(rival.position().y, 0.5F) << "the bat throws it into the air";
+    EXPECT_EQ(play.inSlot(0), creature);
+    EXPECT_FALSE(h.visible("StealingWarning"));
+    EXPECT_TRUE(h.runUntil([&] { return thief.agent->isOnMesh(); }, 1.5F));
+
+    h.kill();
+    h.launch();
+    play.start();
+    ASSERT_TRUE(play.inSlot(0));
+    EXPECT_TRUE(play.inSlot(0)->isOwned);
+}
+
+TEST_F(RivalsPlaythrough, TheLockedGateKeepsRivalsOutForNinetySeconds) {
+    stockBase(3);
+    play.startWithRivals();
+    ASSERT_TRUE(play.walkTo(layout::kPlayerBase.gate.toWorld({0, 0, -2})));
+    h.tap("LockBase");
+    const double lockedAt = gameTime();
+
+    // The player waits just inside, which draws every rival that passes to the gate.
+    ASSERT_TRUE(h.runUntil(
+        [&] { return std::ranges::any_of(rivals(), [&](AIPlayer* rival) { return isInPlayerBase(rival->node()); }); },
+        300, kCoarseFrame));
+    EXPECT_GE(gameTime() - lockedAt, 90);
+    EXPECT_LT(gameTime() - lockedAt, 93) << "somebody should have been waiting at the gate";
+    EXPECT_THAT(savedSlots(), ElementsAre(0, 1, 2));
+    EXPECT_TRUE(h.runUntil([&] { return robber(); }, 10));
+}
+
+TEST_F(RivalsPlaythrough, AnAdOpensARivalsBaseForAHundredSeconds) {
+    play.start();
+    AIBase& base = *rival(1).AIBase;
+    const layout::Spot gate = layout::kRivalBases[1].gate;
+    BlorvikCharacter& prize = display(1, 0);
+
+    ASSERT_TRUE(play.walkTo(gate.toWorld({0, 0, 1.5})));
+    walkStraight(gate.yaw + 180, 1);
+    EXPECT_TRUE(h.visible("BackToHome")) << "the bars should have kept the player out";
+    h.tap("UnlockBase");
+    h.leaveAd();
+    EXPECT_TRUE(base.isLocked());
+
+    h.waitForAds();
+    h.tap("UnlockBase");
+    h.watchAd();
+    const double openedAt = gameTime();
+    EXPECT_EQ(base.LeftovertimerText->text(), "Auto Lock IN: 100s");
+    EXPECT_FALSE(h.visible("UnlockBase"));
+    ASSERT_TRUE(play.steal(prize));
+    EXPECT_FALSE(h.visible("BackToHome"));
+
+    // The player lingers until the bars are back, and can still leave.
+    ASSERT_TRUE(h.runUntil([&] { return base.isLocked(); }, 100, kCoarseFrame));
+    EXPECT_NEAR(gameTime() - openedAt, 100, 0.2);
+    EXPECT_EQ(base.LeftovertimerText->text(), "");
+    ASSERT_TRUE(play.walkHome());
+    EXPECT_TRUE(h.visible("BackToHome"));
+    EXPECT_EQ(play.inSlot(0), &prize);
+    EXPECT_THAT(savedSlots(), ElementsAre(0));
+    EXPECT_FALSE(play.walkTo(gate.toWorld({0, 0, -2}), 0.5F, 12));
+    EXPECT_TRUE(h.canTap("UnlockBase"));
+}
+
+TEST_F(RivalsPlaythrough, ARivalsBlowSendsTheCarriedCreatureBack) {
+    play.startWithRivals();
+    BlorvikCharacter& creature = play.nearestOnAvenue();
+    const Vec3 pedestal = creature.node().position();
+    ASSERT_TRUE(play.steal(creature));
+    ASSERT_TRUE(play.walkTo(Vec3{0, 0, 2}));
+
+    ASSERT_TRUE(h.runUntil([&] { return !play.carried(); }, 120));
+    EXPECT_LT(glm::distance(creature.node().position(), pedestal), 0.01F);
+    EXPECT_TRUE(isStunned());
+    EXPECT_EQ(h.played("steal/punch"), 1);
+    EXPECT_TRUE(h.visible("Player/Bonk"));
+}
+
+TEST_F(RivalsPlaythrough, AWeaponWonWithAnAdStaysInTheBag) {
+    play.start();
+    EXPECT_THAT(weaponsInHand(), ElementsAre("Bat"));
+    bool strayRewardPaid = false;
+    hud().RewardAdButton->onClick.add(Action::unowned([&] { strayRewardPaid = true; }));
+
+    ASSERT_TRUE(play.walkTo(h.node("Pickup Axe")));
+    h.tap("RewardAd");
+    h.watchAd();
+    EXPECT_FALSE(strayRewardPaid);
+    EXPECT_FALSE(h.visible("RewardAd"));
+    EXPECT_THAT(weaponsInHand(), ElementsAre("Axe"));
+    h.run(0.5F);
+    EXPECT_FALSE(h.visible("RewardAd"));
+    EXPECT_FALSE(sceneGraph().root().find("Pickup Axe"));
+
+    h.kill();
+    h.launch();
+    play.start();
+    EXPECT_FALSE(h.visible("Pickup Axe"));
+    EXPECT_TRUE(h.visible("Pickup Spear"));
+    EXPECT_THAT(weaponsInHand(), ElementsAre("Axe"));
+    h.clearSounds();
+    h.tap("Bag");
+    h.run(0.5F);
+    EXPECT_TRUE(h.canTap("BagWindow/Axe"));
+    EXPECT_FALSE(h.canTap("BagWindow/Spear"));
+    h.tap("BagWindow/Bat");
+    EXPECT_THAT(weaponsInHand(), ElementsAre("Bat"));
+    EXPECT_EQ(h.played("steal/switch"), 1);
+}
+
+TEST(RivalsTuning, ANewPlayerHasPeaceAtFirstAndAnUnlockedBaseIsSoonRobbed) {
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        Harness h(seed);
+        StealPlay play{h};
+        kRemoveAds.set(1);
+        play.startWithRivals();
+        ASSERT_TRUE(play.steal(play.nearestOnAvenue()));
+        ASSERT_TRUE(play.walkHome());
+        EXPECT_EQ(h.logged("Player Hit!"), 0);
+        ASSERT_TRUE(play.inSlot(0));
+        EXPECT_TRUE(h.runUntil([&] { return !play.inSlot(0); }, 300, kCoarseFrame));
+    }
+}
+
+TEST_F(RivalsPlaythrough, ThePlayerGetsAwayFromAllFourRivalsTakingTurns) {
+    play.start();
+    ASSERT_TRUE(play.walkTo(Vec3{0, 0, 10}));
+    // The worst case: their blows are spread evenly over the ten seconds that each rests.
+    for (int i = 0; i < 4; ++i) {
+        release(i, play.player().position() + Vec3{0, 0, 0.8});
+        h.run(2.5F);
+    }
+    h.run(10);
+    ASSERT_GE(h.logged("Player Hit!"), 6);
+    EXPECT_TRUE(play.walkTo(layout::kPlayerStart.at, 0.5F, 20));
+}
+
+/// Half an hour in which the player steals, raids, sells, locks, swings and idles at random.
+class LongSession : public RivalsPlaythrough, public testing::WithParamInterface<WorldMode> {
+protected:
+    static constexpr float kLongestTheft = 150;  ///< Seconds: a walk there and back, and a wait behind the locked gate.
+    static constexpr float kLongestStandstill = 95;
+
+    struct Watch {
+        Vec3 lastPlace{0};
+        double movedAt = 0;
+        double idleAt = 0;  ///< When it last was not stealing.
+        double onMeshAt = 0;
+    };
+
+    void checkRival(AIPlayer& rival, Watch& watch) {
+        const AIStealingSystem& thief = thiefOf(rival);
+        const Vec3 place = rival.node().position();
+        const double now = gameTime();
+        if (glm::distance(place, watch.lastPlace) > 1 || distanceToPlayer(rival.node()) <= rival.chaseRadius) {
+            watch.lastPlace = place;
+            watch.movedAt = now;
+        }
+        if (!thief.IsStealing() && !thief.carried()) watch.idleAt = now;
+        if (thief.agent->isOnMesh()) watch.onMeshAt = now;
+        ASSERT_LT(now - watch.movedAt, kLongestStandstill) << rival.node().name() << " is stuck";
+        ASSERT_LT(now - watch.idleAt, kLongestTheft) << rival.node().name() << " never finishes its theft";
+        ASSERT_LT(now - watch.onMeshAt, 2) << rival.node().name() << " is off the mesh";
+        ASSERT_EQ(thief.BlorvikPickPos->childCount(), thief.carried() ? 1 : 0);
+        ASSERT_EQ(thief.BlorvikPickPos->getInChildren<BlorvikCharacter>(), thief.carried());
+    }
+
+    /// Whatever has once stood in a base is from then on in exactly one slot or pair of hands, unless it was sold.
+    void checkCreatures() {
+        std::vector<Node*> places;
+        for (Node* slot : playerBase()->BlorvikCharSlot) places.push_back(slot);
+        for (AIPlayer* rival : rivals()) {
+            places.insert(places.end(), rival->MyblorvikChar.begin(), rival->MyblorvikChar.end());
+            places.push_back(thiefOf(*rival).BlorvikPickPos);
+        }
+        std::set<const BlorvikCharacter*> found{play.carried()};
+        for (Node* place : places) {
+            if (!place->isActiveInHierarchy()) continue;
+            const auto held = place->getAllInChildren<BlorvikCharacter>();
+            ASSERT_LE(held.size(), 1U) << place->path();
+            if (held.empty()) continue;
+            found.insert(held[0]);
+            if (std::ranges::find(tracked_, held[0]) == tracked_.end()) tracked_.push_back(held[0]);
+        }
+        for (const BlorvikCharacter* creature : tracked_) {
+            ASSERT_TRUE(!creature || found.contains(creature) || creature->node().isDestroying())
+                << creature->node().path() << " is lost";
+        }
+        ASSERT_EQ(h.visible("StealingWarning"), robber() != nullptr);
+    }
+
+    void checkRecords() {
+        std::vector<int> occupied;
+        for (int i = 0; i < std::ssize(playerBase()->BlorvikCharSlot); ++i) {
+            if (play.inSlot(i)) occupied.push_back(i);
+        }
+        EXPECT_EQ(savedSlots(), occupied);
+    }
+
+    /// True once something has failed, which ends the walk or wait.
+    bool watch() {
+        if (gameTime() < nextCheck_) return false;
+        nextCheck_ = gameTime() + 0.25;
+        for (int i = 0; i < 4; ++i) checkRival(rival(i), watches_[i]);
+        checkCreatures();
+        return HasFailure();
+    }
+
+    void walkTo(const std::function<Vec3()>& goal, float within) {
+        const auto done = [&] { return watch() || glm::distance(play.player().position(), goal()) < within; };
+        std::ignore = play.walkUntil(goal, done, 20);
+    }
+    void walkTo(Vec3 goal) {
+        walkTo([goal] { return goal; }, 0.7F);
+    }
+    bool tapIfOffered(const char* button) {
+        const bool offered = h.canTap(button);
+        if (offered) h.tap(button);
+        return offered;
+    }
+    void fetch(Vec3 place) {
+        walkTo(place);
+        if (tapIfOffered("Steal")) walkTo(layout::kPlayerStart.at);
+    }
+
+    void doSomething() {
+        AIPlayer& other = rival(dice_.nextInt(0, 4));
+        switch (dice_.nextInt(0, 7)) {
+            case 0:
+                return fetch(play.nearestOnAvenue().node().position());
+            case 1:
+                walkTo(other.AIBase->node().toWorld({0, 0, 1.5}));
+                if (tapIfOffered("UnlockBase")) h.watchAd();
+                return fetch(other.MyblorvikChar[dice_.nextInt(0, 4)]->position());
+            case 2:
+                walkTo(playerBase()->BlorvikCharSlot[dice_.nextInt(0, 3)]->position());
+                std::ignore = tapIfOffered("Sell");
+                return;
+            case 3:
+                walkTo(layout::kPlayerBase.gate.at);
+                std::ignore = dice_.nextInt(0, 4) == 0 && tapIfOffered("LockBase");
+                return;
+            case 4:
+                std::ignore = h.runUntil([&] { return watch(); }, dice_.nextFloat(5, 60), kCoarseFrame);
+                return;
+            default:
+                Node& target = robber() ? robber()->AIPlayer->node() : other.node();
+                walkTo([&] { return target.position(); }, 1.2F);
+                h.tap("Swing");
+        }
+    }
+
+private:
+    RandomStream dice_{7};
+    std::array<Watch, 4> watches_;
+    std::vector<Ref<BlorvikCharacter>> tracked_;
+    double nextCheck_ = 0;
+};
+
+TEST_P(LongSession, NoRivalGetsStuckAndNoCreatureIsLostOrDoubled) {
+    kSelectedMode.set(static_cast<int>(GetParam()));
+    stockBase(8);
+    stockBaseWithCars(8);
+    play.startWithRivals();
+    while (gameTime() < 30 * 60 && !HasFailure()) {
+        doSomething();
+        checkRecords();
+    }
+    EXPECT_GT(h.played("steal/warning"), 10) << "too few thefts to prove anything";
+    EXPECT_GT(h.logged("AI hit while carrying"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LongSession, testing::Values(WorldMode::Day, WorldMode::Cars));
+
+}  // namespace
+}  // namespace blorvik
