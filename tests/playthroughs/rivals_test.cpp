@@ -297,8 +297,7 @@ protected:
     void doSomething() {
         AIPlayer& other = rival(dice_.nextInt(0, 4));
         switch (dice_.nextInt(0, 7)) {
-            case 0:
-                return fetch(play.nearestOnAvenue().node().position());
+            case 0: return fetch(play.nearestOnAvenue().node().position());
             case 1:
                 walkTo(other.AIBase->node().toWorld({0, 0, 1.5}));
                 if (tapIfOffered("UnlockBase")) h.watchAd();
@@ -311,9 +310,7 @@ protected:
                 walkTo(layout::kPlayerBase.gate.at);
                 std::ignore = dice_.nextInt(0, 4) == 0 && tapIfOffered("LockBase");
                 return;
-            case 4:
-                std::ignore = h.runUntil([&] { return watch(); }, dice_.nextFloat(5, 60), kCoarseFrame);
-                return;
+            case 4: std::ignore = h.runUntil([&] { return watch(); }, dice_.nextFloat(5, 60), kCoarseFrame); return;
             default:
                 Node& target = robber() ? robber()->AIPlayer->node() : other.node();
                 walkTo([&] { return target.position(); }, 1.2F);

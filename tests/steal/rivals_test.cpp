@@ -126,41 +126,27 @@ TEST_F(Rivals, CarryTheirLootIntoASlotEvenWhenTheirOwnBaseIsOpen) {
     EXPECT_THAT(savedSlots(), ElementsAre(0));
 }
 
-TEST_F(Rivals, StealOnlyWhileTheyHaveRoomAndARaidMakesRoom) {
+TEST_F(Rivals, HaveRoomAgainOnlyOnceWhatWasTakenFromThemHasANewHome) {
     AIStealingSystem& thief = release(1, kCarpet);
     BlorvikCharacter& prize = display(1, 0);
     rival(1).MyblorvikChar.resize(1);
-    rival(1).node().setPosition(kInPlayersGate);
-    h.run(0.1F);
-    EXPECT_FALSE(thief.IsStealing());
-
-    rival(1).node().setPosition(kCarpet);
+    const auto isTempted = [&] {
+        movePlayer(kFarAway);
+        for (const Vec3 place : {kCarpet, kInPlayersGate}) {
+            rival(1).node().setPosition(place);
+            h.run(0.1F);
+        }
+        return thief.IsStealing();
+    };
+    EXPECT_FALSE(isTempted());
     playerSteals(prize);
-    movePlayer(kFarAway);
-    rival(1).node().setPosition(kInPlayersGate);
-    ASSERT_TRUE(picksUp(thief));
+    EXPECT_FALSE(isTempted());
+    movePlayer(layout::kPlayerStart.at);
+    EXPECT_TRUE(isTempted());
+
     ASSERT_TRUE(finishes(thief));
     EXPECT_EQ(creature->node().parent(), rival(1).MyblorvikChar[0]);
     EXPECT_TRUE(creature->node().isActiveInHierarchy());
-}
-
-TEST_F(Rivals, DoNotHideACreatureThatCameBackToTheSlotTheyWereHeadingFor) {
-    AIStealingSystem& thief = release(1, kCarpet);
-    BlorvikCharacter& prize = display(1, 0);
-    display(1, 1);
-    BlorvikCharacter& other = display(1, 2);
-    rival(1).MyblorvikChar.resize(3);
-    playerSteals(prize);
-    movePlayer(kFarAway);
-    rival(1).node().setPosition(kInPlayersGate);
-    ASSERT_TRUE(picksUp(thief));
-
-    prize.RestToDefault();
-    playerSteals(other);
-    movePlayer(kFarAway);
-    ASSERT_TRUE(finishes(thief));
-    EXPECT_TRUE(prize.node().isActiveInHierarchy());
-    EXPECT_EQ(creature->node().parent(), rival(1).MyblorvikChar[2]);
 }
 
 TEST_F(Rivals, GiveUpWhenTheGateLocksBeforeTheyReachTheCreature) {
@@ -280,7 +266,7 @@ TEST_F(Rivals, TheBagSettlesOnAWeaponThatIsOwned) {
         {"owned", 2, {"Bat", "Spear"}, 2, {"Bat", "Spear"}},
         {"out of range", 99, {"Bat", "Chainsaw"}, 6, {"Bat", "Chainsaw"}},
         {"negative", -1, {"Bat"}, 0, {"Bat"}},
-        {"refused", 3, {"Axe", "Hammer"}, 1, {"Axe", "Hammer"}},
+        {"not owned", 3, {"Axe", "Hammer"}, 1, {"Axe", "Katana", "Hammer"}},
         {"nothing owned", 2, {}, 2, {"Spear"}},
     };
     auto& bag = h.the<PlayerBagInventory>();

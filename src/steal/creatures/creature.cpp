@@ -65,6 +65,7 @@ void BlorvikCharacter::onTriggerEnter(Collider& other) {
     const GamePlayPannel& panel = hud();
     for (Button* button : {panel.Steal, panel.Buy, panel.Sell, panel.Collect}) setShown(button, false);
 
+    offersSale_ = isAtPlayerBase;
     if (isAtPlayerBase) {
         offerButton(*panel.Sell, {this, &BlorvikCharacter::Sell});
         if (const BasedHandler* base = playerBase(); base && base->isPlayerBase) {
@@ -84,7 +85,7 @@ void BlorvikCharacter::onTriggerExit(Collider& other) {
     const GamePlayPannel& panel = hud();
     withdrawButton(*panel.Steal);
     setShown(panel.RewardAdButton, false);
-    if (isAtPlayerBase) {
+    if (offersSale_) {
         withdrawButton(*panel.Sell);
         withdrawButton(*panel.Collect);
     } else {

@@ -41,6 +41,7 @@ public:
     /// Sends it back to its default place, as when its carrier is hit.
     void RestToDefault();
     void UpdateDefaultParent(Node& newParent);
+    bool belongsTo(const Node& place) const { return defaultParent == &place; }
     /// Lets it walk to the player's base, if that has room.
     void AcquireViaGrant();
     /// Takes a prize off its stand and into the player's base. Without a free slot it waits there to be carried in.
@@ -83,6 +84,7 @@ private:
     Vec3 defaultPosition{0};
     Quat defaultRotation = kNoRotation;
     float moneyTimer = 0;
+    bool offersSale_ = false;  ///< In this visit of the player, during which a rival may take it.
     bool pendingBuy = false;
     std::vector<Ref<Node>> cachedPlayerSlots;
     Ref<Node> cachedBasePos;

@@ -29,11 +29,18 @@ void playBlow() {
     playSound(&AudioManager::hitplayervoice);
 }
 
-}  // namespace
-
+/// Display models that were never put on show do not fill a slot. A creature that is being carried off still does,
+/// for a blow would send it back.
 bool isVacant(const Node& slot) {
-    return !slot.isActive() || std::ranges::none_of(slot.children(), &Node::isActive);
+    const auto mayReturn = [&slot](const Node& node) {
+        const auto* creature = node.get<BlorvikCharacter>();
+        return creature && creature->belongsTo(slot);
+    };
+    return std::ranges::none_of(slot.children(), &Node::isActive) &&
+           !sceneGraph().root().findIf(mayReturn, Search::ActiveOnly);
 }
+
+}  // namespace
 
 void AIPlayer::onEnable() {
     const int model = selectedMode() == WorldMode::Cars ? 1 : 0;

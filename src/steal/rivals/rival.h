@@ -36,7 +36,7 @@ public:
     void SetStateToBaseLock();
     /// Reels from the player's bat. The forces are impulses.
     Routine TakeHit(Vec3 hitSource, float knockbackForce, float knockUpForce);
-    /// A slot that has never been used, else one that has been emptied; null when the base is full.
+    /// A slot that has never been used, else one whose creature has gone for good; null when the base is full.
     Node* GetEmptySlote() const;
     void PlayattackSOund() const;
     /// A point of the navigation mesh near a random one within `dist` of `origin`.
@@ -64,8 +64,5 @@ private:
     float patrolTimer = 0;
     bool isAttacking = false;  ///< Through a swing and the rest after it.
 };
-
-/// Whether a rival's slot shows nothing. Display models that were never put on show do not count.
-bool isVacant(const Node& slot);
 
 }  // namespace blorvik

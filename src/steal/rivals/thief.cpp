@@ -40,7 +40,7 @@ void AIStealingSystem::onStart() {
 
 void AIStealingSystem::onTriggerEnter(Collider& other) {
     // Leaving the player's base clears `once` while the loot is still on its way home.
-    if (once || carryingBlorvik || !AIPlayer->GetEmptySlote()) return;
+    if (once || carryingBlorvik) return;
     if (other.node().get<MyBased>() && !isPlayerBaseLocked()) {
         begin(StealRoutine());
     } else if (auto* victim = other.node().get<AIBase>(); victim && !victim->isLocked()) {
@@ -53,6 +53,7 @@ void AIStealingSystem::onTriggerExit(Collider& other) {
 }
 
 void AIStealingSystem::begin(Routine theft) {
+    if (!AIPlayer->GetEmptySlote()) return;
     stopAllRoutines();
     once = stealing_ = true;
     startRoutine(std::move(theft));
@@ -129,8 +130,7 @@ Routine AIStealingSystem::PlaceAtAibaseRoutine() {
         headFor(dropPoint);
         co_await nextFrame();
     }
-    // A creature that was sent back may have filled the slot meanwhile.
-    if (!slot || !isVacant(*slot)) slot = AIPlayer->GetEmptySlote();
+    if (!slot) slot = AIPlayer->GetEmptySlote();
     if (carryingBlorvik) putDown(*carryingBlorvik, slot, dropPoint);
     emptyHands();
 }
@@ -161,7 +161,6 @@ void AIStealingSystem::lift(BlorvikCharacter& creature, bool fromPlayer) {
     if (auto* carrier = creature.node().getInParent<blorvik::AIPlayer>()) {
         carrier->node().getInChildren<AIStealingSystem>()->emptyHands();
     }
-    // Before the flags change: by them the creature knows which of the HUD's buttons to take back.
     creature.setTouchable(false);
     creature.node().setParent(BlorvikPickPos ? BlorvikPickPos.get() : &node());
     creature.node().setLocalPose(Vec3{0}, kNoRotation);

@@ -39,6 +39,7 @@ private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
+    /// Only with room for the loot.
     void begin(Routine theft);
     Routine StealRoutine();
     Routine StealRoutineFromAIVictim(Ref<AIBase> victim);
@@ -60,7 +61,7 @@ private:
     bool stealing_ = false;
     bool robsPlayer_ = false;
     float repathTimer_ = 0;
-    Ref<Node> AIDropPos;  ///< Takes the loot when every slot has filled up on the way.
+    Ref<Node> AIDropPos;  ///< Takes the loot when no slot is free on arrival.
     Ref<BlorvikCharacter> carryingBlorvik;
 };
 
