@@ -1,5 +1,6 @@
 #include "content/scene_catalogue.h"
 
+#include "content/escape_menu/escape_menus.h"
 #include "content/house/house_scene.h"
 #include "content/house/punishment_scene.h"
 #include "content/menu/menu_scene.h"
@@ -10,10 +11,16 @@ namespace blorvik {
 
 std::vector<SceneEntry> sceneCatalogue() {
     return {
-        // {index, name, builder}
-        {0, "Startup", buildStartupScene},       {1, "Menu", buildMenuScene},
-        {2, "Steal", buildStealScene},           {4, "House", buildHouseScene},
+        // clang-format off
+        {0, "Startup", buildStartupScene},
+        {1, "Menu", buildMenuScene},
+        {2, "Steal", buildStealScene},
+        {3, "EscapeMenu", buildEscapeMenuScene},
+        {4, "House", buildHouseScene},
         {5, "Punishment", buildPunishmentScene},
+        {6, "LoadScene", buildLoadScene},
+        {7, "MainMenu", buildStartMenuScene},
+        // clang-format on
     };
 }
 

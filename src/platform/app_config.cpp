@@ -12,7 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MaxId, sdkKey, LovinBanner, LovinBanner2, Lov
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AdmobId, ADMOB_APP_ID, ADMOB_BANNER_AD_ID, ADMOB_BANNER_AD_ID_2,
                                    ADMOB_MEDIUMBANNER_AD_ID, ADMOB_INTERTITIAL_AD_ID, ADMOB_REWARDED_AD_ID,
                                    ADMOB_AppOpen_AD_ID, ADMOB_AppOpen_AD_ID_2)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppConfig::Links, privacyPolicy, developerPage, storePage)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppConfig::Links, privacyPolicy, developerPage, storePage, otherGames)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppConfig::Remote, address, timeoutSeconds, maxBytes)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AppConfig, gameId, links, remoteConfig, max, admob, splashAsksForAd, showFrameRate)
 

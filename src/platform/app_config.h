@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace blorvik {
 
@@ -32,8 +33,9 @@ struct AdmobId {
 struct AppConfig {
     struct Links {
         std::string privacyPolicy;
-        std::string developerPage;  ///< The maker's other games.
-        std::string storePage;      ///< This game, to rate or share.
+        std::string developerPage;            ///< The maker's other games.
+        std::string storePage;                ///< This game, to rate or share.
+        std::vector<std::string> otherGames;  ///< The store pages that the escape menu advertises.
     };
 
     struct Remote {

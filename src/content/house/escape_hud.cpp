@@ -4,12 +4,12 @@
 #include "content/house/subtitles.h"
 #include "content/ui/shared_panels.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/touch_controls.h"
 #include "escape/family/mother.h"
 #include "escape/level/escape_hub.h"
 #include "escape/level/level_controller.h"
 #include "frontend/coins.h"
-#include "steal/audio_manager.h"
 
 namespace blorvik::house {
 namespace {
@@ -98,11 +98,6 @@ void addPausePanel(const Hud& hud, GameManger& hub) {
 }
 
 }  // namespace
-
-void onTap(Button& button, Action action) {
-    button.onClick.wire([] { playButtonSound(); });
-    button.onClick.wire(std::move(action));
-}
 
 GameManger& addHub(Node& root) {
     Node& node = root.addChild("Hub");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/house/level.h"
-#include "content/ui/ui_kit.h"
+#include "content/ui/shared_panels.h"
 
 // The screen of the level and of the punishment.
 namespace blorvik {
@@ -27,9 +27,6 @@ void addLevelPanels(Level& level);
 
 /// Ends the punishment.
 void addFailPanel(const Hud& hud, GameManger& hub);
-
-/// Has a button click audibly and call `action`.
-void onTap(Button& button, Action action);
 
 /// A full-screen picture that clips fade by the value "Opacity".
 ClipPlayer& addFader(Node& parent, std::string_view name, Sprite sprite, Color color);

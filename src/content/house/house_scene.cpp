@@ -5,6 +5,7 @@
 #include "content/house/household.h"
 #include "content/house/intro.h"
 #include "content/house/stagecraft.h"
+#include "content/house/things.h"
 #include "content/ui/scene_music.h"
 #include "engine/audio/audio_source.h"
 #include "escape/level/escape_hub.h"
@@ -49,6 +50,7 @@ void buildHouseScene(Node& root) {
     addHousehold(level);
     addLevelControls(level);
     addLevelPanels(level);
+    addThings(level);
     addIntro(level);
 }
 

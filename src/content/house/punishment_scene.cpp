@@ -2,6 +2,7 @@
 
 #include "content/house/escape_hud.h"
 #include "content/house/first_person.h"
+#include "content/house/quest_display.h"
 #include "content/house/stagecraft.h"
 #include "content/models/people/family.h"
 #include "content/ui/scene_music.h"
@@ -112,6 +113,7 @@ void buildPunishmentScene(Node& root) {
     hud.controls.add<SceneMusic>("music/punishment");
     // He must face the music, and the mouse is needed for the buttons.
     hud.actions.getInChildren<LookPad>(Search::IncludeInactive)->node().setActive(false);
+    addQuestDisplay(hud);
     addCounter(hud, hub, player);
     addButtons(hud, hub, player);
     addFailPanel(hud, hub);

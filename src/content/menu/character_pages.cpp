@@ -175,11 +175,10 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
     for (int index = 0; index < kItemCount; ++index) addItemSlot(grid, panel, index, kItemIcons[index]);
 }
 
-void addSkinPage(Node& screen, MainMenuUIManager& hub) {
+SkinScreen addSkinScreen(Node& screen) {
     const MenuPage page = addOpaquePage(screen, "SkinPanel", kTeal, kModelAt);
     auto& panel = page.root.add<CharacterSelection>();
-    hub.CharacterSelection = panel;
-    wireOpening(addBackButton(page.content), hub, &MainMenuUIManager::mainMenuPanel, &page.root);
+    Button& back = addBackButton(page.content);
 
     Node& boy = addShowcase(page.content, modelPlace(), 1.75F).addChild("Boy");
     panel.boyCharacter = boy;
@@ -213,9 +212,16 @@ void addSkinPage(Node& screen, MainMenuUIManager& hub) {
     panel.Select = addGroup(body, "Owned");
     addPill(*panel.Select, "Mark", "tick_badge", "OWNED", pinned(anchor::kBottom, {0, 122}, {240, 64}));
     Button& select = addNextButton(*panel.Select, "Select", "SELECT");
+    addSkinPopups(page, panel);
+    return {panel, back, select};
+}
+
+void addSkinPage(Node& screen, MainMenuUIManager& hub) {
+    const auto [panel, back, select] = addSkinScreen(screen);
+    hub.CharacterSelection = panel;
+    wireOpening(back, hub, &MainMenuUIManager::mainMenuPanel, &panel.node());
     select.onClick.wire(playButtonSound);
     select.onClick.wire(panel, &CharacterSelection::Select_Button);
-    addSkinPopups(page, panel);
 }
 
 }  // namespace blorvik

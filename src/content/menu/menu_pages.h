@@ -28,8 +28,23 @@ void addMainPage(Node& screen, MainMenuUIManager& hub);
 /// Gives the page.
 Node& addCarouselPage(Node& screen, MainMenuUIManager& hub);
 void addCustomisationPage(Node& screen, MainMenuUIManager& hub);
+
+struct SkinScreen {
+    CharacterSelection& panel;
+    Button& back;
+    Button& select;
+};
+
+/// The escape mode's menu shows it too, so the two ways out of it are left to wire.
+SkinScreen addSkinScreen(Node& screen);
 void addSkinPage(Node& screen, MainMenuUIManager& hub);
 
+struct GameCards {
+    Button& steal;
+    Button& escape;
+};
+
+GameCards addGameCards(Node& page);
 void addPlayChoicePage(Node& screen, MainMenuUIManager& hub, Node& carousel);
 void addModePage(Node& screen, MainMenuUIManager& hub);
 void addLevelPage(Node& screen, MainMenuUIManager& hub);

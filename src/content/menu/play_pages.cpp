@@ -154,20 +154,22 @@ void addLoadingPage(Node& screen, MainMenuUIManager& hub) {
 
 }  // namespace
 
+GameCards addGameCards(Node& page) {
+    Node& row = addRow(page, "Games", centered({1000, 490}, {0, -70}), 50);
+    return {addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen}, "Grab Blorviks and get rich!"),
+            addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange}, "Sneak out past Mom and Dad!")};
+}
+
 void addPlayChoicePage(Node& screen, MainMenuUIManager& hub, Node& carousel) {
     const MenuPage page = addTitledPage(screen, "DayNight", "PICK A GAME", kPurple);
     hub.DayNight = page.root;
     wireOpening(addBackButton(page.content), hub, &MainMenuUIManager::mainMenuPanel, &page.root);
 
-    Node& row = addRow(page.content, "Games", centered({1000, 490}, {0, -70}), 50);
-    Button& steal =
-        addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen}, "Grab Blorviks and get rich!");
+    const auto [steal, escape] = addGameCards(page.content);
     steal.onClick.wire(hub, &MainMenuUIManager::ShowFirstAd);
     wireMove(steal, page.root, carousel);
     addIcon(steal.node(), "ad", pinned(anchor::kTopRight, {16, 18}, Vec2{64})).node().add<CheckAd>();
 
-    Button& escape =
-        addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange}, "Sneak out past Mom and Dad!");
     escape.onClick.wire(playButtonSound);
     escape.onClick.wire([] {
         // The escape mode has music of its own.

@@ -4,6 +4,7 @@
 #include "frontend/coins.h"
 #include "frontend/menu/settings_panel.h"
 #include "frontend/money_display.h"
+#include "steal/audio_manager.h"
 
 namespace blorvik {
 namespace {
@@ -52,6 +53,11 @@ SwitchPair addSwitch(Node& row, const std::string& name, const std::string& icon
 }
 
 }  // namespace
+
+void onTap(Button& button, Action action) {
+    button.onClick.wire([] { playButtonSound(); });
+    button.onClick.wire(std::move(action));
+}
 
 Node& addMoneyDisplay(Node& parent, const Placement& placement) {
     Text& text = addPill(parent, "Money", "cash", "", placement);

@@ -8,6 +8,9 @@ namespace blorvik {
 class SettingPannel;
 class Shope;
 
+/// Has a button click audibly and call `action`.
+void onTap(Button& button, Action action);
+
 /// The wallet's balance in a pill; 250 by 56 suits it.
 Node& addMoneyDisplay(Node& parent, const Placement& placement);
 /// The same for coins.

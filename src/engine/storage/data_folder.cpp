@@ -102,13 +102,13 @@ bool DataFolder::writeWhole(const fs::path& file, std::string_view text) const {
     return (sync_ == Sync::Skip || ::fsync(out.number()) == 0) && out.close();
 }
 
-bool DataFolder::read(std::string_view name, const Parser& parse) const {
+bool DataFolder::read(std::string_view name, const Parser& parse, Backup fallback) const {
     if (!exists(name)) return false;
     const fs::path file = path_ / name;
     if (parseFile(file, parse)) return true;
 
     const fs::path backup = withSuffix(file, ".bak");
-    const bool restored = parseFile(backup, parse);
+    const bool restored = fallback == Backup::Use && parseFile(backup, parse);
     std::error_code error;
     fs::rename(file, withSuffix(file, ".bad"), error);
     if (restored && !error) fs::rename(backup, file, error);

@@ -14,6 +14,9 @@ public:
     /// Whether a write waits for the disk. Only a power cut tells the two apart, so tests need not wait.
     enum class Sync { Wait, Skip };
 
+    /// Whether a damaged file's backup may stand in for it.
+    enum class Backup { Use, Ignore };
+
     /// Takes a file's text, or returns false, having changed nothing, when the text is damaged.
     using Parser = std::function<bool(std::string_view text)>;
 
@@ -30,7 +33,7 @@ public:
 
     /// Hands the file to `parse`. A damaged one is set aside as `<name>.bad` and its backup takes its place.
     /// Returns false when there was nothing good to read.
-    bool read(std::string_view name, const Parser& parse) const;
+    bool read(std::string_view name, const Parser& parse, Backup fallback = Backup::Use) const;
 
 private:
     /// Closes an open file when it goes.

@@ -99,12 +99,13 @@ bool writeXml(std::string_view fileName, const XmlElement& root) {
 
 std::optional<XmlElement> readXml(std::string_view fileName, const std::function<bool(const XmlElement&)>& isSound) {
     XmlElement root;
-    const bool found = dataFolder().read(fileName, [&](std::string_view text) {
+    const auto parse = [&](std::string_view text) {
         pugi::xml_document document;
         root = {};
         return document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata) &&
                readElement(document.document_element(), root, 0) && isSound(root);
-    });
+    };
+    const bool found = dataFolder().read(fileName, parse, DataFolder::Backup::Ignore);
     return found ? std::optional(std::move(root)) : std::nullopt;
 }
 

@@ -34,7 +34,7 @@ struct XmlElement {
 bool writeXml(std::string_view fileName, const XmlElement& root);
 
 /// Reads the root of a file of the data folder. A file that `isSound` rejects counts as damaged, like one that does
-/// not parse: it is set aside and the last good copy is read.
+/// not parse: it is set aside and nothing is read. Its backup may be from another game altogether.
 std::optional<XmlElement> readXml(std::string_view fileName, const std::function<bool(const XmlElement&)>& isSound);
 
 }  // namespace blorvik

@@ -1,8 +1,9 @@
 #include "escape/doors/door.h"
 
 #include "engine/anim/animator.h"
-#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "escape/level/escape_hub.h"
 #include "escape/quests/quest_manager.h"
 
 namespace blorvik {
@@ -39,6 +40,7 @@ void Door::swing(int side) {
 
 void Door::rattle() {
     showInfo("Door is Locked.");
+    if (const GameManger* hub = GameManger::instance) hub->ingameRandomsounds->playOnce(hub->findkey);
     play(tryOpenSound, tryOpenName);
 }
 

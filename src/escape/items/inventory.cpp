@@ -33,11 +33,11 @@ const Meaning* meaningOf(const Node& item) {
     return found == std::end(kMeanings) ? nullptr : found;
 }
 
-void setLayerThroughout(Node& item, int layer) {
+}  // namespace
+
+void setLayerOfAll(Node& item, int layer) {
     item.visit([layer](Node& part) { part.setLayer(layer); });
 }
-
-}  // namespace
 
 void Inventory::onCreate() {
     if (DropButton) DropButton->setEnabled(false);
@@ -79,7 +79,7 @@ void Inventory::putInHand(int id, Node& item) {
 
     item.setParent(handsPos.at(currentHandPos));
     item.setLocalPose(Vec3{0}, kNoRotation);
-    setLayerThroughout(item, itemCameraLayerID);
+    setLayerOfAll(item, itemCameraLayerID);
 }
 
 void Inventory::AfterPickingItem() {
@@ -98,7 +98,7 @@ void Inventory::RemoveItem() {
 
 void Inventory::DropItem() {
     if (!CurrentItem) return;
-    setLayerThroughout(*CurrentItem, itemLayerID);
+    setLayerOfAll(*CurrentItem, itemLayerID);
     CurrentItem->setParent(nullptr);
     CurrentItem->setActive(true);
     CurrentItem->require<RigidBody>().setKinematic(false);

@@ -22,6 +22,9 @@ public:
     Sound pickupSound;
 };
 
+/// Moves a thing with all its parts between the layer of the hand and that of the world.
+void setLayerOfAll(Node& item, int layer);
+
 /// Which hand holds one kind of item.
 struct Database {
     std::string name;

@@ -10,7 +10,6 @@
 #include "frontend/menu/loading_panels.h"
 #include "frontend/menu/menu_hub.h"
 #include "frontend/panels.h"
-#include "services/ads/ads_manager.h"
 #include "services/ads/placements.h"
 #include "steal/audio_manager.h"
 #include "steal/entitlements.h"
@@ -47,7 +46,6 @@ void CharacterSelection::onEnable() {
 }
 
 void CharacterSelection::onStart() {
-    mediation = Ads_Manager::instance;
     coinsmanager = CoinsManager::instance;
     Pref_Initialization();
     characterIndex = kSelectedSkin.get();
@@ -107,18 +105,12 @@ void CharacterSelection::Buy_Button() {
     UnlockingofCharacter();
 }
 
-bool CharacterSelection::askForInterstitial() {
-    if (!mediation || !requireNetwork()) return false;
-    mediation->ShowInterstitial();
-    return true;
-}
-
 void CharacterSelection::Watch_Ad_Tounlock() {
-    if (askForInterstitial()) UnlockingofCharacter();
+    if (tradeInterstitial()) UnlockingofCharacter();
 }
 
 void CharacterSelection::Free_Coins_Ad() {
-    if (askForInterstitial() && CoinsManager::instance) CoinsManager::instance->Add_Coins(kFreeCoins);
+    if (tradeInterstitial() && CoinsManager::instance) CoinsManager::instance->Add_Coins(kFreeCoins);
 }
 
 void CharacterSelection::UnlockingofCharacter() {

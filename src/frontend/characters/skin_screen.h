@@ -8,7 +8,6 @@
 
 namespace blorvik {
 
-class Ads_Manager;
 class Animator;
 class AudioSource;
 class CoinsManager;
@@ -61,10 +60,7 @@ private:
     void browse(int step);
     void speak();
     int priceOf(int index) const;
-    /// False, with nothing asked for, without an ad manager or a network.
-    bool askForInterstitial();
 
-    Ref<Ads_Manager> mediation;
     Ref<CoinsManager> coinsmanager;
 };
 

@@ -51,6 +51,12 @@ bool requireNetwork() {
     return false;
 }
 
+bool tradeInterstitial() {
+    if (!Ads_Manager::instance || !requireNetwork()) return false;
+    showInterstitial();
+    return true;
+}
+
 void Banner2Ads::onEnable() {
     Ads_Manager* ads = Ads_Manager::instance;
     const RemoteSwitches* switches = RemoteConfigurationSetting::instance;

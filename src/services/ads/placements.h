@@ -39,6 +39,10 @@ void hideMediumRectangles();
 /// Whether the device is online. If it is not, a toast tells the player.
 [[nodiscard]] bool requireNetwork();
 
+/// For what an interstitial pays for at once, whatever the ad does: asks for one, and says whether to go ahead. It
+/// refuses without an ad manager, and offline with a toast.
+[[nodiscard]] bool tradeInterstitial();
+
 /// Shows the banners while it is enabled.
 class Banner2Ads : public Component {
 private:

@@ -213,7 +213,7 @@ TEST_F(Storage, BadFieldsOfARecordKeepTheirDefaults) {
     EXPECT_THAT(saveFile().load<Pet>("Pets"), ElementsAre(Pet{.name = "Beepo"}));
 }
 
-TEST_F(Storage, XmlHasItsLayoutAndFallsBackWhenDamaged) {
+TEST_F(Storage, XmlHasItsLayoutAndIsSetAsideWhenDamaged) {
     XmlElement root{"gen"};
     root.children.push_back(XmlElement{"instance"}.add("id", 4).add("x", 2.0F).add("y", 0.1F).add("open", true));
     root.children.push_back({"lifes", "3"});
@@ -221,15 +221,18 @@ TEST_F(Storage, XmlHasItsLayoutAndFallsBackWhenDamaged) {
     EXPECT_EQ(contents("save.xml"),
               "<gen>\n  <instance id=\"4\" x=\"2.0\" y=\"0.1\" open=\"true\" />\n  <lifes>3</lifes>\n</gen>\n");
 
+    const auto hasLives = [](const XmlElement& gen) { return gen.child("lifes") != nullptr; };
+    const auto read = readXml("save.xml", hasLives);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->child("lifes")->textAsInt(), 3);
+    EXPECT_EQ(read->children[0].get<float>("y"), 0.1F);
+    EXPECT_EQ(read->children[0].get<bool>("open"), true);
+
     for (const char* damage : {"", "<gen><lifes>1</li", "<gen />"}) {
-        SCOPED_TRACE(damage);
         writeXml("save.xml", root);
         dataFolder().write("save.xml", damage);
-        const auto read = readXml("save.xml", [](const XmlElement& gen) { return gen.child("lifes") != nullptr; });
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->child("lifes")->textAsInt(), 3);
-        EXPECT_EQ(read->children[0].get<float>("y"), 0.1F);
-        EXPECT_EQ(read->children[0].get<bool>("open"), true);
+        EXPECT_FALSE(readXml("save.xml", hasLives)) << damage;
+        EXPECT_EQ(contents("save.xml.bad"), damage);
     }
     for (const char* value : {"", "1,5", "nan", "inf", "1e99"}) {
         EXPECT_FALSE((XmlElement{.name = "instance", .attributes = {{"x", value}}}.get<float>("x"))) << value;

@@ -1,0 +1,274 @@
+#include <fstream>
+#include <set>
+
+#include "content/house/plan.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/data_folder.h"
+#include "escape/doors/door.h"
+#include "escape/family/mother.h"
+#include "escape/items/inventory.h"
+#include "escape/level/level_controller.h"
+#include "escape/quests/hints.h"
+#include "escape/save/level_save.h"
+#include "support/first_person.h"
+
+namespace blorvik {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A player who knows the way out.
+struct Escaper {
+    explicit Escaper(std::uint64_t seed = 1) : h(seed) {}
+
+    /// For the tests that are not about her.
+    void sendMotherAway() { h.node("On patrol").setActive(false); }
+
+    void startAlone() {
+        h.start("House");
+        boy.getToPlay();
+        sendMotherAway();
+    }
+
+    std::string objective() {
+        boy.wait(1.1F);
+        return h.textOf("Objective/Line");
+    }
+
+    Node& storeroomKey() { return *HintManager::instance->key_hint; }
+    Node& pills() { return *HintManager::instance->sleeping_hint; }
+    Node& mainKey() { return *HintManager::instance->mainkey_hint; }
+    Door& storeroom() { return h.node("Doors/Storeroom door").require<Door>(); }
+    void unlockStoreroom() { boy.use(storeroom().node().require("Side B")); }
+
+    void walkOut() {
+        boy.stepTo(house::kGate.middle.at + kForward * 1.2F);
+        boy.lookAt(house::kGate.middle.at + kUp);
+        h.tap("Use");
+        boy.wait(0.5F);
+        boy.stepTo(house::kFreedom.centre);
+    }
+
+    /// Does whatever the objective line says, until the win.
+    void followObjectives() {
+        for (int steps = 0; steps < 8; ++steps) {
+            const std::string line = objective();
+            if (line == "Find Storeroom Key") {
+                boy.use(storeroomKey());
+            } else if (line == "Find Sleeping Pills") {
+                if (storeroom().locked) unlockStoreroom();
+                boy.use(pills());
+            } else if (line == "Find MainGate Key") {
+                boy.use(mainKey());
+            } else if (line == "Add Pills in Father's Drinks") {
+                boy.use("Father's drink");
+            } else {
+                if (!h.node("Padlock").require<Lock>().isOpen) boy.use("Padlock");
+                return walkOut();
+            }
+        }
+    }
+
+    void saveAndExit() {
+        h.tap("Pause");
+        h.closeAd();
+        h.tap("SaveAndExit");
+    }
+
+    void restartAndContinue() {
+        ASSERT_TRUE(h.runUntil([] { return currentSceneName() == "MainMenu"; }));
+        h.restart("MainMenu");
+        h.tap("Continue");
+        boy.getToPlay();
+        sendMotherAway();
+    }
+
+    std::string savedText() const {
+        std::ifstream file(h.dataFolder() / kLevelSaveFile);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    Harness h;
+    FirstPerson boy{h};
+};
+
+/// Waits while the mother is about the next few metres of the way, unless she is after him already.
+void keepClearOfMother(Escaper& run) {
+    run.boy.beforeStretch = [&run](const std::vector<Vec3>& ahead) {
+        const Enemy& mother = run.h.the<Enemy>();
+        const auto blocked = [&] {
+            Vec3 at = run.boy.feet();
+            std::size_t corner = 0;
+            for (int metres = 0; metres < 14 && corner < ahead.size(); ++metres) {
+                at = moveTowards(at, ahead[corner], 1);
+                if (at == ahead[corner]) ++corner;
+                const Vec3 apart = mother.node().position() - at - kUp * 0.7F;
+                if (metres > 1 && std::abs(apart.y) < 1.5F && glm::length(apart) < 2.5F) return true;
+            }
+            return false;
+        };
+        for (int waits = 0; waits < 60 && !mother.seePlayer && blocked(); ++waits) run.boy.wait(0.25F);
+    };
+}
+
+TEST(EscapeRoute, CanBeWonFromTheMenuPastTheFamilyWhereverTheItemsLie) {
+    using Spot = std::array<float, 3>;
+    const std::size_t spotCount =
+        std::size(house::kStoreroomKeySpots) + std::size(house::kPillSpots) + std::size(house::kMainKeySpots);
+    std::set<Spot> wonFrom;
+
+    // The player is not clever, and some games end in the mother's arms.
+    for (std::uint64_t seed = 1; seed <= 60 && wonFrom.size() < spotCount; ++seed) {
+        SCOPED_TRACE(seed);
+        Escaper run(seed);
+        run.h.start("EscapeMenu");
+        run.h.tap("Play");
+        run.boy.getToPlay();
+
+        std::set<Spot> withThese = wonFrom;
+        for (const Node* item : {&run.storeroomKey(), &run.pills(), &run.mainKey()}) {
+            withThese.insert({item->position().x, item->position().y, item->position().z});
+        }
+        if (withThese == wonFrom) continue;
+
+        keepClearOfMother(run);
+        try {
+            run.followObjectives();
+        } catch (const FirstPerson::Caught&) {
+            continue;
+        }
+        ASSERT_TRUE(run.h.visible("WinPanel"));
+        EXPECT_THAT(run.h.problems(), IsEmpty());
+        wonFrom = withThese;
+    }
+    EXPECT_EQ(wonFrom.size(), spotCount);
+}
+
+TEST(EscapeRoute, NoOrderOfFindingAndDroppingLosesTheWay) {
+    Escaper run;
+    run.startAlone();
+    run.boy.use(run.mainKey());
+    EXPECT_EQ(run.h.textOf("Objective/Line"), "Add Pills in Father's Drinks");
+    EXPECT_EQ(run.objective(), "Find Storeroom Key");
+
+    // The gate has to wait for the father's nap.
+    run.boy.use("Padlock guard");
+    EXPECT_THAT(run.h.textOf("Info"), HasSubstr("sleep"));
+
+    run.boy.use(run.storeroomKey());
+    run.h.tap("Drop");
+    EXPECT_TRUE(run.h.visible("KeySlot")) << "the main key is still collected";
+    EXPECT_EQ(run.objective(), "Find Storeroom Key");
+    run.boy.use(run.storeroomKey());
+    run.unlockStoreroom();
+    run.boy.use(run.pills());
+
+    // These take the place of the pills and the key as the current item.
+    run.boy.use("Book");
+    run.boy.use("Cup");
+    EXPECT_EQ(run.h.node("Book").parent(), nullptr);
+    run.followObjectives();
+    EXPECT_TRUE(run.h.visible("WinPanel"));
+}
+
+TEST(LevelSave, AGameIsContinuedAfterARestartAndWon) {
+    const struct {
+        const char* objective;
+        bool takesKey, unlocks, findsTheRest;
+    } moments[]{
+        {"Find Storeroom Key", false, false, false},
+        {"Find Storeroom Key", true, false, false},
+        {"Find Sleeping Pills", true, true, false},
+        {"Find MainGate Key", true, true, true},
+    };
+    std::uint64_t seed = 0;
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(++seed);
+        Escaper run(seed);
+        run.startAlone();
+        if (moment.takesKey) run.boy.use(run.storeroomKey());
+        if (moment.unlocks) run.unlockStoreroom();
+        if (moment.findsTheRest) {
+            run.boy.use(run.pills());
+            run.boy.use(run.mainKey());
+            run.boy.use("Father's drink");
+        }
+        run.h.the<GameControll>().lifeCount = 2;
+        const Vec3 mainKeyAt = run.mainKey().position();
+        run.saveAndExit();
+
+        run.restartAndContinue();
+        EXPECT_EQ(run.h.logged("GameLoaded!"), 1);
+        EXPECT_EQ(run.h.the<GameControll>().lifeCount, 2);
+        EXPECT_EQ(run.objective(), moment.objective);
+        EXPECT_EQ(run.storeroom().locked, !moment.unlocks);
+        EXPECT_EQ(HintManager::instance->key_hint == nullptr, moment.unlocks);
+        EXPECT_LT(glm::length(flat(run.mainKey().position() - mainKeyAt)), 0.2F);
+
+        run.followObjectives();
+        EXPECT_TRUE(run.h.visible("WinPanel"));
+        EXPECT_EQ(kHasSaveGame.get(), 0);
+    }
+}
+
+TEST(LevelSave, ADamagedFileIsSetAsideAndNoneOfItIsApplied) {
+    Escaper run;
+    run.startAlone();
+    run.storeroom().locked = false;
+    run.h.the<GameControll>().lifeCount = 1;
+    run.saveAndExit();
+    const std::string good = run.savedText();
+    EXPECT_THAT(good, ContainsRegex(R"(^<gen>.*<instance id="108" locked="false" state="0" locks="0" />)"));
+    EXPECT_THAT(good,
+                ContainsRegex(R"(<instance id="21" lockState="false" x=\S+ y=\S+ z=\S+ rx=\S+ ry=\S+ rz=\S+ />)"));
+    EXPECT_THAT(good, ContainsRegex(R"(<instance id="40" puzzleID="[0-8]" x=\S+ y=\S+ z=\S+ />)"));
+
+    const auto replacing = [&good](std::string_view from, std::string_view to) {
+        std::string text = good;
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const std::pair<const char*, std::string> damages[]{
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"no lives", replacing("<lifes>1</lifes>", "")},
+        {"a value that is no number", replacing("puzzleID=\"3\"", "puzzleID=\"three\"")},
+        {"a missing attribute", replacing("lockState", "lock")},
+        {"an id that is no number", replacing("id=\"21\"", "id=\"2!\"")},
+        {"a door state that does not exist", replacing("state=\"0\"", "state=\"7\"")},
+        {"a wrong root", replacing("gen>", "save>")},
+    };
+    for (const auto& [what, text] : damages) {
+        SCOPED_TRACE(what);
+        dataFolder().write(kLevelSaveFile, good);
+        dataFolder().write(kLevelSaveFile, text);
+        kLoadGame.set(1);
+        run.h.clearLog();
+        loadScene("House");
+        run.h.run(0.1F);
+
+        EXPECT_THAT(run.h.problems(), ElementsAre(HasSubstr("save.xml is damaged")));
+        EXPECT_FALSE(dataFolder().exists(kLevelSaveFile));
+        EXPECT_EQ(run.h.the<GameControll>().lifeCount, 3);
+        EXPECT_TRUE(run.storeroom().locked);
+    }
+}
+
+TEST(LevelSave, AFailedSaveTellsThePlayerAndStaysInTheLevel) {
+    Escaper run;
+    run.startAlone();
+    std::filesystem::create_directories(run.h.dataFolder() / kLevelSaveFile / "in the way");
+    run.saveAndExit();
+    run.h.run(0.5F);
+    EXPECT_EQ(currentSceneName(), "House");
+    EXPECT_EQ(kHasSaveGame.get(), 0);
+    EXPECT_THAT(run.h.toast(), HasSubstr("could not be saved"));
+}
+
+}  // namespace
+}  // namespace blorvik
