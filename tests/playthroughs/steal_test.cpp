@@ -10,6 +10,7 @@
 #include "steal/economy.h"
 #include "steal/entitlements.h"
 #include "steal/player/player_hub.h"
+#include "steal/player/third_person_controller.h"
 #include "steal/world_mode.h"
 #include "support/steal_play.h"
 
@@ -45,6 +46,7 @@ TEST_P(StealRound, StealCarryCollectRestartAndSell) {
     ASSERT_EQ(play.inSlot(0), &creature);
     EXPECT_FALSE(play.carried());
     EXPECT_TRUE(h.visible("Cash 0"));
+    EXPECT_EQ(h.played(creature.NameSound.name()), 1);
 
     h.run(5.5F);
     EXPECT_FALSE(h.visible("HowToPlay"));
@@ -106,6 +108,20 @@ TEST_F(StealScene, TheStairsAreShutWithoutTheUpperStorey) {
     play.start();
     EXPECT_FALSE(play.walkTo(*playerBase()->BlorvikCharSlot.back(), 0.5F, 8));
     EXPECT_LT(play.player().position().y, 0.5F);
+}
+
+TEST_F(StealScene, NobodyLeavesTheWorldEvenAtTopSpeedAndJumping) {
+    kRemoveAds.set(1);
+    play.start();
+    play.player().require<ThirdPersonController>().MoveSpeed = kMaxPlayerSpeed;
+    const Vec3 low = layout::kWorld.min;
+    const Vec3 high = layout::kWorld.max;
+    for (Vec3 corner : {low, Vec3{low.x, 0, high.z}, high, Vec3{high.x, 0, low.z}}) {
+        play.player().setPosition(flat(corner) * 0.96F);
+        h.keyDown(Hotkey::Space);
+        const auto outside = [&] { return !layout::kWorld.contains(play.player().position()); };
+        EXPECT_FALSE(play.walkUntil([&] { return corner * 2.0F; }, outside, 3));
+    }
 }
 
 TEST_F(StealScene, TheLockedGateClosesTheWayForRivalsButNotForThePlayer) {

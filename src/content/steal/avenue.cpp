@@ -19,10 +19,10 @@ constexpr float kLength = kAvenueRowSpacing * (kAvenueRows - 1);
 
 void pavement(Model& m) {
     const Vec3 middle = kAvenueStart + kForward * kLength / 2.0F;
+    addPaving(m, rectangleOutline({3.6, kLength + 8}, .8), patterned(kRed, Pattern::Carpet), middle, 6);
+    addPaving(m, rectangleOutline({4, kLength + 8.4F}, 1), kGold, middle, 5);
     addPaving(m, rectangleOutline({2 * kAvenueHalfWidth + 3.6F, kLength + 12}), patterned(kCream, Pattern::Tiles),
               middle, 1);
-    addPaving(m, rectangleOutline({4, kLength + 8.4F}, 1), kGold, middle, 4);
-    addPaving(m, rectangleOutline({3.6, kLength + 8}, .8), patterned(kRed, Pattern::Carpet), middle, 5);
 }
 
 }  // namespace
@@ -42,13 +42,12 @@ void addAvenue(StealWorld& world) {
         for (float side : {-1.0F, 1.0F}) {
             const Vec3 at = kAvenueStart + Vec3{kAvenueHalfWidth * side, 0, kAvenueRowSpacing * row};
             ground.build([&](Model& m) { props::addPedestal(m, kPedestalColors[row]); }, {.at = at});
-            // Each looks at a player who comes up the carpet from home.
+
             spawner.SpawnPoints.push_back(avenue.addChild(fmt::format("Spawn {}", spawner.SpawnPoints.size()),
-                                                          at + kUp * props::kPedestalHeight,
-                                                          euler(0, 180 + 30 * side, 0)));
+                                                          at + kUp * props::kPedestalHeight, euler(0, 180, 0)));
         }
     }
-    ground.finish(1000);
+    ground.finish(Scenery::kOneChunk);
 
     addSignpost(avenue, selectedMode() == WorldMode::Cars ? "CAR\nAVENUE" : "BLORVIK\nAVENUE",
                 {.at = kAvenueStart + Vec3{-kAvenueHalfWidth - 2.3F, -.5, -4.2}, .turn = {0, 165, 0}});

@@ -1,14 +1,13 @@
 #include "content/steal/collectibles.h"
 
 #include "content/steal/fittings.h"
+#include "content/steal/show_off.h"
 #include "content/ui/theme.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "steal/creatures/creature.h"
-#include "steal/player/player_hub.h"
 #include "steal/world_mode.h"
 
 namespace blorvik {
@@ -19,6 +18,7 @@ constexpr float kCreatureScale = 0.7F;
 constexpr float kCarScale = 0.4F;
 constexpr float kCreatureEnlargement = 1.2F;  ///< To stand about as tall as the player.
 constexpr Vec3 kReach{2.2, 2.4, 2.2};         ///< Metres, whatever the scale.
+constexpr Vec3 kFreeReach{3.4, 2.4, 3.4};
 
 struct LabelLook {
     float size;
@@ -26,54 +26,20 @@ struct LabelLook {
     float height;  ///< Metres above the model.
 };
 
-/// Shows a creature off as the player comes near: it turns to be seen, and tells more of itself. A base full of labels
-/// could not be read, and a shadow for every creature would double the draws.
-class ShowOff : public Component {
+/// Lets the player reach a creature from farther away while it stands free, with no neighbours in slots beside it.
+class Reach : public Component {
 public:
-    Ref<BlorvikCharacter> creature;
-    Ref<Collider> trigger;  ///< Off while it is carried or walks.
-    Ref<Node> turntable;
-    Ref<MeshRenderer> renderer;
-    float bestSide = 0;  ///< Degrees from head-on.
+    explicit Reach(BoxCollider& trigger) : trigger_(trigger) {}
 
 private:
     void onLateUpdate() override {
-        if (!MainPlayerRef::Instance) return;
-        const float distance = glm::distance(node().position(), MainPlayerRef::Instance->node().position());
-        renderer->material.castsShadows = distance < 9;
-        const Node* camera = distance < 15 && trigger->isEnabled() ? &mainCamera()->node() : nullptr;
-        turnTo(camera);
-        showLabels(camera, distance);
+        const bool standsFree = node().parent() == nullptr;
+        if (std::exchange(stoodFree_, standsFree) == standsFree) return;
+        trigger_->setSize((standsFree ? kFreeReach : kReach) / node().worldScale());
     }
 
-    /// Without a camera, it turns straight again.
-    void turnTo(const Node* camera) {
-        constexpr float kDegreesPerSecond = 200;
-        const float wanted = camera ? yawOf(node().toLocal(camera->position())) + bestSide : 0;
-        const float step = moveTowards(0, deltaAngle(yaw_, wanted), kDegreesPerSecond * deltaTime());
-        if (std::abs(step) < 0.01F) return;
-        yaw_ += step;
-        turntable->setLocalRotation(euler(0, yaw_, 0));
-    }
-
-    /// They keep much the same size on the screen, and stay out of the camera's way.
-    void showLabels(const Node* camera, float distance) const {
-        const float depth = camera ? glm::dot(node().position() - camera->position(), camera->forward()) : 0;
-        const float size = depth > 5.5F ? std::sqrt(depth / 9) : 0;
-        const bool named = distance < (creature->isAtPlayerBase ? 3.9F : 8);
-        resize(*creature->Name, named ? size : 0);
-        resize(*creature->Moneygeneratepersec, named ? size : 0);
-        resize(*creature->Price, distance < 2.2F ? size : 0);
-        resize(*creature->Collected, size);
-    }
-
-    static void resize(const Label3D& label, float size) {
-        constexpr float kGrowthPerSecond = 7;
-        const float now = label.node().localScale().y;
-        if (now != size) label.node().setLocalScale(moveTowards(now, size, kGrowthPerSecond * realDeltaTime()));
-    }
-
-    float yaw_ = 0;
+    Ref<BoxCollider> trigger_;
+    bool stoodFree_ = false;
 };
 
 bool isIn(std::span<const CreatureKind> kinds, const CreatureKind& kind) {
@@ -104,7 +70,8 @@ BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
     const bool isCar = isIn(carKinds(), kind);
     const float scale = isCar ? kCarScale : kCreatureScale;
     node.setLocalScale(scale);
-    Collider& trigger = addZone(node, kReach / scale);
+    BoxCollider& trigger = addZone(node, kReach / scale);
+    node.add<Reach>(trigger);
 
     auto& creature = node.add<BlorvikCharacter>();
     creature.characterName = kind.name;

@@ -18,7 +18,6 @@ constexpr float kWallThickness = 0.5F;
 constexpr float kUnseenWallHeight = 8;  ///< Nobody jumps in, not even from a ride.
 constexpr float kTowerWidth = 1.1F;
 constexpr Vec2 kSignSize{5.9, 1.35};
-constexpr float kOneChunk = 1000;
 
 void addPost(Model& m, Vec3 at, Color color) {
     m.box({.8, 1.6, .8}, kWhite, {.at = at + kUp * .8F});
@@ -70,10 +69,10 @@ void addGate(Model& m, Color color) {
 void addYard(Model& m, const CompoundPlan& plan) {
     const Vec2 size = plan.plot.size;
     const Vec3 middle{0, 0, -size.y / 2};
-    addPaving(m, rectangleOutline(size), patterned(blend(plan.color, kWhite, .72), Pattern::Tiles), middle, 2);
-    addPaving(m, rectangleOutline({3.4, size.y}), patterned(blend(plan.color, kWhite, .2), Pattern::Carpet), middle, 3);
-    addPaving(m, rectangleOutline({kGateWidth, 1}), patterned(kYellow, Pattern::Checker), {}, 4);
     for (Vec3 slot : plan.slots) addSlotMat(m, slot, plan.color);
+    addPaving(m, rectangleOutline({kGateWidth, 1}), patterned(kYellow, Pattern::Checker), {}, 4);
+    addPaving(m, rectangleOutline({3.4, size.y}), patterned(blend(plan.color, kWhite, .2), Pattern::Carpet), middle, 3);
+    addPaving(m, rectangleOutline(size), patterned(blend(plan.color, kWhite, .72), Pattern::Tiles), middle, 2);
 }
 
 void gateBars(Model& m) {
@@ -117,14 +116,14 @@ Compound addCompound(Node& parent, const CompoundPlan& plan) {
     Scenery yard(root, "Yard");
     yard.material.castsShadows = false;
     yard.build([&](Model& m) { addYard(m, plan); });
-    yard.finish(kOneChunk);
+    yard.finish(Scenery::kOneChunk);
 
     Scenery walls(root, "Walls");
     walls.build([&](Model& m) {
         addWalls(m, plan);
         addGate(m, plan.color);
     });
-    compound.walls = walls.finish(kOneChunk);
+    compound.walls = walls.finish(Scenery::kOneChunk);
     makeProps(*compound.walls);
 
     const Vec3 sign{0, kGateHeight + kSignSize.y / 2, 0};

@@ -27,9 +27,9 @@ void addSignpost(Node& parent, std::string_view text, const Place& place, Color 
     makeProps(post);
 }
 
-Collider& addZone(Node& node, Vec3 size) {
-    Collider& zone = node.add<BoxCollider>(size, kUp * size.y / 2.0F).setTrigger();
-    zone.meets = layerBit(layout::kPlayerLayer) | layerBit(layout::kRivalLayer);
+BoxCollider& addZone(Node& node, Vec3 size) {
+    auto& zone = node.add<BoxCollider>(size, kUp * size.y / 2.0F);
+    zone.setTrigger().meets = layerBit(layout::kPlayerLayer) | layerBit(layout::kRivalLayer);
     return zone;
 }
 

@@ -7,7 +7,7 @@
 // Small things that every corner of the steal world needs.
 namespace blorvik {
 
-class Collider;
+class BoxCollider;
 class Label3D;
 
 /// Lettering on a board of `size` metres that faces the place's +Z.
@@ -16,10 +16,11 @@ Label3D& addSignText(Node& parent, std::string_view text, const Place& place, Ve
 void addSignpost(Node& parent, std::string_view text, const Place& place, Color color = palette::kYellow);
 
 /// A trigger that stands on its node and hears the player and the rivals.
-Collider& addZone(Node& node, Vec3 size);
+BoxCollider& addZone(Node& node, Vec3 size);
 /// Lets the camera slip past every collider at and below `node`.
 void makeProps(Node& node);
-/// A level patch that faces up. Of two that overlap, the higher `level` shows.
+/// A level patch that faces up. Of two that overlap, the higher `level` shows; add that one first, and what it
+/// covers is never shaded.
 void addPaving(Model& m, const Outline& outline, const Paint& paint, Vec3 at, int level = 1);
 
 }  // namespace blorvik

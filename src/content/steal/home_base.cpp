@@ -27,7 +27,6 @@ constexpr Vec3 kRoofMiddle{0, kHouseSize.y, kHouseFront - kHouseSize.z / 2};
 constexpr float kStairWidth = 3.6F;
 constexpr float kStairRun = 6;
 constexpr Vec3 kStairFoot{0, 0, kHouseFront + kStairRun};
-constexpr float kOneChunk = 1000;
 
 /// Keeps the stairs shut for as long as its own node, the upper storey, is away.
 class OpensStairs : public Component {
@@ -46,7 +45,7 @@ std::vector<Vec3> yardSlots() {
     std::vector<Vec3> slots;
     for (float x : {3.7F, 7.2F}) {
         for (int row = 0; row < 5; ++row) {
-            for (float side : {-1.0F, 1.0F}) slots.emplace_back(x * side, 0, -3.6F - kCollectibleSpacing * row);
+            for (float side : {-1.0F, 1.0F}) slots.emplace_back(x * side, 0, -3.2F - kCollectibleSpacing * row);
         }
     }
     return slots;
@@ -134,11 +133,24 @@ void terrace(Model& m) {
     for (Vec3 slot : upperSlots()) addSlotMat(m, slot, kGold);
 }
 
-/// What stands in for the upper storey: a roof, and a board across the stairs.
+/// What stands in for the upper storey: a roof with a shut door, and a board across the stairs.
 void closedStorey(Model& m) {
+    constexpr float kRidge = 2.6F;
     const float eaves = kHouseSize.z / 2 + .5F;
-    m.extrusion({{-eaves, 0}, {eaves, 0}, {0, 2.6}}, kHouseSize.x + .8F, patterned(kCoral, Pattern::Shingles),
+    m.extrusion({{-eaves, 0}, {eaves, 0}, {0, kRidge}}, kHouseSize.x + .8F, patterned(kCoral, Pattern::Shingles),
                 {.at = kRoofMiddle, .turn = {0, 90, 0}});
+    m.group({.at = {0, kHouseSize.y, kHouseFront + .55F}}, [&] {
+        m.extrusion({{-1.9, 0}, {1.9, 0}, {1.9, 2}, {0, 3}, {-1.9, 2}}, 3, glowing(kCream, .3), {.at = {0, 0, -1.5}});
+        m.mirrored([&] { m.box({2.6, .22, 3.4}, kHomeColor, {.at = {1.1, 2.5, -1.5}, .turn = {0, 0, -28}}); });
+        m.extrusion(rectangleOutline({1.7, 1.9}, .3), .12, patterned(kWood, Pattern::Wood), {.at = {0, .95, 0}});
+        m.ball(.13, glossy(kGold), {.at = {.55, .95, .1}});
+        m.solid({3.8, 2.6, 3}, {.at = {0, 1.3, -1.5}});
+    });
+    for (float side : {-1.0F, 1.0F}) {
+        m.solid({kHouseSize.x, .2, std::hypot(eaves, kRidge)},
+                {.at = kRoofMiddle + Vec3{0, kRidge / 2, side * eaves / 2},
+                 .turn = {side * glm::degrees(std::atan2(kRidge, eaves)), 0, 0}});
+    }
     m.group({.at = kStairFoot + kForward * .2F}, [&] {
         m.extrusion(rectangleOutline({kStairWidth, 1}, .2), .14, kPurple, {.at = {0, 1.1, 0}});
         m.mirrored([&] { m.box({.2, 1.7, .1}, kWhite, {.at = {kStairWidth / 2 - .3F, .85, -.1}}); });
@@ -149,7 +161,9 @@ void addUpperStorey(StealWorld::Base& base) {
     Node& root = *base.compound.root;
     Node& closed = root.addChild("ClosedStorey");
     addModel(closed, closedStorey).isStatic = true;
-    addSignText(closed, "UPPER FLOOR\n<size=0.26>opens when the yard is full</size>",
+    // The roof only stops the camera. The mesh must be ready for the storey that replaces it.
+    for (Collider* solid : closed.getAllInChildren<Collider>()) solid->shapesNavMesh = false;
+    addSignText(closed, "UPPER FLOOR\n<size=0.26>10 more slots, in the shop</size>",
                 {.at = kStairFoot + Vec3{0, 1.1, .29}}, {kStairWidth - .3F, .9})
         .style.size = .42F;
     Node& barrier = closed.addChild("Barrier", kStairFoot + kUp * 3.0F).setLayer(layout::kPropLayer);
@@ -235,7 +249,7 @@ void addHomeBase(StealWorld& world) {
     Scenery house(root, "Clubhouse");
     house.add(clubhouse);
     house.add(stairs);
-    base.gildable = {base.compound.walls, house.finish(kOneChunk)};
+    base.gildable = {base.compound.walls, house.finish(Scenery::kOneChunk)};
     Node& rails = root.addChild("Guards");
     addModel(rails, guards);
     makeProps(rails);

@@ -40,6 +40,22 @@ void land(Model& m) {
     addStrip(m, kShoreX + 7, kHorizon, patterned(blend(kSky, kBlue, .5), Pattern::Water), 0);
 }
 
+void plaza(Model& m) {
+    const auto disc = [](float radius) { return ovalOutline(Vec2{radius}, 32); };
+    addPaving(m, starOutline(8, 6, 3.8), kButter, kPlaza, 5);
+    addPaving(m, disc(kPlazaRadius), patterned(blend(kLilac, kWhite, .35), Pattern::Tiles), kPlaza, 4);
+    addPaving(m, disc(kPlazaRadius + .4F), kWhite, kPlaza, 3);
+}
+
+void pond(Model& m) {
+    for (Vec3 at : {Vec3{-3, 0, 1}, Vec3{-1.8, 0, 2.2}, Vec3{2.6, 0, -1.4}, Vec3{3.4, 0, 1.2}}) {
+        addPaving(m, ovalOutline(Vec2{.55}, 7), kGreen, kPond + at, 3);
+        m.lathe({{0, 0}, {.24, .22}, {0, .14}}, glowing(kBlush, .5), {.at = kPond + at}, 5);
+    }
+    addPaving(m, ovalOutline({6, 4.5}, 20), patterned(kSky, Pattern::Water), kPond, 2);
+    addPaving(m, ovalOutline({6.6, 5.1}, 20), patterned(kSand, Pattern::Sand), kPond, 1);
+}
+
 void streets(Model& m) {
     const float west = kRewardGarden.gate.at.x - 4;
     const float east = kWaveStrip.min.x;
@@ -56,23 +72,14 @@ void streets(Model& m) {
         addPaving(m, rectangleOutline({8, 3}), kStreet, {kLaneX - 4, 0, 6.5}, 2);
     });
     addPaving(m, rectangleOutline({east + kLaneX + 2, 4}), kStreet, {(east - kLaneX - 2) / 2, 0, kPlaza.z - 1.5F}, 2);
-
-    const auto disc = [](float radius) { return ovalOutline(Vec2{radius}, 32); };
-    addPaving(m, disc(kPlazaRadius + .4F), kWhite, kPlaza, 3);
-    addPaving(m, disc(kPlazaRadius), patterned(blend(kLilac, kWhite, .35), Pattern::Tiles), kPlaza, 4);
-    addPaving(m, starOutline(8, 6, 3.8), kButter, kPlaza, 5);
-
-    addPaving(m, ovalOutline({6.6, 5.1}, 20), patterned(kSand, Pattern::Sand), kPond, 1);
-    addPaving(m, ovalOutline({6, 4.5}, 20), patterned(kSky, Pattern::Water), kPond, 2);
 }
 
 void addGround(Node& root) {
     Scenery ground(root, "Ground");
     ground.material.castsShadows = false;
-    ground.add(land);
-    ground.add(streets);
+    for (ModelFunction layer : {plaza, pond, streets, land}) ground.add(layer);
     ground.barrier({kWorld.size().x + 40, 1, kWorld.size().z + 40}, {.at = flat(kWorld.centre()) + kDown * .5F});
-    ground.finish(1000);
+    ground.finish(Scenery::kOneChunk);
 }
 
 void fountain(Model& m) {
@@ -233,8 +240,8 @@ void addHorizon(Node& root) {
     horizon.material.castsShadows = false;
     horizon.farDistance = 1;
     Planter plant(horizon);
-    plant.addRow({pine, oak, pine, poplar}, {-43, -46}, {-43, 44}, 11, 1.7F, 2);
-    for (float z : {-54.0F, 52.0F}) plant.addRow({pine, blossomTree, pine, poplar}, {-36, z}, {28, z}, 9, 1.7F, 2);
+    plant.addRow({pine, oak, pine, poplar}, {-45, -46}, {-45, 44}, 11, 1.7F, 2);
+    for (float z : {-56.0F, 54.0F}) plant.addRow({pine, blossomTree, pine, poplar}, {-36, z}, {28, z}, 9, 1.7F, 2);
     plant.addRow({hill}, {-75, -70}, {-75, 70}, 4, 1.2F, 5);
     for (float side : {-1.0F, 1.0F}) {
         plant.addRow({hill}, {-45, 84 * side}, {12, 84 * side}, 3, 1.1F, 4);

@@ -35,6 +35,9 @@ public:
     /// An unseen wall.
     void barrier(Vec3 size, const Place& place = {});
 
+    /// As a chunk size, for what is always seen together.
+    static constexpr float kOneChunk = kInfinity;
+
     /// Merges all that was added. The node can then be hidden, moved or recoloured as a whole.
     Node& finish(float chunkSize = 20);
 

@@ -1,0 +1,96 @@
+#include "content/steal/show_off.h"
+
+#include "content/models/kit/palette.h"
+#include "engine/anim/tween.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "steal/audio_manager.h"
+#include "steal/creatures/creature.h"
+#include "steal/hud/hud.h"
+#include "steal/player/player_hub.h"
+
+namespace blorvik {
+namespace {
+
+// Metres from the player.
+constexpr float kNoticesWithin = 15;
+constexpr float kShadowWithin = 9;
+constexpr float kNameWithin = 9;
+constexpr float kNameAtHomeWithin = 3.9F;
+constexpr float kTouchingWithin = 2.6F;
+
+// Metres before the camera.
+constexpr float kNearestLabel = 5;
+constexpr float kFullSizeLabel = 9;
+
+void growTo(const Label3D& label, float size) {
+    constexpr float kGrowthPerSecond = 7;
+    const float now = label.node().localScale().y;
+    if (now != size) label.node().setLocalScale(moveTowards(now, size, kGrowthPerSecond * realDeltaTime()));
+}
+
+bool playerTouchesOne() {
+    return hud().Steal->node().isActive() || hud().Sell->node().isActive();
+}
+
+}  // namespace
+
+void ShowOff::onLateUpdate() {
+    const MainPlayerRef* player = MainPlayerRef::Instance;
+    if (!player) return;
+    const bool carried = player->isCarrying(*creature);
+    if (std::exchange(wasCarried_, carried) && !carried && creature->isAtPlayerBase) cheer();
+
+    const float distance = glm::distance(node().position(), player->node().position());
+    renderer->material.castsShadows = distance < kShadowWithin;
+    const Camera* camera = distance < kNoticesWithin && trigger->isEnabled() ? drawingCamera() : nullptr;
+    turnTo(camera ? &camera->node() : nullptr);
+    showLabels(camera ? &camera->node() : nullptr, distance);
+}
+
+void ShowOff::turnTo(const Node* camera) {
+    constexpr float kDegreesPerSecond = 200;
+    const float wanted =
+        camera ? yawOf(camera->position() - node().position()) - yawOf(node().forward()) + bestSide : 0;
+    const float step = moveTowards(0, deltaAngle(yaw_, wanted), kDegreesPerSecond * deltaTime());
+    if (std::abs(step) < 0.01F) return;
+    yaw_ += step;
+    turntable->setLocalRotation(euler(0, yaw_, 0));
+}
+
+void ShowOff::showLabels(const Node* camera, float distance) const {
+    // They keep much the same size on the screen.
+    const float depth = camera ? glm::dot(node().position() - camera->position(), camera->forward()) : 0;
+    const float size = depth > kNearestLabel ? std::sqrt(depth / kFullSizeLabel) : 0;
+    const bool touched = distance < kTouchingWithin;
+    const bool named =
+        touched || (distance < (creature->isAtPlayerBase ? kNameAtHomeWithin : kNameWithin) && !playerTouchesOne());
+    growTo(*creature->Name, named ? size : 0);
+    growTo(*creature->Moneygeneratepersec, named ? size : 0);
+    growTo(*creature->Price, touched ? size : 0);
+    growTo(*creature->Collected, size);
+}
+
+void ShowOff::cheer() {
+    using namespace palette;
+    playSound(creature->NameSound);
+    punchScale(*turntable, {-0.25F, 0.45F, -0.25F}, 0.7F, 6);
+
+    Node& stars = node().addChild("Stars", kUp);
+    stars.add<ParticleEmitter>(ParticleStyle{.shape = Shape::Star,
+                                             .colors = {kYellow, kPink, kSky, kLime},
+                                             .burst = 22,
+                                             .lifetime = {0.7F, 1.1F},
+                                             .size = {0.35F, 0.55F},
+                                             .endScale = 0.3F,
+                                             .speed = {4, 7},
+                                             .spread = 50,
+                                             .gravity = 9,
+                                             .spin = 240});
+    Sequence(stars).wait(1.2F).call({stars, &Node::destroy});
+}
+
+}  // namespace blorvik
