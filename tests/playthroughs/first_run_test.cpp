@@ -1,7 +1,7 @@
-#include "content/characters/dressed_player.h"
 #include "engine/scene/scenes.h"
 #include "frontend/characters/item_set.h"
 #include "frontend/menu_fixture.h"
+#include "steal/player/player_hub.h"
 
 namespace blorvik {
 namespace {
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(FirstRun, ANewPlayerHiresAThiefDressesHerAndChoosesAWorld) {
+TEST_F(FirstRun, ANewPlayerHiresAndDressesAThiefPlaysHerAndComesBack) {
     game.start("Startup");
     press({"Accept"});
     ASSERT_TRUE(reach("Menu"));
@@ -32,12 +32,16 @@ TEST_F(FirstRun, ANewPlayerHiresAThiefDressesHerAndChoosesAWorld) {
     press({"NIGHT"});
     game.closeAd();
     EXPECT_TRUE(game.visible("LoadingPanel"));
-    EXPECT_THAT(game.problems(), testing::IsEmpty());
 
-    game.restart();
-    game.build("Player", [](Node& player) { addDressedPlayer(player, stored("CurrentCharacterIndex")); });
-    const Itemd& bought = game.the<CharacterStuffHandler>().Stuff[1];
-    EXPECT_TRUE(bought.Unloacked && bought.item->isActive());
+    ASSERT_TRUE(reach("Steal"));
+    EXPECT_FALSE(game.showsMediumRectangle());
+    const Node& thief = *MainPlayerRef::Instance->PlayerModel[1];
+    const Itemd& bought = thief.require<CharacterStuffHandler>().Stuff[1];
+    EXPECT_TRUE(bought.Unloacked && bought.item->isActiveInHierarchy());
+
+    press({"Settings", "MainMenu"});
+    ASSERT_TRUE(reach("Menu"));
+    EXPECT_THAT(game.problems(), testing::IsEmpty());
     EXPECT_EQ(stored("SelectedMode"), 1);
 }
 
