@@ -4,6 +4,7 @@
 #include "content/house/house_scene.h"
 #include "content/house/punishment_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/rewards/rewards_scene.h"
 #include "content/startup/startup_scene.h"
 #include "content/steal/steal_scene.h"
 
@@ -21,6 +22,7 @@ std::vector<SceneEntry> sceneCatalogue() {
         {6, "LoadScene", buildLoadScene},
         {7, "MainMenu", buildStartMenuScene},
         // clang-format on
+        {8, "Rewards", buildRewardsScene},
     };
 }
 

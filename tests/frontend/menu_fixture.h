@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/storage/settings.h"
+#include "frontend/rewards/daily_rewards_panel.h"
 #include "steal/economy.h"
 #include "support/harness.h"
 
@@ -14,7 +15,8 @@ protected:
     /// Store what the test needs first. The wheel and the calendar are kept from opening by themselves.
     void openMenu() {
         settings().set("SpinWheelOpenCount", 5);
-        game.start("Menu");
+        DailyRewardsAutoShow::KeyLastAutoShowYmd.set(DailyRewardsManager::GetTodayYMD());
+ game.start("Menu");
         game.waitForAds();
     }
 

@@ -25,9 +25,16 @@ TEST_F(FirstRun, ANewPlayerHiresAndDressesAThiefPlaysHerAndComesBack) {
     press({"Accept"});
     ASSERT_TRUE(reach("Menu"));
 
+    press({"Day 1", "Close"});
+    EXPECT_EQ(wallet().currentMoney, 1100);
+    press({"Spin", "SpinNow"});
+    ASSERT_TRUE(game.runUntil([&] { return !game.visible("SpinWheel"); }, 15, 0.1F));
+    const float winnings = wallet().currentMoney - 1000;
+    EXPECT_GT(winnings, 100);
+
     watchAdFor("FreeCash");
     press({"Play", "PlaySteal", "Following", "Buy", "Customise", "Item 1", "Buy", "Next"});
-    EXPECT_EQ(wallet().currentMoney, 500);
+    EXPECT_EQ(wallet().currentMoney, 500 + winnings);
     watchAdFor("UnlockModes");
     press({"NIGHT"});
     game.closeAd();

@@ -1,6 +1,7 @@
 #include "content/menu/menu_scene.h"
 
 #include "content/menu/menu_pages.h"
+#include "content/rewards/calendar_window.h"
 #include "content/rewards/wheel_window.h"
 #include "engine/render/camera.h"
 #include "frontend/coins.h"
@@ -38,6 +39,14 @@ void addWallet(Node& screen, MainMenuUIManager& hub) {
     Button& more = addRoundButton(corner, "MoreMoney", pinned(anchor::kTopRight, Vec2{-kMargin}, Vec2{kTouchSize}),
                                   {.icon = "plus"});
     wireOpening(more, hub, &MainMenuUIManager::shopPannel);
+}
+
+/// When both open by themselves, the wheel comes first: its ad would lie over the calendar.
+void addRewardWindows(Node& root, Node& screen, MainMenuUIManager& hub) {
+    auto& calendar = root.addChild("Calendar").add<DailyRewardsManager>();
+    hub.dailyRewardsPanel = addCalendarWindow(screen, calendar);
+    calendar.node().add<DailyRewardsAutoShow>().dailyRewardsPanel = hub.dailyRewardsPanel;
+    hub.SpinWheelController = addWheelWindow(screen);
 }
 
 ExitPannel& addExitDialog(Node& screen) {
@@ -138,7 +147,7 @@ void buildMenuScene(Node& root) {
     const SettingsDialog settings = addSettingsDialog(screen, false);
     settings.close.onClick.wire(settings.panel, &SettingPannel::OnCloaseClick);
     hub.settingsPanel = settings.panel;
-    hub.SpinWheelController = addWheelWindow(screen);
+    addRewardWindows(root, screen, hub);
     hub.exitPannel = addExitDialog(screen);
     hub.rateusPannel = addRateDialog(screen);
     hub.NotEnoughCash = addNotEnoughCashDialog(screen);

@@ -126,8 +126,20 @@ void addNeedle(Node& stand, SpinWheelController& wheel) {
     wheel.SpinWheelArrowCollider = tip;
 }
 
+void addSparkles(Node& window) {
+    // Where, from the axle, and how large.
+    constexpr Vec3 kSparkles[]{{-350, 170, 64}, {-440, 60, 40}, {-250, 270, 36}, {-530, 190, 48},
+                               {230, 270, 52},  {370, 290, 34}, {490, 270, 44},  {250, -270, 42}};
+    for (const Vec3 sparkle : kSparkles) {
+        addIcon(window, "star", centered(Vec2{sparkle.z}, kAxle + Vec2{sparkle}))
+            .node()
+            .add<Sway>(SwayStyle{.pulse = 0.14F, .rock = 14, .period = sparkle.z / 20});
+    }
+}
+
 void addWheel(Node& window, SpinWheelController& wheel) {
-    addRays(window, centered(Vec2{1000}, kAxle), kYellow.withAlpha(0.8F));
+    addPicture(window, "Glow", "glow", centered(Vec2{900}, kAxle)).color = rgb(0xffc4e4);
+ addSparkles(window);
     Node& stand = addGroup(window, "Stand", centered(Vec2{2 * kRimRadius}, kAxle));
     stand.add<PopIn>();
     addPicture(stand, "Foot", "wheel/foot", centered({340, 110}, {0, -kRimRadius + 16}));
@@ -169,13 +181,13 @@ void addBoard(Node& window, SpinWheelController& wheel) {
 }  // namespace
 
 SpinWheelController& addWheelWindow(Node& screen) {
-    Node& window = addShade(screen, "SpinWheel", 0.9F).node().setActive(false);
+    Node& window = addBackdrop(screen, "SpinWheel", kPurple, kAxle).setActive(false);
     auto& wheel = window.add<SpinWheelController>();
     wheel.wheelPanel = window;
     addWheel(window, wheel);
     addBoard(window, wheel);
 
-    const PrizePopup prize = addPrizePopup(window, "YOU WON!", kAxle);
+    const PrizePopup prize = addPrizePopup(window, {.heading = "YOU WON!", .offset = kAxle, .delay = 0.55F});
     wheel.ResultPanel = prize.root;
     wheel.ResultIcon = prize.icon;
     wheel.ResultCount = prize.count;

@@ -4,7 +4,7 @@
 
 namespace blorvik {
 
-/// The prize wheel over a shaded screen, complete and wired. It begins hidden: activate its node to open it.
+/// The prize wheel on a screen of its own, complete and wired. It begins hidden: activate its node to open it.
 Korvanne::SpinWheelController& addWheelWindow(Node& screen);
 
 }  // namespace blorvik
