@@ -16,7 +16,7 @@ protected:
     void openMenu() {
         settings().set("SpinWheelOpenCount", 5);
         DailyRewardsAutoShow::KeyLastAutoShowYmd.set(DailyRewardsManager::GetTodayYMD());
- game.start("Menu");
+        game.start("Menu");
         game.waitForAds();
     }
 

@@ -44,10 +44,10 @@ TEST_F(MenuLayout, EveryPanelHasAWayOutAndNoButtonLiesUnderAnotherOrAnAd) {
     openMenu();
     wallet().SetMoney(0);
     game.setOnline(false);
-    const std::string_view tour[] = {"Settings",  "Close",     "Like",      "Later", "Shop",   "Close",
-                                     "Play",      "PlaySteal", "Following", "Buy",   "Close",  "Previous",
-                                     "Customise", "Item 1",    "Item 0",    "Next",  "Levels", "Back",
-                                     "Back",      "Following", "Buy",       "Close", "Back",   "Exit"};
+    const std::string_view tour[] = {"Settings",  "Close",     "Like",   "Later", "Shop",     "Close",     "Play",
+                                     "PlaySteal", "Following", "Buy",    "Close", "Previous", "Customise", "Item 1",
+                                     "Item 0",    "Next",      "Levels", "Back",  "Back",     "Following", "Buy",
+                                     "Close",     "Back",      "Daily",  "Close", "Spin",     "Close",     "Exit"};
     for (const std::string_view button : tour) {
         press({button});
         game.closeAd();

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(FirstRun, ANewPlayerHiresAndDressesAThiefPlaysHerAndComesBack) {
+TEST_F(FirstRun, ANewPlayerCollectsRewardsDressesAThiefPlaysHerAndComesBack) {
     game.start("Startup");
     press({"Accept"});
     ASSERT_TRUE(reach("Menu"));
@@ -29,6 +29,7 @@ TEST_F(FirstRun, ANewPlayerHiresAndDressesAThiefPlaysHerAndComesBack) {
     EXPECT_EQ(wallet().currentMoney, 1100);
     press({"Spin", "SpinNow"});
     ASSERT_TRUE(game.runUntil([&] { return !game.visible("SpinWheel"); }, 15, 0.1F));
+    game.step();
     const float winnings = wallet().currentMoney - 1000;
     EXPECT_GT(winnings, 100);
 
@@ -42,14 +43,19 @@ TEST_F(FirstRun, ANewPlayerHiresAndDressesAThiefPlaysHerAndComesBack) {
 
     ASSERT_TRUE(reach("Steal"));
     EXPECT_FALSE(game.showsMediumRectangle());
-    const Node& thief = *MainPlayerRef::Instance->PlayerModel[1];
-    const Itemd& bought = thief.require<CharacterStuffHandler>().Stuff[1];
-    EXPECT_TRUE(bought.Unloacked && bought.item->isActiveInHierarchy());
+    Node& model = MainPlayerRef::Instance->GetcurrentPlayerModel();
+    EXPECT_EQ(model.name(), "Zuri");
+    EXPECT_TRUE(model.require<CharacterStuffHandler>().Stuff[1].item->isActiveInHierarchy());
+    EXPECT_EQ(stored("SelectedMode"), 1);
 
     press({"Settings", "MainMenu"});
     ASSERT_TRUE(reach("Menu"));
+    // The second visit brings the wheel, which now wants an ad, and not the calendar.
+    EXPECT_TRUE(game.visible("ForAd"));
+    press({"Close"});
+    EXPECT_TRUE(game.canTap("Play"));
+    EXPECT_EQ(wallet().currentMoney, 500 + winnings);
     EXPECT_THAT(game.problems(), testing::IsEmpty());
-    EXPECT_EQ(stored("SelectedMode"), 1);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void addRewardWindows(Node& root, Node& screen, MainMenuUIManager& hub) {
     hub.dailyRewardsPanel = addCalendarWindow(screen, calendar);
     calendar.node().add<DailyRewardsAutoShow>().dailyRewardsPanel = hub.dailyRewardsPanel;
     hub.SpinWheelController = addWheelWindow(screen);
+    hub.SpinWheelController->node().add<OpaquePage>();
 }
 
 ExitPannel& addExitDialog(Node& screen) {

@@ -5,6 +5,7 @@
 #include "content/rewards/day_card.h"
 #include "content/ui/shared_panels.h"
 #include "engine/anim/tween.h"
+#include "engine/scene/shown.h"
 #include "steal/audio_manager.h"
 #include "steal/economy.h"
 
@@ -13,9 +14,8 @@ namespace {
 
 using namespace theme;
 
-constexpr std::array<const char*, kDaysInWeek> kDayIcons{"icons/cash",      "icons/cash",      "icons/cash_pile",
-                                                         "icons/cash_pile", "icons/cash_sack", "icons/gift",
-                                                         "icons/chest"};
+constexpr std::array<const char*, kDaysInWeek> kDayIcons{
+    "icons/cash", "icons/cash", "icons/cash_pile", "icons/cash_pile", "icons/cash_sack", "icons/gift", "icons/chest"};
 
 /// Gives a pulse the same size to start from at every opening: the panel stops it wherever it stands.
 class RestScale : public Component {
@@ -32,19 +32,28 @@ private:
     float scale_;
 };
 
-/// Says what to do: claim, or come back.
-class CalendarHint : public Component {
+/// Shows one node while `leader` is active and, if given, another while it is not.
+class ShownWith : public Component {
 public:
-    Ref<Button> offer;
-    Ref<Node> today;
-    Ref<Node> tomorrow;
+    ShownWith(Node& leader, Node& with, Node* without = nullptr) : leader_(leader), with_(with), without_(without) {}
 
 private:
     void onLateUpdate() override {
-        today->setActive(offer->node().isActive());
-        tomorrow->setActive(!offer->node().isActive());
+        setShown(with_, leader_->isActive());
+        setShown(without_, !leader_->isActive());
     }
+
+    Ref<Node> leader_;
+    Ref<Node> with_;
+    Ref<Node> without_;
 };
+
+/// Covers the day's name.
+Node& addClaimTag(const DayCard& card) {
+    Node& tag = addBox(card.header.node(), "ClaimTag", centered({164, 54}, {0, 1}), raisedBox(kGreen, kRound)).node();
+    addLabel(tag, "Label", "CLAIM!", stretched({0, 0, 0, 6}), 31);
+    return tag;
+}
 
 DailyRewardsPanel::DayCell addDay(Node& body, int day, float money) {
     const DayCard card = addDayCard(body, day);
@@ -56,12 +65,13 @@ DailyRewardsPanel::DayCell addDay(Node& body, int day, float money) {
     button.key = Hotkey::Space;
 
     Node& spotlight = addSpotlight(card);
+    card.root.add<ShownWith>(spotlight, addClaimTag(card));
     Node& lock = addIcon(card.root, "lock", pinned(anchor::kTopRight, {-8, -38}, Vec2{40})).node();
     return {.claimButton = button,
             .claimedOverlay = addClaimedStamp(card),
             .highlight = spotlight,
             .notClaimedYetlocked = lock,
-            .notClaimedYet = nullptr,
+
             .dayContainer = card.root};
 }
 
@@ -75,15 +85,13 @@ void addFooter(Node& body, DailyRewardsPanel& panel) {
     panel.threeXButtonContainer = frame;
     panel.threeXRewardBtn = triple;
 
-    auto& hint = footer.add<CalendarHint>();
-    hint.offer = triple;
-    hint.today = addParagraph(footer, "Today", "Tap the golden card to claim it!\nEvery day in a row pays more.",
+    Node& hint = addParagraph(footer, "Today", "Every day in a row pays more.\nDon't miss one!",
                               pinned(anchor::kLeft, {0, 0}, {490, 80}), 29)
                      .node();
     Node& well = addBox(footer, "Tomorrow", centered({640, 72}), wellBox(kRound)).node();
     addIcon(well, "clock", pinned(anchor::kLeft, {10, 0}, Vec2{60}));
     addParagraph(well, "Text", "Come back tomorrow for more!", stretched({70, 0, 30, 0}), 34);
-    hint.tomorrow = well;
+    footer.add<ShownWith>(triple.node(), hint, &well);
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ Node& addSpotlight(const DayCard& card) {
 }
 
 Node& addClaimedStamp(const DayCard& card) {
-    Node& veil = addBox(card.root, "Claimed", stretched(Insets::all(4)), flatBox(rgb(0xe4ffd8, 0.62F), kRadius - 4)).node();
-    veil.setSiblingIndex(card.header.node().siblingIndex());
-    addIcon(veil, "tick_badge", centered(Vec2{92})).node().add<PopIn>();
-    return veil;
+    Node& cover = addCard(card.root, "Claimed", stretched(), rgb(0xc9f5b8)).node();
+    cover.setSiblingIndex(card.amount.node().siblingIndex());
+    addIcon(cover, "tick_badge", centered(card.icon.node().require<Widget>().size * 0.9F, {0, 8})).node().add<PopIn>();
+    return cover;
 }
 
 }  // namespace blorvik

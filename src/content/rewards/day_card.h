@@ -21,7 +21,7 @@ struct DayCard {
 DayCard addDayCard(Node& body, int day);
 /// A golden face with sunbeams, for the day whose reward waits.
 Node& addSpotlight(const DayCard& card);
-/// Fades the card and stamps a tick on it.
+/// A tick in place of the prize.
 Node& addClaimedStamp(const DayCard& card);
 
 }  // namespace blorvik

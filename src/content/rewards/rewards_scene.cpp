@@ -23,7 +23,7 @@ constexpr Vec2 kQuestRowSize{780, 112};
 
 std::vector<DailyRewardsWindow::RewardData> signUpRewards() {
     return {{"icons/coin", 100, 1}, {"icons/gem", 5, 2},  {"icons/coin", 250, 3}, {"icons/blue_stone", 3, 4},
-            {"icons/key", 1, 5},    {"icons/gem", 15, 6}, {"icons/chest", 1, 7}};
+            {"icons/key", 1, 5},    {"icons/gem", 15, 6}, {"icons/chest", 3, 7}};
 }
 
 std::vector<Korvanne::QuestManager::Quest> quests() {

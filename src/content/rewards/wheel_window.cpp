@@ -139,7 +139,7 @@ void addSparkles(Node& window) {
 
 void addWheel(Node& window, SpinWheelController& wheel) {
     addPicture(window, "Glow", "glow", centered(Vec2{900}, kAxle)).color = rgb(0xffc4e4);
- addSparkles(window);
+    addSparkles(window);
     Node& stand = addGroup(window, "Stand", centered(Vec2{2 * kRimRadius}, kAxle));
     stand.add<PopIn>();
     addPicture(stand, "Foot", "wheel/foot", centered({340, 110}, {0, -kRimRadius + 16}));

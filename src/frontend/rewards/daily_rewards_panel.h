@@ -15,7 +15,7 @@ public:
         Ref<Node> claimedOverlay;
         Ref<Node> highlight;            ///< Shown on the day that can be claimed.
         Ref<Node> notClaimedYetlocked;  ///< This and the next are shown on days to come.
-        Ref<Node> notClaimedYet;
+        Ref<Node> notClaimedYet{};
         Ref<Node> dayContainer;  ///< Pulses on the day that can be claimed.
     };
 
