@@ -21,8 +21,8 @@ std::vector<SceneEntry> sceneCatalogue() {
         {5, "Punishment", buildPunishmentScene},
         {6, "LoadScene", buildLoadScene},
         {7, "MainMenu", buildStartMenuScene},
-        // clang-format on
         {8, "Rewards", buildRewardsScene},
+        // clang-format on
     };
 }
 

@@ -27,8 +27,8 @@ struct EscapeMenus : testing::Test {
 TEST_F(EscapeMenus, EachLeadsToTheOtherAndToTheGamesMenu) {
     h.start("EscapeMenu");
     const std::pair<const char*, const char*> moves[]{
-        {"Saved", "MainMenu"},        {"Back", "EscapeMenu"}, {"Back", "Menu"}, {"Play", "Menu"},
-        {"PlayEscape", "EscapeMenu"}, {"Saved", "MainMenu"},  {"Home", "Menu"},
+        {"Saved", "MainMenu"}, {"Back", "EscapeMenu"},       {"Back", "Menu"},      {"DailyRewards/Close", "Menu"},
+        {"Play", "Menu"},      {"PlayEscape", "EscapeMenu"}, {"Saved", "MainMenu"}, {"Home", "Menu"},
     };
     for (const auto& [button, scene] : moves) {
         h.tap(button);
