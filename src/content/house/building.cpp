@@ -97,9 +97,7 @@ void addNavSurface(Node& root) {
 Building addBuilding(Node& root) {
     Building building;
     Node& home = root.addChild("Building");
-    for (int i = 0; i < RoomCount; ++i) {
-        building.lights[i] = &addRoom(home, static_cast<RoomId>(i));
-    }
+    for (int i = 0; i < RoomCount; ++i) building.lights[i] = &addRoom(home, static_cast<RoomId>(i));
     addStaircase(home);
     addExterior(home);
     addGrounds(home);

@@ -269,7 +269,9 @@ void furnishPlayroom(Furnisher& f) {
     f.stand(beanbag, {21.1, 8.9}, -100);
     f.stand(teddyBear, {.at = {14.7, kUpstairs, 4.7}, .turn = {0, 80, 0}, .scale = Vec3{1.7}});
     f.stand(buildingBlocks, {18.2, .8});
-    f.stand(toyTrain, {15.6, 13.3}, 10);
+    f.stand(toyTrain, {16.2, 13.3}, 10);
+    f.stand(easel, {14.85, 13.3}, 140);
+    f.stand(buildingBlocks, {20.9, 10.1}, -70);
     f.stand(toyRocket, {21.2, 13.3}, -135);
     f.hang(rainbow, kWest, 7, 2.25);
     f.hang(rocketPoster, kWest, 9.5);

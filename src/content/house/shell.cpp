@@ -11,7 +11,7 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kTrim = rgb(0xfffaf0);
+constexpr Paint kTrim = glowing(rgb(0xfff6e6), .3);  // Plain white would turn grey in the shade.
 constexpr float kSill = 1.1F;
 constexpr float kWindowTop = 2.5F;
 constexpr float kDado = 0.95F;
@@ -209,8 +209,9 @@ void addRail(Model& m, Vec3 from, Vec3 to) {
 }
 
 void addNewel(Model& m, Vec3 at) {
+    m.setSmoothness(1.5);
     m.block({.17, 1.27, .17}, kTrim, {.at = at + Vec3{0, .445, 0}});
-    m.ball(.11, glossy(kBrown), {.at = at + Vec3{0, 1.16, 0}});
+    m.ball(.1, glossy(kBrown), {.at = at + Vec3{0, 1.15, 0}});
 }
 
 void addFlight(Model& m) {

@@ -4,6 +4,8 @@
 #include "engine/nav/queries.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/harness.h"
 
 namespace blorvik::house {
@@ -89,6 +91,28 @@ TEST_F(HousePlan, TheStairsLeadUpAndOnlyTheGapInTheRailLetsAChildFall) {
     EXPECT_NEAR(stroll(kRailGap - kRight, kRailGap + kRight, 1.45F).y, 0, .1F);
     const Vec3 rail = kRailGap + kForward * 2.0F;
     EXPECT_NEAR(stroll(rail - kRight, rail + kRight, 1.45F).y, kUpstairs, .1F);
+}
+
+TEST_F(HousePlan, TheOtherStoreyIsSkippedOnlyWhereItCannotBeSeen) {
+    Node& eye = harness.build("Eye", [](Node& node) { node.add<Camera>(); });
+    const auto isDrawn = [&](std::string_view room) {
+        return harness.node(room).require("Furniture/Chunk").require<MeshRenderer>().isEnabled();
+    };
+    const struct {
+        Vec3 feet;
+        bool kitchen, bedroom;
+    } cases[]{
+        {kMotherStart.at, true, false},
+        {kStairs.centre(kUpstairs / 2), true, true},
+        {kPlayerStart.at, false, true},
+        {kGarden.centre(), true, true},
+    };
+    for (const auto& [feet, kitchen, bedroom] : cases) {
+        eye.setPosition(feet + kUp * 1.3F);
+        harness.step();
+        EXPECT_EQ(isDrawn("Kitchen"), kitchen) << describe(feet);
+        EXPECT_EQ(isDrawn("Bedroom"), bedroom) << describe(feet);
+    }
 }
 
 }  // namespace

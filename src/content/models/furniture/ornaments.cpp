@@ -97,6 +97,7 @@ void coatStand(Model& m) {
 }
 
 void broomAndBucket(Model& m) {
+    m.solid({.75, 1, .35}, {.at = {.18, .5, .05}});
     m.lathe({{.15, 0}, {.2, .34}, {.18, .34}, {.17, .26}, {0, .26}}, glossy(kRed), {.at = {.35, 0, .05}}, 9);
     m.group({.at = {0, 0, .1}, .turn = {-9, 0, 0}}, [&] {
         m.rod({0, .3, 0}, {0, 1.55, 0}, .022, kBlue);
@@ -123,6 +124,7 @@ void toyTrain(Model& m) {
 }
 
 void teddyBear(Model& m) {
+    m.solid({.45, .7, .4}, {.at = {0, .35, 0}});
     m.ellipsoid({.2, .23, .18}, kWood, {.at = {0, .22, 0}});
     m.ball(.17, kWood, {.at = {0, .55, .02}});
     m.ellipsoid({.08, .06, .06}, kCream, {.at = {0, .51, .16}});
@@ -137,10 +139,21 @@ void teddyBear(Model& m) {
 }
 
 void toyRocket(Model& m) {
+    m.solid({.4, 1, .4}, {.at = {0, .5, 0}});
     m.blob({{0, .1}, {.12, .12}, {.17, .45}, {.12, .75}}, glossy(kWhite));
     m.cone(.125, .25, glossy(kRed), {.at = {0, .74, 0}});
     m.ball(.07, glossy(kSky), {.at = {0, .52, .125}});
     m.around(3, [&](int) { m.extrusion({{.1, .15}, {.3, 0}, {.28, .22}, {.14, .4}}, .03, kRed); });
+}
+
+void easel(Model& m) {
+    m.group({.at = {0, 0, .25}, .turn = {-10, 0, 0}}, [&] {
+        m.mirrored([&] { m.box({.06, 1.6, .05}, kWood, {.at = {.3, .8, -.03}}); });
+        m.box({.85, .04, .16}, kRed, {.at = {0, .6, .05}});
+        m.group({.at = {0, 1.07, 0}}, [&] { flowerPicture(m); });
+    });
+    m.rod({0, 0, -.4}, {0, 1.4, -.05}, .03, kWood);
+    m.solid({.75, 1.5, .6}, {.at = {0, .75, 0}});
 }
 
 void tableLamp(Model& m) {

@@ -21,6 +21,7 @@ void buildingBlocks(Model& m);
 void toyTrain(Model& m);
 void teddyBear(Model& m);
 void toyRocket(Model& m);
+void easel(Model& m);
 
 // On a table
 
