@@ -4,6 +4,7 @@
 #include "content/house/room_view.h"
 #include "content/house/rooms.h"
 #include "content/house/shell.h"
+#include "content/models/furniture/ornaments.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/render/lights.h"
 #include "engine/render/mesh_renderer.h"
@@ -11,8 +12,6 @@
 #include "engine/scene/node.h"
 
 namespace blorvik::house {
-
-using namespace palette;
 
 namespace {
 
@@ -25,35 +24,15 @@ void addDaylight(Node& root) {
         Sky{.fogStart = 35, .fogEnd = 150, .clouds = 14, .discs = {{.yaw = 208, .elevation = 42}}});
 }
 
-void lampFitting(Model& m) {
-    m.lathe({{0, -.06}, {.12, -.05}, {.14, 0}}, glossy(kGold), {}, 8);
-    m.lathe({{.015, -.35}, {.015, 0}}, kCocoa, {}, 4);
-    m.lathe({{0, -.6}, {.4, -.6}, {.36, -.48}, {.2, -.36}, {0, -.33}}, glossy(kCoral), {}, 12);
-    m.lathe({{0, -.72}, {.12, -.68}, {.17, -.6}}, kSilver, {}, 8);
-}
-
-void lampGlow(Model& m) {
-    m.lathe({{0, -.75}, {.15, -.71}, {.22, -.61}}, glowing(kWhite), {}, 8);
-    m.lathe({{0, -.61}, {.38, -.61}}, glowing(kButter), {}, 12);
-}
-
-/// Hangs a lamp over each square of the room, and returns the node that holds their light.
-Node& addLamps(Node& parent, RoomId id) {
-    const Room& room = kRooms[id];
-    const Vec2 size = room.area.size();
-    const int count = size.y > 10 ? 2 : 1;
-    Node& fittings = parent.addChild("Lamps");
+/// The light of a room's ceiling lamps, under one node.
+Node& addLight(Node& parent, const Room& room) {
     Node& light = parent.addChild("Light");
-    for (int i = 0; i < count; ++i) {
-        // A pair keeps clear of the stairwell.
-        const float offset = count == 1 ? 0 : (i - .5F) * size.y * .6F;
-        const Vec3 at = room.area.centre(room.floor + kCeiling) + kForward * offset;
-        addModel(fittings.addChild("Fitting", at), lampFitting, {.castsShadows = false});
-        addModel(light.addChild("Glow", at), lampGlow, {.castsShadows = false});
-        light.addChild("Lamp", at + kDown * 1.3F).add<PointLight>(Color{1, .9, .7}, size.x * .4F + 2.6F, .42F);
+    for (Vec3 at : lampHooks(room)) {
+        addModel(light.addChild("Glow", at), furniture::ceilingLampGlow, {.castsShadows = false}).maxDistance = 14;
+        light.addChild("Lamp", at + kDown * 1.3F)
+            .add<PointLight>(Color{1, .9, .7}, room.area.size().x * .4F + 2.6F, .42F);
     }
-    mergeStatic(fittings);
-    mergeStatic(light);
+    mergeStatic(light, kWholeRoom);
     return light;
 }
 
@@ -70,7 +49,7 @@ Node& addRoom(Node& parent, RoomId id) {
     addRoomShell(room, id);
     Node& contents = room.addChild("Contents");
     furnishRoom(contents, id);
-    Node& light = addLamps(contents, id);
+    Node& light = addLight(contents, kRooms[id]);
     light.add<RoomLight>().surfaces = renderersBelow(room);
 
     // These two see each other through the stairwell.

@@ -8,7 +8,7 @@ namespace blorvik::house {
 namespace {
 
 /// Between the two an eye is on the stairs, and may look into rooms of both storeys.
-constexpr Bounds kDownstairsEyes{{kFootprint.west, 0, kFootprint.south}, {kFootprint.east, 2.4, kFootprint.north}};
+constexpr Bounds kDownstairsEyes{{kFootprint.west, 0, kGarden.south}, {kFootprint.east, 2.4, kFootprint.north}};
 constexpr Bounds kUpstairsEyes{{kFootprint.west, kUpstairs + .3, kFootprint.south},
                                {kFootprint.east, kUpstairs + kCeiling, kFootprint.north}};
 

@@ -23,7 +23,7 @@ private:
     void tint(Color color);
 };
 
-/// Switches off a room's furniture and lamps while the camera is indoors on the other storey. The renderer does not
+/// Switches off a room's furniture and lamps while the camera is on the other storey. The renderer does not
 /// know that a floor hides them, and their light would shine through it.
 class StoreyCulling : public Component {
 public:

@@ -87,6 +87,7 @@ public:
     }
 
     void finish() {
+        for (Vec3 hook : lampHooks(room_)) scenery_.add(ceilingLamp, {.at = hook});
         scenery_.finish(kWholeRoom);
         parent_.addChild("Shadows")
             .add<MeshRenderer>(makeMesh(std::move(shadows_)), Material{.blend = Blend::Transparent, .unlit = true})
@@ -287,6 +288,14 @@ constexpr std::array<void (*)(Furnisher&), RoomCount> kFurnishers{
 };
 
 }  // namespace
+
+std::vector<Vec3> lampHooks(const Room& room) {
+    const Vec3 middle = room.area.centre(room.floor + kCeiling);
+    const float length = room.area.size().y;
+    if (length < 10) return {middle};
+    // A long room gets a pair, far enough apart to clear the stairwell.
+    return {middle - kForward * (length * .3F), middle + kForward * (length * .3F)};
+}
 
 void furnishRoom(Node& parent, RoomId id) {
     Furnisher furnisher(parent, kRooms[id]);

@@ -105,7 +105,7 @@ TEST_F(HousePlan, TheOtherStoreyIsSkippedOnlyWhereItCannotBeSeen) {
         {kMotherStart.at, true, false},
         {kStairs.centre(kUpstairs / 2), true, true},
         {kPlayerStart.at, false, true},
-        {kGarden.centre(), true, true},
+        {kGarden.centre(kUpstairs), true, true},
     };
     for (const auto& [feet, kitchen, bedroom] : cases) {
         eye.setPosition(feet + kUp * 1.3F);

@@ -275,6 +275,18 @@ void jarShelf(Model& m) {
     }
 }
 
+void ceilingLamp(Model& m) {
+    m.lathe({{0, -.06}, {.12, -.05}, {.14, 0}}, glossy(kGold), {}, 8);
+    m.lathe({{.015, -.35}, {.015, 0}}, kCocoa, {}, 4);
+    m.lathe({{0, -.6}, {.4, -.6}, {.36, -.48}, {.2, -.36}, {0, -.33}}, glossy(kCoral), {}, 12);
+    m.lathe({{0, -.72}, {.12, -.68}, {.17, -.6}}, kSilver, {}, 8);
+}
+
+void ceilingLampGlow(Model& m) {
+    m.lathe({{0, -.75}, {.15, -.71}, {.22, -.61}}, glowing(kWhite), {}, 8);
+    m.lathe({{0, -.61}, {.38, -.61}}, glowing(kButter), {}, 12);
+}
+
 void clothesLine(Model& m) {
     m.box({3.8, .015, .015}, kWhite);
     const Outline shirt{{.2, 0},      {.34, -.16},  {.24, -.24},  {.18, -.18},  {.18, -.52},

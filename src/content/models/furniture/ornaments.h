@@ -42,7 +42,13 @@ void rainbow(Model& m);
 void mirror(Model& m);
 void wallClock(Model& m);
 void jarShelf(Model& m);
-/// 3.6 m of line along X, with washing on it.
+
+// Overhead: hanging from the origin.
+
+void ceilingLamp(Model& m);
+/// What shines of it while it is on.
+void ceilingLampGlow(Model& m);
+/// 3.8 m of line along X, with washing on it.
 void clothesLine(Model& m);
 
 }  // namespace blorvik::furniture
