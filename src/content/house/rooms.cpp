@@ -211,7 +211,7 @@ void furnishBedroom(Furnisher& f) {
     f.stand(loftBed, {1.4, 6.2}, kSouth);
     f.stand(desk, {3.5, .65}, kNorth);
     f.put(globe, {2.85, .75, .6});
-    f.stand(chair, {3.2, 1.3}, 170);
+    f.stand(chair, {2.1, .8}, 60);
     f.stand(bookcase, {5.7, 6.65}, kSouth);
     f.stand(toyChest, {3.7, 6.5}, kSouth);
     f.put(teddyBear, {3.7, .6, 6.55}, kSouth);
