@@ -1,6 +1,7 @@
 #include "content/house/household.h"
 
 #include "content/house/first_person.h"
+#include "content/house/room_view.h"
 #include "content/house/stagecraft.h"
 #include "content/models/people/family.h"
 #include "engine/anim/animator.h"
@@ -55,6 +56,7 @@ Walker addWalker(Node& parent, const char* name, const Place& place, FamilyModel
     Node& node = addPivot(parent, name, place).setLayer(kFamilyLayer);
     const FamilyModel model = addFigure(node);
     model.root->setLocalPosition(kDown * kPivotHeight);
+    addFootShadow(*model.root, radius);
     auto& agent = node.add<NavAgent>();
     agent.baseOffset = kPivotHeight;
     agent.radius = radius;

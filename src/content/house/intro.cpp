@@ -1,6 +1,7 @@
 #include "content/house/intro.h"
 
 #include "content/house/escape_hud.h"
+#include "content/house/room_view.h"
 #include "content/house/stagecraft.h"
 #include "content/house/subtitles.h"
 #include "content/models/furniture/fittings.h"
@@ -100,6 +101,7 @@ void directActors(Timeline& timeline) {
     Node& stage = timeline.node();
     Node& motherNode = addChild(stage, "Intro mother", kMotherMark).setActive(false);
     Animator& mother = *addMother(motherNode).animator;
+    addFootShadow(motherNode);
     timeline.show(0, kResolve, motherNode);
     cue(timeline, .6, mother, "Scold");
     cue(timeline, 4.2, mother, "idle");
@@ -107,6 +109,7 @@ void directActors(Timeline& timeline) {
 
     Node& boyNode = addChild(stage, "Intro boy", kBoyMark);
     Animator& boy = *addBoy(boyNode, boyNode.add<PlayerTextures>()).animator;
+    addFootShadow(boyNode);
     cue(timeline, 1, boy, "Scared");
     cue(timeline, kResolve, boy, "Angry");
     timeline.at(kResolve, {boy, [&boy] { boy.setBool("Angry", true); }});

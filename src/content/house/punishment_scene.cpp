@@ -3,6 +3,7 @@
 #include "content/house/escape_hud.h"
 #include "content/house/first_person.h"
 #include "content/house/quest_display.h"
+#include "content/house/room_view.h"
 #include "content/house/stagecraft.h"
 #include "content/models/people/family.h"
 #include "content/ui/scene_music.h"
@@ -59,6 +60,7 @@ Node& addParent(Node& root, std::string name, FamilyModel (*addFigure)(Node&), s
     Node& node = addChild(root, std::move(name), kScoldingParent).setActive(false);
     auto& parent = node.add<Parent>();
     parent.animator = addFigure(node).animator;
+    addFootShadow(node);
     parent.animator->play("idle");
     parent.au = node.add<AudioSource>();
     const std::vector<Sound> lines = numberedSounds(voice, 8);

@@ -11,6 +11,14 @@ class MeshRenderer;
 
 namespace blorvik::house {
 
+// No sun gets indoors to throw shadows, so soft patches are laid on the floor instead.
+
+/// A dark patch under `bounds` that fades out all round.
+MeshData contactShadow(const Bounds& bounds);
+void addShadowPatches(Node& parent, MeshData patches);
+/// One that follows somebody about.
+void addFootShadow(Node& feet, float radius = .25F);
+
 /// Dims a room while its node, which holds the room's lamps, is inactive. The daylight that fills the house would
 /// otherwise leave a light switch little to do.
 class RoomLight : public Component {

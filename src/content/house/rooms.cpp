@@ -1,5 +1,6 @@
 #include "content/house/rooms.h"
 
+#include "content/house/room_view.h"
 #include "content/models/furniture/fittings.h"
 #include "content/models/furniture/furniture.h"
 #include "content/models/furniture/ornaments.h"
@@ -16,32 +17,8 @@ using namespace palette;
 
 namespace {
 
-/// A dark patch on the floor under `bounds` that fades out all round.
-MeshData contactShadow(const Bounds& bounds) {
-    constexpr float kFade = .2F;
-    constexpr float kLift = .028F;  // Clear of the rugs.
-    const Vec3 inset = glm::min(bounds.size() * .3F, Vec3{kFade});
-    const float xs[]{bounds.min.x - kFade, bounds.min.x + inset.x, bounds.max.x - inset.x, bounds.max.x + kFade};
-    const float zs[]{bounds.min.z - kFade, bounds.min.z + inset.z, bounds.max.z - inset.z, bounds.max.z + kFade};
-    MeshData patch;
-    for (std::uint32_t i = 0; i < 16; ++i) {
-        const std::uint32_t column = i % 4;
-        const std::uint32_t row = i / 4;
-        const bool inner = column % 3 != 0 && row % 3 != 0;
-        patch.vertices.push_back(
-            {.position = {xs[column], kLift, zs[row]}, .color = toRgba8(rgb(0x401c30, inner ? .4F : 0))});
-        if (column == 3 || row == 3) continue;
-        // A corner is split so that one half has no dark vertex, which rounds it.
-        if (column == row)
-            patch.indices.insert(patch.indices.end(), {i, i + 4, i + 1, i + 1, i + 4, i + 5});
-        else
-            patch.indices.insert(patch.indices.end(), {i, i + 4, i + 5, i, i + 5, i + 1});
-    }
-    return patch;
-}
-
-/// Places things in one room by the ground plan's x and z, with heights from that room's floor. No sun gets in to
-/// throw shadows, so it lays a soft one under whatever stands on the floor.
+/// Places things in one room by the ground plan's x and z, with heights from that room's floor. It lays a shadow
+/// under whatever stands on the floor.
 class Furnisher {
 public:
     Furnisher(Node& parent, const Room& room) : parent_(parent), room_(room), scenery_(parent, "Furniture") {
@@ -89,9 +66,7 @@ public:
     void finish() {
         for (Vec3 hook : lampHooks(room_)) scenery_.add(ceilingLamp, {.at = hook});
         scenery_.finish(kWholeRoom);
-        parent_.addChild("Shadows")
-            .add<MeshRenderer>(makeMesh(std::move(shadows_)), Material{.blend = Blend::Transparent, .unlit = true})
-            .maxDistance = 12;
+        addShadowPatches(parent_, std::move(shadows_));
     }
 
 private:
