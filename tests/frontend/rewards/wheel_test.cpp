@@ -111,21 +111,27 @@ TEST_F(Wheel, ClosingItNeitherLosesASpinNorPaysOneTwice) {
     EXPECT_TRUE(game.adOpens()) << "the free spin has paid, and the guard is down";
 }
 
-TEST_F(Wheel, ASpinEndsWhereverItBeganAndTheNeedleComesToRest) {
+TEST_F(Wheel, ASpinEndsWhereverItBegan) {
     openWheel();
-    const Node& needle = game.node("Needle");
-    // Angles that a float cannot carry through a dozen turns exactly.
-    for (const float start : {0.1F, 100.3F, 359.9F}) {
+    // For a few of these, start + (end - start) rounds to just short of the end.
+    for (float start = 200; start < 360; start += 1.37F) {
         wheel().node().setActive(true);
         wheel().Wheel->setLocalRotation(euler(0, 0, start));
         wheel().spoinit();
-        EXPECT_TRUE(game.runUntil([&] { return eulerAnglesOf(needle.localRotation()).z > 20; }, 2));
-        ASSERT_TRUE(stops()) << start;
-        game.run(2, kStep);
-        EXPECT_LT(angleBetween(needle.localRotation(), kNoRotation), 0.1F);
-        ASSERT_TRUE(closes());
+        ASSERT_TRUE(game.runUntil([&] { return !wheel()._started(); }, 11, 1)) << start;
+        wheel().Close();
     }
+}
+
+TEST_F(Wheel, ThePegsKickTheNeedleAndItComesToRest) {
+    openWheel();
+    const Node& needle = game.node("Needle");
+    press({"SpinNow"});
+    EXPECT_TRUE(game.runUntil([&] { return deltaAngle(0, eulerAnglesOf(needle.localRotation()).z) > 20; }, 2));
     EXPECT_GT(game.played("ui/tick"), 0);
+    ASSERT_TRUE(stops());
+    game.run(2, kStep);
+    EXPECT_LT(angleBetween(needle.localRotation(), kNoRotation), 0.1F);
 }
 
 TEST_F(Wheel, WithoutAPopupItPaysNothingButStillCloses) {
