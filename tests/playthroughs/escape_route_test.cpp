@@ -174,6 +174,14 @@ TEST(EscapeRoute, NoOrderOfFindingAndDroppingLosesTheWay) {
     EXPECT_TRUE(run.h.visible("WinPanel"));
 }
 
+TEST(EscapeRoute, TheLockedStoreroomLetsOutWhoeverSlippedIn) {
+    Escaper run;
+    run.startAlone();
+    run.boy.teleport(house::kRooms[house::Storeroom].area.centre());
+    run.boy.walkTo(house::kRooms[house::Study].area.centre());
+    EXPECT_LT(run.boy.feet().z, house::kRooms[house::Storeroom].area.south);
+}
+
 TEST(LevelSave, AGameIsContinuedAfterARestartAndWon) {
     const struct {
         const char* objective;

@@ -23,10 +23,10 @@ struct OtherGame {
 
 /// In the order of the configured store pages.
 constexpr OtherGame kOtherGames[] = {
-    {"PLANET HOP", "planet", kPurple},
-    {"HAT WIZARD", "wizard_hat", kTeal},
-    {"CHEST QUEST", "chest", kOrange},
-    {"WING IT", "wings", kBlue},
+    {"BLORVIK ORBIT", "planet", kPurple},
+    {"BLORVIK MAGIC", "wizard_hat", kTeal},
+    {"BLORVIK GOLD", "chest", kOrange},
+    {"BLORVIK WINGS", "wings", kBlue},
 };
 
 Action opens(Mainmenu& menu, Ref<Node> Mainmenu::*panel) {

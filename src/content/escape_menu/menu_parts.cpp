@@ -49,10 +49,10 @@ void addBedroomBackdrop(Node& root) {
 void addEscapeTitle(Node& parent, const Placement& placement) {
     Node& title = addGroup(parent, "GameTitle", placement);
     title.add<Sway>(SwayStyle{.bob = 3, .rock = 1.2F, .period = 3.2F});
-    Text& name = addLabel(title, "Name", "GROUNDED!", pinned(anchor::kTop, {0, 0}, {560, 130}), 104, kYellow);
+    Text& name = addLabel(title, "Name", "ESCAPE!", pinned(anchor::kTop, {0, 0}, {560, 136}), 116, kYellow);
     name.style.outline = 0.13F;
     name.style.drop = 0.07F;
-    addRibbon(title, "SNEAK OUT OF THE HOUSE", pinned(anchor::kBottom, {0, 6}, {420, 56}), kRed);
+    addRibbon(title, "SNEAK PAST MOM AND DAD", pinned(anchor::kBottom, {0, 6}, {420, 56}), kRed);
 }
 
 EscapeLoadingPage addEscapeLoadingPage(Node& screen, std::string_view caption) {

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "escape/doors/door.h"
+#include "escape/items/scene_events.h"
 #include "escape/save/level_save.h"
 
 namespace blorvik::house {
@@ -39,7 +40,9 @@ void addLeafModel(Node& leaf, const Doorway& way) {
 void addSide(Door& door, const Doorway& way, int id) {
     constexpr float kDepth = furniture::kLeafThickness / 2;
     const Vec3 middle{way.width / 2, kDoorHeight / 2, (id == 0 ? -kDepth : kDepth) / 2};
-    Node& side = addUsable(door.node(), id == 0 ? "Side A" : "Side B", {.at = middle}).setLayer(kDoorLayer);
+    Node& side = addUsable(door.node(), id == 0 ? "Side A" : "Side B", {.at = middle});
+    // The mother opens whatever is on the door layer, padlocked or not.
+    side.setLayer(way.kind == DoorKind::Gate ? 0 : kDoorLayer);
     side.add<BoxCollider>(Vec3{way.width, kDoorHeight, kDepth}).shapesNavMesh = false;
     auto& sider = side.add<DoorSiders>();
     sider.doorSideID = id;
@@ -76,6 +79,10 @@ LockedDoors addDoors(Node& parent) {
     }
     locked.storeroom->locked = true;
     locked.storeroom->keyID = kStoreroomKeyItem;
+    // The latch works from within, or whoever slipped in behind the mother would be shut in for good.
+    Node& inside = locked.storeroom->node().require("Side A");
+    inside.add<InteractCallEvent>().interactEvent.wire(*locked.storeroom,
+                                                       [&door = *locked.storeroom] { door.InteractEnemyDoor(0); });
     return locked;
 }
 

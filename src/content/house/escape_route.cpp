@@ -48,8 +48,8 @@ Node& addItem(Node& parent, const ItemKind& kind, const Place& spot) {
     Node& node = addUsable(parent, kind.nodeName, raised(spot, kind.height / 2));
     addSmallModel(node.addChild("Turntable").addChild("Model", kDown * (kind.height / 2)), kind.model);
     RigidBody& body = addLooseBody(node.add<BoxCollider>(Vec3{.18, kind.height, .18}), .3);
-    // It stays where it is dropped, and nobody kicks it out of reach.
-    node.require<Collider>().meets = layerBit(0) | layerBit(kDoorLayer);
+    // It stays where it is dropped, and no foot or door pushes it out of reach.
+    node.require<Collider>().meets = layerBit(0);
     body.keepsUpright = true;
     body.bounce = 0;
     addAimBox(node, {.42, kind.height + .14F, .42});

@@ -1,6 +1,7 @@
 #include "content/house/stagecraft.h"
 #include "content/house/thing_kit.h"
 #include "content/models/furniture/toys.h"
+#include "content/ui/ui_kit.h"
 #include "engine/anim/graph.h"
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
@@ -58,7 +59,7 @@ public:
     explicit AtEndOf(Node& arm) : arm_(arm) {}
 
 private:
-    void onLateUpdate() override { node().setLocalPosition(kForward * (arm_->localScale().z + .15F)); }
+    void onLateUpdate() override { node().setLocalPosition(kForward * (arm_->localScale().z + .25F)); }
 
     Ref<Node> arm_;
 };
@@ -121,10 +122,10 @@ void addRobotCleaner(Node& parent) {
 }
 
 Punching& addGlove(Node& eyes) {
-    Node& glove = eyes.addChild("Glove", {.26, -.3, .25}, euler(-6, -8, 0)).setActive(false);
+    Node& glove = eyes.addChild("Glove", {.42, -.34, .3}, euler(-7, -12, 0)).setActive(false);
     Node& arm = glove.addChild("Arm").setLocalScale({1, 1, .2});
     addSmallModel(arm, gloveArm);
-    Node& fist = glove.addChild("Fist");
+    Node& fist = glove.addChild("Fist").setLocalScale(1.5);
     addSmallModel(fist, boxingGlove);
     fist.add<AtEndOf>(arm);
     setLayerOfAll(glove, kHandLayer);
@@ -202,7 +203,7 @@ void addDarts(Node& parent) {
 }
 
 void laserDot(Model& m) {
-    m.ball(.045, glowing(rgb(0xff2030)));
+    m.ball(.07, glowing(rgb(0xff2030)));
 }
 
 void addLaser(Node& parent) {
@@ -277,6 +278,10 @@ void addMouseMachine(Node& parent) {
     machine.anim->setGraph(hatchGraph());
     machine.Particles = addGlitter(node, {1.6, .6, 1}, kUp * 1.3F);
     machine.PlayBtn = addDisplayText(node, "Play", "PLAY", kLime).node().setActive(false);
+    Node& name = addDisplayText(node, "Name", "MICE", kYellow).node();
+    auto& offer = machine.PlayBtn->add<ShowWatcher>();
+    offer.shown.wire(hides(name));
+    offer.hidden.wire(shows(name));
     addPlayerZone(node, "Nearby", {{0, 1, 2}, {6, 2, 5}}).add<PlayOffer>(machine);
 
     // The den's scale puts the mice's way out a metre in front of the machine.

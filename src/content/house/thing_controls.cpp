@@ -51,7 +51,7 @@ void addActionButtons(Node& page, const Contents& home) {
     interact.ThrowButton = appearing(toss);
 
     Inventory& inventory = home.inventory;
-    Node& drop = appearing(addHoldButton(page, "Drop", underThumb({-346, 80}, 96),
+    Node& drop = appearing(addHoldButton(page, "Drop", underThumb({-76, 412}, 96),
                                          {.text = "DROP", .icon = "drop", .color = kRed, .key = Hotkey::Q}, "Drop"));
     inventory.DropButton = drop.get<Image>();
     inventory.changed.wire(drop, [&inventory, &drop] {
@@ -79,7 +79,6 @@ void addHint(Node& page, HintManager& hints) {
     Node& arrow = addGroup(page, "HintArrow", centered(Vec2{84}));
     arrow.add<TargetPointer>();
     arrow.add<Image>().sprite = "icons/hint_arrow";
-    arrow.setSiblingIndex(0);
 
     Button& button =
         addIconButton(page, "Hint", pinned(anchor::kTopRight, {-kMargin, -116}, {kTouchSize + 8, kTouchSize + 8}),

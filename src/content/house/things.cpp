@@ -63,7 +63,7 @@ Inventory& addInventory(Level& level, QuestManager& quest) {
     Node& eyes = *level.player.cameraTransform;
     auto& inventory = player.add<Inventory>();
     level.rules.inventory = inventory;
-    inventory.handsPos = {addPocket(eyes), eyes.addChild("BookHand", {.16, -.27, .62}, euler(-55, 0, 0))};
+    inventory.handsPos = {addPocket(eyes), eyes.addChild("BookHand", {.2, -.3, .85}, euler(-55, 0, 0))};
     inventory.database = player.add<ItemsDatabase>();
     inventory.database->Items = {{"Book", kBookItem, 1},
                                  {"Storeroom key", kStoreroomKeyItem},
@@ -86,8 +86,8 @@ Interact& addInteraction(Node& eyes, Inventory& inventory) {
     interact.au = inventory.au;
     interact.pickSounds = numberedSounds("house/pick", 3);
     // A toy flies parallel to the gaze, so the hold points stay close to it.
-    interact.holdingPositions = {eyes.addChild("HoldLarge", {.12, -.27, .75}),
-                                 eyes.addChild("HoldSmall", {.11, -.12, .42})};
+    interact.holdingPositions = {eyes.addChild("HoldLarge", {.17, -.36, .95}),
+                                 eyes.addChild("HoldSmall", {.14, -.15, .62})};
     return interact;
 }
 

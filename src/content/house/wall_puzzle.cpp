@@ -87,10 +87,10 @@ PuzzleBlock& addBlock(Puzzle& puzzle, int home, int cell) {
 }
 
 void chest(Model& m) {
-    m.box({.5, .22, .34}, patterned(kBrown, Pattern::Wood), {.at = {0, .11, 0}});
+    m.box({.5, .22, .34}, glossy(kPurple, .4), {.at = {0, .11, 0}});
     m.mirrored([&] { m.box({.05, .225, .35}, glossy(kGold), {.at = {.17, .11, 0}}); });
     m.joint("Lid", {0, .22, -.17}, [&] {
-        m.roundedBox({.52, .14, .36}, .05, patterned(kBrown, Pattern::Wood), {.at = {0, .29, 0}});
+        m.roundedBox({.52, .14, .36}, .05, glossy(kPurple, .4), {.at = {0, .29, 0}});
         m.mirrored([&] { m.roundedBox({.05, .15, .37}, .02, glossy(kGold), {.at = {.17, .29, 0}}); });
         m.box({.08, .11, .03}, glowing(glossy(kGold), .3), {.at = {0, .23, .18}});
     });

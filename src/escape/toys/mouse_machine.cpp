@@ -28,7 +28,7 @@ void Mouse::onStart() {
 }
 
 void Mouse::MouseMoveStart() {
-    if (isMove) return;
+    if (isMove || hasPendingCall("MovingtheObjectRandomly")) return;
     killTweens(node());
     tweenPositionZ(node(), kOutsideZ, kRollSeconds).onComplete({this, &Mouse::MovingtheObjectRandomly});
 }

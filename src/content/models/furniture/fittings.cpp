@@ -58,8 +58,6 @@ void addGateLeaf(Model& m, float width) {
         m.cone(.055, .15, kBrass, {.at = {foot.x, top, 0}});
     }
     for (float y : {.25, 1.25}) m.box({width - .04, .08, .08}, iron, {.at = {width / 2, y, 0}});
-    m.roundedBox({.3, .36, .1}, .03, kBrass, {.at = {width / 2, .9, 0}});
-    addKeyhole(m, {width / 2, .9, 0}, .11);
 }
 
 void padlock(Model& m) {
@@ -116,6 +114,8 @@ void book(Model& m) {
     for (int line = -2; line <= 2; ++line) m.box({.2, .003, .015}, kStone, {.at = {0, .056, line * .055}});
     m.joint("Cover", {-.15, .064, 0}, [&] {
         m.box({.3, .012, .38}, kPurple, {.at = {0, .065, 0}});
+        m.box({.275, .004, .35}, kCream, {.at = {-.005, .058, 0}});
+        m.extrusion(starOutline(5, .09, .04), .008, kCoral, {.at = {0, .058, 0}, .turn = kOutwards});
         m.extrusion(starOutline(5, .1, .045), .006, kBrass, {.at = {0, .072, 0}, .turn = kOutwards});
     });
 }

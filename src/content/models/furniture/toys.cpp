@@ -102,6 +102,7 @@ void dart(Model& m) {
 }
 
 void laserPointer(Model& m) {
+    m.setSmoothness(2.5);
     m.limb({0, 0, -.11}, {0, 0, .08}, .033, glossy(kPurple, 1));
     m.rod({0, 0, .08}, kLaserTip - kForward * .01F, .037, glossy(kSilver, 1));
     m.ball(.022, glowing(kRed), {.at = kLaserTip - kForward * .012F});
