@@ -2,6 +2,8 @@
 #include <set>
 
 #include "content/house/plan.h"
+#include "content/house/stagecraft.h"
+#include "engine/nav/queries.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
 #include "escape/doors/door.h"
@@ -44,6 +46,12 @@ struct Escaper {
     Door& storeroom() { return h.node("Doors/Storeroom door").require<Door>(); }
     void unlockStoreroom() { boy.use(storeroom().node().require("Side B")); }
 
+    /// From behind the father's back.
+    void spikeDrink() {
+        boy.walkTo(flat(house::kDrink.at) + kRight * 1.7F);
+        boy.use("Father's drink");
+    }
+
     void walkOut() {
         boy.stepTo(house::kGate.middle.at + kForward * 1.2F);
         boy.lookAt(house::kGate.middle.at + kUp);
@@ -64,7 +72,7 @@ struct Escaper {
             } else if (line == "Find MainGate Key") {
                 boy.use(mainKey());
             } else if (line == "Add Pills in Father's Drinks") {
-                boy.use("Father's drink");
+                spikeDrink();
             } else {
                 if (!h.node("Padlock").require<Lock>().isOpen) boy.use("Padlock");
                 return walkOut();
@@ -95,22 +103,36 @@ struct Escaper {
     FirstPerson boy{h};
 };
 
-/// Waits while the mother is about the next few metres of the way, unless she is after him already.
+float walkingDistance(Vec3 from, Vec3 to) {
+    std::vector<Vec3> corners;
+    findNavPath(from, to, corners);
+    float metres = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) metres += glm::distance(corners[i - 1], corners[i]);
+    return metres;
+}
+
+/// The least lead, in metres, that the player has over the next part of a walk if the mother runs to cut him off.
+float leadOnTheWay(Vec3 from, Vec3 to, Vec3 mother) {
+    constexpr float kHerPace = 0.6F;  // Of his.
+    std::vector<Vec3> corners;
+    findNavPath(from, to, corners);
+    float lead = kInfinity;
+    std::size_t next = 0;
+    for (float walked = 1; walked < 9; ++walked) {
+        while (next + 1 < corners.size() && glm::distance(from, corners[next]) < 0.5F) ++next;
+        from = moveTowards(from, corners[next], 1);
+        lead = std::min(lead, walkingDistance(mother, from) - walked * kHerPace);
+    }
+    return lead;
+}
+
+/// Heads for the goal while that is safe, and otherwise for whichever room is safest.
 void keepClearOfMother(Escaper& run) {
-    run.boy.beforeStretch = [&run](const std::vector<Vec3>& ahead) {
-        const Enemy& mother = run.h.the<Enemy>();
-        const auto blocked = [&] {
-            Vec3 at = run.boy.feet();
-            std::size_t corner = 0;
-            for (int metres = 0; metres < 14 && corner < ahead.size(); ++metres) {
-                at = moveTowards(at, ahead[corner], 1);
-                if (at == ahead[corner]) ++corner;
-                const Vec3 apart = mother.node().position() - at - kUp * 0.7F;
-                if (metres > 1 && std::abs(apart.y) < 1.5F && glm::length(apart) < 2.5F) return true;
-            }
-            return false;
-        };
-        for (int waits = 0; waits < 60 && !mother.seePlayer && blocked(); ++waits) run.boy.wait(0.25F);
+    run.boy.steer = [&run](Vec3 goal) {
+        const Vec3 here = run.boy.feet();
+        const Vec3 mother = run.h.the<Enemy>().node().position() + kDown * house::kPivotHeight;
+        const auto lead = [&](Vec3 to) { return leadOnTheWay(here, to, mother); };
+        return lead(goal) > 2 ? goal : std::ranges::max(house::kPatrolPoints, {}, lead);
     };
 }
 
@@ -202,7 +224,7 @@ TEST(LevelSave, AGameIsContinuedAfterARestartAndWon) {
         if (moment.findsTheRest) {
             run.boy.use(run.pills());
             run.boy.use(run.mainKey());
-            run.boy.use("Father's drink");
+            run.spikeDrink();
         }
         run.h.the<GameControll>().lifeCount = 2;
         const Vec3 mainKeyAt = run.mainKey().position();

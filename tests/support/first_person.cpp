@@ -21,6 +21,7 @@ using house::kPivotHeight;
 
 constexpr int kStickFinger = 10;
 constexpr int kLookFinger = 11;
+constexpr int kStallFrames = 35;
 constexpr Vec2 kStick{170, 560};
 constexpr Vec2 kLookPad{760, 300};
 constexpr float kDegreesPerPixel = 0.14F * 100 / 60;
@@ -128,25 +129,35 @@ void FirstPerson::lookAt(Vec3 point) {
     step();
 }
 
-void FirstPerson::stepTo(Vec3 point, float tolerance) {
+bool FirstPerson::tryStepTo(Vec3 point, float tolerance) {
     const Node& body = player().node();
     const auto way = [&] { return flat(point - body.position()); };
     StickHold stick(h_);
-    for (float patience = glm::length(way()) + 4; glm::length(way()) > tolerance; patience -= Harness::kFrame) {
-        if (!body.isActive()) return;  // He has won.
-        if (patience < 0) fail(fmt::format("is stuck on the way to ({:.2f}, {:.2f})", point.x, point.z));
+    float closest = kInfinity;
+    // He is put away when he wins.
+    for (int stalled = 0; glm::length(way()) > tolerance && body.isActive(); ++stalled) {
+        if (glm::length(way()) < closest - 0.1F) {
+            closest = glm::length(way());
+            stalled = 0;
+        }
+        if (stalled == kStallFrames) return false;
         turn(way());
         angleBetween(body.forward(), way()) < 35 ? stick.push() : stick.release();
         step();
     }
+    return true;
+}
+
+void FirstPerson::stepTo(Vec3 point, float tolerance) {
+    if (!tryStepTo(point, tolerance)) fail(fmt::format("is stuck on the way to ({:.2f}, {:.2f})", point.x, point.z));
 }
 
 /// Squarely through the middle, to keep clear of the open leaf.
-void FirstPerson::crossDoorway(int index) {
+bool FirstPerson::crossDoorway(int index) {
     const house::Doorway& way = house::kDoorways[index];
     const Vec3 through = euler(way.middle.turn) * kForward * (within(way, feet()).z < 0 ? 1.0F : -1.0F);
     const Door& door = h_.node("Doors").require(way.name).require<Door>();
-    stepTo(way.middle.at - through * 0.9F);
+    if (!tryStepTo(way.middle.at - through * 0.9F)) return false;
 
     // Again, if the mother shuts it in his face.
     for (int attempt = 0; glm::dot(feet() - way.middle.at, through) < 1.3F && player().node().isActive(); ++attempt) {
@@ -156,21 +167,26 @@ void FirstPerson::crossDoorway(int index) {
             lookAt(way.middle.at + kUp * kEyeHeight);
             if (h_.visible("Use")) h_.tap("Use");
             wait(0.3F);
-        } else {
-            stepTo(way.middle.at + through * (beyond + 0.5F));
+        } else if (!tryStepTo(way.middle.at + through * (beyond + 0.5F))) {
+            return false;
         }
     }
+    return true;
 }
 
 void FirstPerson::walkTo(Vec3 point) {
     std::vector<Vec3> corners;
-    for (int stretch = 0; stretch < 100; ++stretch) {
-        if (!findNavPath(feet(), point, corners)) fail("has no way there");
-        const auto next =
-            std::ranges::find_if(corners, [this](Vec3 corner) { return glm::length(flat(corner - feet())) > 0.25F; });
-        if (next == corners.end()) return;
-        corners.erase(corners.begin(), next);
-        if (beforeStretch) beforeStretch(corners);
+    int bumps = 0;
+    for (int stretch = 0; stretch < 2000; ++stretch) {
+        const Vec3 heading = steer ? steer(point) : point;
+        if (!findNavPath(feet(), heading, corners)) fail("has no way there");
+        const auto passed = [this](Vec3 corner) { return glm::length(flat(corner - feet())) < 0.25F; };
+        corners.erase(corners.begin(), std::ranges::find_if_not(corners, passed));
+        if (corners.empty()) {
+            if (heading == point) return;
+            wait(0.3F);
+            continue;
+        }
 
         // The corners at a door lie on its posts, so look one further ahead.
         std::optional<int> doorway = doorwayBetween(feet(), corners[0]);
@@ -178,7 +194,12 @@ void FirstPerson::walkTo(Vec3 point) {
             const auto ahead = doorwayBetween(corners[0], corners[1]);
             if (ahead && glm::distance(corners[0], house::kDoorways[*ahead].middle.at) < 1.2F) doorway = ahead;
         }
-        doorway ? crossDoorway(*doorway) : stepTo(corners[0], 0.12F);
+        const bool atDoor = doorway && glm::distance(feet(), house::kDoorways[*doorway].middle.at) < 2.5F;
+        if (atDoor ? crossDoorway(*doorway) : tryStepTo(moveTowards(feet(), corners[0], 1.2F), 0.12F)) continue;
+
+        // The mesh knows nothing of open doors and people: he tries another side each time.
+        if (++bumps == 30) fail("is stuck");
+        tryStepTo(feet() + euler(0, player().node().yaw() + 100.0F * bumps, 0) * kForward);
     }
     fail("walks in circles");
 }
@@ -187,17 +208,19 @@ Vec3 FirstPerson::standpointFor(Node& thing) const {
     const Vec3 target = middleOf(thing);
     const Interact& interact = *Interact::instance;
     const float floor = target.y > house::kUpstairs ? house::kUpstairs : 0;
+    std::vector<Vec3> spots;
     for (const float distance : {1.2F, 1.7F}) {
-        for (const float angle : {0, 45, -45, 90, -90, 135, -135, 180}) {
+        for (const float angle : {0, 45, 90, 135, 180, 225, 270, 315}) {
             const Vec3 side = euler(0, thing.yaw() + angle, 0) * kForward * distance;
             const auto spot = nearestNavPoint(flat(target) + side + kUp * floor, 0.25F);
             if (!spot) continue;
             const Vec3 eyes = *spot + kUp * kEyeHeight;
             const auto hit = raycast(eyes, target - eyes, interact.rayDistance, interact.interactLayers);
-            if (hit && &hit->collider->node() == &thing) return *spot;
+            if (hit && &hit->collider->node() == &thing) spots.push_back(*spot);
         }
     }
-    fail(fmt::format("finds nowhere to reach {} from", thing.path()));
+    if (spots.empty()) fail(fmt::format("finds nowhere to reach {} from", thing.path()));
+    return std::ranges::min(spots, {}, [here = feet()](Vec3 spot) { return glm::distance(spot, here); });
 }
 
 void FirstPerson::approach(Node& thing) {

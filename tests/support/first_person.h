@@ -40,14 +40,16 @@ public:
     /// Teleports to where `approach` would walk.
     void teleportTo(Node& thing);
 
-    /// Called before each stretch of a walk with the corners that lie ahead, e.g. to wait until they are safe.
-    std::function<void(const std::vector<Vec3>& ahead)> beforeStretch;
+    /// Asked every metre or so of a walk where to head for now, e.g. away from the mother. Unset, it is the goal.
+    std::function<Vec3(Vec3 goal)> steer;
 
 private:
     void step();
     /// Drags towards a heading for the next frame; true once he faces it.
     bool turn(Vec3 direction);
-    void crossDoorway(int index);
+    /// These two are false when something is in the way.
+    bool tryStepTo(Vec3 point, float tolerance = 0.2F);
+    bool crossDoorway(int index);
     Vec3 standpointFor(Node& thing) const;
     [[noreturn]] void fail(std::string_view what) const;
 

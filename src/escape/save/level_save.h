@@ -35,6 +35,13 @@ private:
     Ref<SaveGameManager> saveManager;
 };
 
+/// Two notes on the player's progress that a scene may keep. The rules and the save do without them.
+class PlayerProgressSaver : public Component {
+public:
+    bool hasStoreroomkey = false;
+    bool hasSleepingPiles = false;
+};
+
 /// Saves the level, and restores it when a game is continued. It shares a node with the `GameControll`, which must
 /// come after the item randomisers and before the puzzle in the hierarchy, since that is the order they start in.
 class SaveGameManager : public Component {
