@@ -37,6 +37,8 @@ void PlayerPrefManager::RemoveAds() {
         mediation->HideMediumBanner();
     }
     kRemoveAds.set(1);
+    // The shop can be opened in play, where a countdown to the next ad would go on running.
+    if (const GamePlayPannel* panel = hudIfPresent()) setShown(panel->iNGAMEADTIMER, false);
 }
 
 void PlayerPrefManager::UnlockAllWeapons() {
@@ -87,9 +89,6 @@ void PlayerPrefManager::LuckyBox() {
 
 void PlayerPrefManager::RoyalPass() {
     kRoyalPass.set(1);
-    if (const GamePlayPannel* panel = hudIfPresent(); panel && !MainMenuUIManager::Instance) {
-        setShown(panel->iNGAMEADTIMER, false);
-    }
     RemoveAds();
     CoinsPack(kSmallPack);
     UnlockCharacterStuffForRoyalPass();

@@ -30,6 +30,7 @@ using namespace palette;
 using Channel = Clip::Channel;
 
 constexpr Vec3 kPadSize{2.4, 3, 2.4};
+constexpr float kRingRadius = 1.45F;
 constexpr Material kGoldMaterial{.tint = rgb(0xffc933), .recolor = 1, .gloss = 1, .metal = 1};
 
 /// The creature and the car that share a pedestal, for the modes of each.
@@ -57,7 +58,7 @@ struct Fair {
     }
 
     void addRing(const Spot& spot, Color color) const {
-        ground.build([color](Model& m) { props::addFloorRing(m, 1.45, color); }, spot.place());
+        ground.build([color](Model& m) { props::addFloorRing(m, kRingRadius, color); }, spot.place());
     }
 };
 
@@ -77,8 +78,9 @@ void addSpeedShop(const Fair& fair) {
     shop.add<BUySeeds>();
     fair.addRing(kSpeedShop, kOrange);
     addAttraction(shop, "Stall", props::speedStall, {.at = {0, 0, -1.7}}).isStatic = true;
-    addOfferSign(shop, {"SPEED SHOP", "Walk faster, for good!", kTeal, false, 4.1F, 2.6F});
-    MeshRenderer& sneaker = addAttraction(shop, "Sneaker", props::wingedSneaker, {.at = {0, 5, -2.6}});
+    addOfferSign(shop, {"SPEED SHOP", "Walk faster, for good!", kTeal, false, 3.85F, 1.8F});
+    MeshRenderer& sneaker =
+        addAttraction(shop, "Sneaker", props::wingedSneaker, {.at = {0, 4.75, -1.8}, .scale = Vec3{0.8F}});
     sneaker.material.castsShadows = false;
     sneaker.node().add<moveObstacle>().speed = 50;
 }
@@ -96,8 +98,9 @@ void addSpinnerPad(const Fair& fair) {
 void addGalaxyPad(const Fair& fair) {
     Node& pad = fair.add("GalaxyPad", kGalaxyPad);
     addPadZone(pad, kPadSize);
-    pad.add<GalaxyModeONReward>();
-    fair.addRing(kGalaxyPad, kPlum);
+    pad.add<GalaxyModeONReward>().fanfare = addFanfare(fair.add("GalaxyFanfare", kGalaxyPad), Sound{"steal/unlock"});
+    addModel(pad.addChild("Ring"), bake([](Model& m) { props::addFloorRing(m, kRingRadius, kPlum); }),
+             {.castsShadows = false});
     addSparkles(pad, kLilac);
     addOfferSign(pad, {"GALAXY WORLD", "Play among the stars", kNavy, true, 4.6F, 2});
 
@@ -179,6 +182,8 @@ void addHoveringRide(const Fair& fair) {
     ride.anim = ride.target->add<Animator>();
     ride.anim->setGraph(hoverboardGraph());
     ride.playerypos = 0.45F;
+    ride.fanfare = addFanfare(pad, Sound{"steal/speed_up"});
+    addHum(*ride.target, Sound{"steal/ride"}, 0.25F);
     ride.target->add<ParticleEmitter>(ParticleStyle{.shape = Shape::Star,
                                                     .colors = {kMint, kYellow, kPink},
                                                     .rate = 14,
@@ -188,30 +193,6 @@ void addHoveringRide(const Fair& fair) {
                                                     .speed = {0, 0.3F},
                                                     .area = {1, 0, 1.6},
                                                     .gravity = 2});
-}
-
-/// Confetti and a jingle, which put themselves away.
-Node& addFanfare(Node& parent, Sound jingle) {
-    constexpr float kSeconds = 3;
-    Node& fanfare = parent.addChild("Fanfare", kUp).setActive(false);
-    fanfare.add<ParticleEmitter>(ParticleStyle{.shape = Shape::Square,
-                                               .colors = {kYellow, kPink, kSky, kLime, kWhite},
-                                               .burst = 70,
-                                               .lifetime = {1.6F, 2.6F},
-                                               .size = {0.12F, 0.2F},
-                                               .speed = {4, 9},
-                                               .spread = 50,
-                                               .gravity = 6,
-                                               .drag = 1.6F,
-                                               .spin = 300,
-                                               .tumbles = true});
-    fanfare.add<SoundCue>().clip = jingle;
-    auto& player = fanfare.add<ClipPlayer>();
-    player.setClips({Clip("Fanfare", kSeconds).event(kSeconds, "SwitchOff")});
-    player.playOnEnable = "Fanfare";
-    auto& switcher = fanfare.add<AutoDisableGameObjectonAnimation>();
-    player.on("SwitchOff", {switcher, [&switcher](AnimEvent) { switcher.SwitchOff(); }});
-    return fanfare;
 }
 
 void addLuckyBox(const Fair& fair, const Spot& spot) {
@@ -242,7 +223,9 @@ void addLuckyBox(const Fair& fair, const Spot& spot) {
 }
 
 void addGoldenBase(const Fair& fair) {
-    for (Node* part : fair.world.base.gildable) {
+    std::vector<Ref<Node>> parts = fair.world.base.gildable;
+    for (const char* name : {"Yard", "ClosedStorey"}) parts.emplace_back(fair.world.base.compound.root->require(name));
+    for (Node* part : parts) {
         auto& gilder = part->add<MakeItGolden>();
         gilder.goldenMaterial = kGoldMaterial;
         fair.world.player.base->BasesParts.emplace_back(gilder);
@@ -255,7 +238,7 @@ void addGoldenBase(const Fair& fair) {
     pad.kind = GrantKind::GoldenBase;
     pad.stand = node.addChild("OnOffer");
     pad.fanfare = addFanfare(node, Sound{"steal/golden"});
-    addOfferSign(*pad.stand, {"GOLDEN BASE", "Turn your base to gold", kWine, true, 3.5F});
+    addOfferSign(*pad.stand, {"GOLDEN BASE", "Turn your base to gold", kBlue, true, 3.5F});
     addSparkles(*pad.stand, kYellow);
     MeshRenderer& house = addAttraction(*pad.stand, "House", props::toyHouse, {.at = kUp * 0.6F, .scale = Vec3{0.85F}});
     house.material = kGoldMaterial;

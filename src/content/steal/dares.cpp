@@ -54,19 +54,19 @@ void gardenWalls(Model& m) {
 
 void addGate(Node& garden) {
     Node& gate = garden.addChild("VipGate");
-    gate.add<VIPSafSafeArea>();
+    gate.add<VIPSafSafeArea>().fanfare = addFanfare(garden, Sound{"steal/unlock"});
     gate.add<BoxCollider>(Vec3{props::kGateWidth, 3, 2}, Vec3{0, 1.5, 1}).setTrigger().meets = layerBit(kPlayerLayer);
     Node& bars = addAttraction(gate, "Bars", props::royalGate).node().setLayer(kPropLayer);
     bars.add<BoxCollider>(Vec3{props::kGateWidth + .4F, 10, .4}, kUp * 5.0F).shapesNavMesh = false;
     bars.add<NavObstacle>(Vec3{props::kGateWidth + 1, 4, 1.2});
-    addOfferSign(gate, {"VIP GARDEN", "Wait here: 2 rare prizes!", kPlum, true, 4.1F, -0.2F});
+    addOfferSign(gate, {"VIP GARDEN", "2 rare prizes! Wait on the mat", kPine, true, 4.1F, -0.2F});
 }
 
 void addRewardGarden(Node& root) {
     Node& garden = addChild(root, "VipGarden", kRewardGarden.gate.place());
     Scenery scenery(garden, "Walls");
     scenery.add(gardenWalls);
-    scenery.add(props::royalArch);
+    scenery.add(props::gatePillars);
     addFreePrize(garden, scenery, "VipPrize 0", {.at = {-3, 0, -10.5}}, prizeOfMode("Kingorb", "Turbonk"));
     addFreePrize(garden, scenery, "VipPrize 1", {.at = {3, 0, -10.5}}, prizeOfMode("Glimmoth", "Vroomlet"));
     for (float x : {-5.6F, 5.6F}) scenery.add(props::cashPile, {.at = {x, 0, -11}, .scale = Vec3{1.6F}});
@@ -129,6 +129,7 @@ void addWaves(Node& root, Node& player) {
         const BakedModel model = bake([&](Model& m) { props::addWave(m, kLaneWidth - 0.2F, color); });
         addModel(water, model, {.castsShadows = false}).maxDistance = 60;
         water.add<Swell>(kEndZ);
+        addHum(wave, Sound{"steal/wave"}, 0.5F);
         return wave;
     };
     auto& waves = beach.add<WaterWavesHandler>();

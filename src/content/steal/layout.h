@@ -60,14 +60,14 @@ inline constexpr float kAvenueHalfWidth = 3.9F;
 // The forecourt is the street that runs from west to east before the player's gate.
 inline constexpr float kForecourtZ = -12.5F;
 inline constexpr Spot kSpeedShop{{13.5, 0, -18}, 0};  ///< Room for a stall 5 m wide behind it.
-inline constexpr Spot kSpinnerPad{{21, 0, -18}, 0};   ///< The same.
+inline constexpr Spot kSpinnerPad{{20, 0, -18}, 0};   ///< The same.
+inline constexpr Spot kGalaxyPad{{26.5, 0, -18}, 0};
 inline constexpr Spot kGoldenBasePad{{-11.8, 0, -18}, 0};
 inline constexpr Plot kRewardGarden{{{-21, 0, -17}}, {14, 13}};
 
 // The plaza is a paved disc around a fountain. Each of its spots has 2 m of room all round.
 inline constexpr Vec3 kPlaza{0, 0, 31};
 inline constexpr float kPlazaRadius = 10.5F;
-inline constexpr Spot kGalaxyPad{{0, 0, 38.5}, 180};
 inline constexpr Spot kHoveringRide{{-8.2, 0, 26.5}, 135};
 inline constexpr Spot kGrantCreature{{8.2, 0, 26.5}, -135};
 inline constexpr std::array<Spot, 2> kRewardedDisplays{{{{-4.8, 0, 37.5}, 160}, {{4.8, 0, 37.5}, -160}}};

@@ -63,16 +63,16 @@ Sky nightSky() {
             .fogStart = 40,
             .fogEnd = 210,
             .stars = 500,
-            .discs = {{.yaw = 14, .elevation = 9, .radius = 3.4F, .craters = true}}};
+            .discs = {{.yaw = 24, .elevation = 9, .radius = 3.4F, .craters = true}}};
 }
 
 Node& addNight(StealWorld& world) {
     SunLight& moon =
-        addSun(world.root, "Nightlight", {48, 200}, {{.2, .25, .34}, {.36, .42, .66}, {.3, .3, .5}, {.3, .4, .7}});
+        addSun(world.root, "Nightlight", {48, 200}, {{.16, .22, .34}, {.38, .44, .84}, {.38, .38, .64}, {.3, .4, .7}});
     Node& night = addCompany(moon);
     for (Vec3 foot : world.environment.lampPosts) {
         Node& lamp = night.addChild("Lamp", foot + props::kLampLight);
-        lamp.add<PointLight>(Color{1, 0.78F, 0.4F}, 8.0F, 1.1F);
+        lamp.add<PointLight>(Color{1, 0.74F, 0.25F}, 9.0F, 1.5F);
         lamp.add<ParticleEmitter>(ParticleStyle{.colors = {kButter.withAlpha(0.3F)},
                                                 .additive = true,
                                                 .rate = 1,
@@ -107,7 +107,7 @@ Sky galaxySky() {
 
 SunLight& addGalaxy(Node& root) {
     SunLight& star =
-        addSun(root, "GalaxyLight", {50, -30}, {{.42, .26, .36}, {.52, .4, .86}, {.36, .46, .72}, {.55, .3, .8}});
+        addSun(root, "GalaxyLight", {50, -30}, {{.36, .3, .3}, {.6, .52, .92}, {.44, .56, .82}, {.55, .3, .8}});
     Node& galaxy = addCompany(star);
 
     Scenery crystals = makeDressing(galaxy);
@@ -162,10 +162,9 @@ void hangInSky(Model& m, ModelFunction picture, float yaw, float elevation, floa
 }
 
 void twinMoons(Model& m) {
-    for (float yaw : {0, 180}) {
-        hangInSky(m, props::yinYangMoon, yaw - 13, 7.5F, 4.6F);
-        hangInSky(m, props::pumpkinMoon, yaw + 19, 8, 3.2F);
-    }
+    // Low, where the camera looks, and in the gaps between the mountains.
+    for (float yaw : {24, 100}) hangInSky(m, props::pumpkinMoon, yaw, 8, 3.4F);
+    for (float yaw : {70, 150}) hangInSky(m, props::yinYangMoon, yaw, 8, 4.2F);
 }
 
 Sky twilightSky() {
@@ -188,7 +187,7 @@ void flockOfBats(Model& m) {
 
 Node& addHalloween(Node& root) {
     SunLight& dusk =
-        addSun(root, "Halloween", {36, 150}, {{.55, .32, .12}, {.6, .48, .72}, {.6, .42, .46}, {.55, .3, .3}});
+        addSun(root, "Halloween", {36, 150}, {{.5, .34, .12}, {.6, .52, .76}, {.66, .5, .54}, {.55, .35, .3}});
     Node& stuff = addCompany(dusk);
 
     Scenery lawns = makeDressing(stuff);
@@ -235,6 +234,25 @@ void addPaddock(Node& root) {
     paddock.finish(1000);
 }
 
+/// Without colours the twilight would be murky, so the yin-yang mode adds a white sun to it, and its own emblems.
+void addYinYangCourt(Node& root) {
+    SunLight& noon = addSun(root, "YinYang", {50, 30}, {{.5, .5, .5}, {.6, .6, .6}, {.7, .7, .7}, {.4, .4, .4}});
+    Node& court = addCompany(noon);
+    noon.node().setActive(true);
+
+    const Material flatPaint{.unlit = true, .fogged = false, .castsShadows = false};
+    const auto addEmblem = [&](const Place& place) -> Node& {
+        Node& disc = addChild(court, "Emblem", place).addChild("Disc");
+        addModel(disc, props::yinYangMoon, flatPaint);
+        return disc;
+    };
+    addEmblem({.at = {0, .07, kForecourtZ}, .turn = {-90, 0, 0}, .scale = {2.7, 2.7, .4}})
+        .add<Sway>(SwayStyle{.spin = 12});
+    for (Vec3 at : {Vec3{-15, 13, 44}, Vec3{-34, 11, 7}, Vec3{-15, 12, -45}}) {
+        addEmblem({.at = at, .turn = {0, yawOf(-at), 0}, .scale = Vec3{4}}).add<Sway>(SwayStyle{.spin = 20});
+    }
+}
+
 }  // namespace
 
 void addLooks(StealWorld& world) {
@@ -255,6 +273,7 @@ void addLooks(StealWorld& world) {
     weather.MultibaseMode = world.base.upperStorey;
     weather.MultibaseModelocks = world.base.upperStoreyLocks;
     if (selectedMode() == WorldMode::Cars) addPaddock(root);
+    if (selectedMode() == WorldMode::YinYang) addYinYangCourt(root);
 }
 
 }  // namespace blorvik

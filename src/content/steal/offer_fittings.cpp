@@ -4,12 +4,15 @@
 #include "content/models/props/park.h"
 #include "content/steal/collectibles.h"
 #include "content/steal/fittings.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "steal/creatures/creature.h"
 #include "steal/economy.h"
+#include "steal/world/effects.h"
 #include "steal/world_mode.h"
 
 namespace blorvik {
@@ -62,6 +65,39 @@ Node& addSparkles(Node& parent, Color color) {
                                                 .area = {2.2, 0.4, 2.2},
                                                 .prewarmed = true});
     return sparkles;
+}
+
+Node& addFanfare(Node& parent, Sound jingle) {
+    constexpr float kSeconds = 3;
+    Node& fanfare = parent.addChild("Fanfare", kUp).setActive(false);
+    fanfare.add<ParticleEmitter>(ParticleStyle{.shape = Shape::Square,
+                                               .colors = {kYellow, kPink, kSky, kLime, kWhite},
+                                               .burst = 70,
+                                               .lifetime = {1.6F, 2.6F},
+                                               .size = {0.12F, 0.2F},
+                                               .speed = {4, 9},
+                                               .spread = 50,
+                                               .gravity = 6,
+                                               .drag = 1.6F,
+                                               .spin = 300,
+                                               .tumbles = true});
+    fanfare.add<SoundCue>().clip = jingle;
+    auto& player = fanfare.add<ClipPlayer>();
+    player.setClips({Clip("Fanfare", kSeconds).event(kSeconds, "SwitchOff")});
+    player.playOnEnable = "Fanfare";
+    auto& switcher = fanfare.add<AutoDisableGameObjectonAnimation>();
+    player.on("SwitchOff", {switcher, [&switcher](AnimEvent) { switcher.SwitchOff(); }});
+    return fanfare;
+}
+
+void addHum(Node& parent, Sound loop, float volume) {
+    Node& node = parent.addChild("Hum");
+    auto& source = node.add<AudioSource>();
+    source.clip = loop;
+    source.volume = volume;
+    source.loop = source.playWhenEnabled = source.spatial = true;
+    source.range = {6, 16};  // The listener is the camera, 7.5 m behind the player.
+    node.add<HeedsSoundSwitch>();
 }
 
 MeshRenderer& addAttraction(Node& parent, std::string name, ModelFunction model, const Place& place) {

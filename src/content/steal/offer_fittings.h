@@ -24,6 +24,10 @@ struct OfferSign {
 Node& addOfferSign(Node& parent, const OfferSign& sign);
 /// Stars that rise around an offer.
 Node& addSparkles(Node& parent, Color color);
+/// Confetti and a jingle, which play when the node is shown and then put it away. It begins hidden.
+Node& addFanfare(Node& parent, Sound jingle);
+/// A sound that loops where `parent` is.
+void addHum(Node& parent, Sound loop, float volume);
 /// A child that shows a model from near enough to matter.
 MeshRenderer& addAttraction(Node& parent, std::string name, ModelFunction model, const Place& place = {});
 /// A trigger for the player alone.

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/noise.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -82,6 +83,10 @@ void moveObstacle::onUpdate() {
 void SoundCue::onEnable() {
     const MainPlayerRef* player = MainPlayerRef::Instance;
     if (!player || glm::distance(player->node().position(), node().position()) <= heardWithin) playSound(clip);
+}
+
+void HeedsSoundSwitch::onUpdate() {
+    node().require<AudioSource>().mute = kSoundsEnabled.get() != 1;
 }
 
 void getcamref::onEnable() {

@@ -78,6 +78,13 @@ private:
     void onEnable() override;
 };
 
+/// Mutes its node's audio source while the player has the sound effects off.
+class HeedsSoundSwitch : public Component {
+private:
+    void onEnable() override { onUpdate(); }
+    void onUpdate() override;
+};
+
 /// Takes the footstep events of a model whose steps are silent.
 class AnimationEventReceiver : public Component {
 public:

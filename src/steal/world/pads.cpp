@@ -61,6 +61,7 @@ void RewardedPad::request() {
 void RewardedPad::reward() {
     setShown(hud().RewardAdButton, false);
     give();
+    setShown(fanfare, true);
 }
 
 void ActiveSpinner::onPlayerEnter(Collider& /*player*/) {
@@ -130,6 +131,7 @@ void GalaxyModeONReward::reward() {
     kSelectedMode.set(static_cast<int>(WorldMode::Galaxy));
     settings().flush();
     if (WeatherController::Instance) WeatherController::Instance->ApplyGalaxy();
+    setShown(fanfare, true);
     node().setActive(false);
 }
 
@@ -173,6 +175,7 @@ void VIPSafSafeArea::onPlayerExit() {
 }
 
 void VIPSafSafeArea::open() {
+    setShown(fanfare, true);
     node().setActive(false);
     emptiedGateFill();
 }
@@ -196,7 +199,6 @@ void GrantPad::give() {
     }
     if (auto* creature = node().get<BlorvikCharacter>()) PlayerPrefManager::Instance->SelectPendingCharacter(*creature);
     ApplyGrant(kind);
-    setShown(fanfare, true);
     close();
 }
 

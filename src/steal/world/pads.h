@@ -11,6 +11,9 @@ enum class GrantKind;
 
 /// A trigger volume that hears only the player.
 class Pad : public Component {
+public:
+    Ref<Node> fanfare;  ///< Shown when the pad's ad has paid.
+
 private:
     virtual void onPlayerEnter(Collider& player) = 0;
     virtual void onPlayerExit() {}
@@ -113,8 +116,7 @@ private:
 class GrantPad : public RewardedPad {
 public:
     GrantKind kind{};
-    Ref<Node> stand;    ///< Shows what is on offer, and goes when that is taken.
-    Ref<Node> fanfare;  ///< Shown when it is taken here.
+    Ref<Node> stand;  ///< Shows what is on offer, and goes when that is taken.
 
 private:
     void onUpdate() override;

@@ -171,15 +171,12 @@ void gem(Model& m) {
     m.lathe({{.3, .38}, {0, .38}}, glossy(kWhite, 1), {}, 6);
 }
 
-void royalArch(Model& m) {
+void gatePillars(Model& m) {
     constexpr float kPillar = kGateWidth / 2 + .35F;
     m.mirrored([&] {
         m.block({.7, 3.4, .7}, patterned(kCream, Pattern::Bricks), {.at = {kPillar, 1.7, 0}});
         for (float y : {.15, 3.4}) m.box({.9, .3, .9}, kGilt, {.at = {kPillar, y, 0}});
     });
-    m.extrusion({{-.8, 0}, {.8, 0}, {1, .9}, {.45, .5}, {0, 1.1}, {-.45, .5}, {-1, .9}}, .25, kGilt,
-                {.at = {0, 5.6, 0}});
-    m.extrusion(starOutline(4, .22, .15), .32, glowing(kRed, .6), {.at = {0, 5.92, 0}});
 }
 
 void royalGate(Model& m) {

@@ -34,9 +34,8 @@ void toyHouse(Model& m);
 void gem(Model& m);
 
 inline constexpr float kGateWidth = 4;
-/// Two pillars and a crown.
-void royalArch(Model& m);
-/// What closes the arch.
+/// 3.55 m high, on both sides of the gate.
+void gatePillars(Model& m);
 void royalGate(Model& m);
 
 /// A breaker that rolls towards +Z, `width` wide and 2.4 m high.

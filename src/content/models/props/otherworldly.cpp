@@ -18,8 +18,13 @@ void addCarvedFace(Model& m, const Paint& paint, float depth) {
     m.extrusion(kCarvedGrin, depth, paint);
 }
 
-void addDisc(Model& m, float radius, Color color, Vec2 at = Vec2{0}) {
-    m.extrusion(ovalOutline(Vec2{radius}, 32), 0, color, {.at = {at, 0}});
+/// Each layer lies a little in front of the last.
+Place layer(int index, Vec2 at = Vec2{0}) {
+    return {.at = {at, .01F * static_cast<float>(index)}};
+}
+
+void addDisc(Model& m, float radius, Color color, const Place& place) {
+    m.extrusion(ovalOutline(Vec2{radius}, radius > .2F ? 32 : 12), 0, color, place);
 }
 
 }  // namespace
@@ -95,19 +100,19 @@ void flyingSaucer(Model& m) {
 }
 
 void yinYangMoon(Model& m) {
-    addDisc(m, 1.05, kWhite);
-    addDisc(m, 1, kInk);
-    m.extrusion(arcOutline(Vec2{1}, 90, 270, 17), 0, kCream);
-    addDisc(m, .5, kCream, {0, .5});
-    addDisc(m, .5, kInk, {0, -.5});
-    addDisc(m, .15, kInk, {0, .5});
-    addDisc(m, .15, kCream, {0, -.5});
+    addDisc(m, 1.06, kStone, layer(0));
+    addDisc(m, 1, kInk, layer(1));
+    m.extrusion(arcOutline(Vec2{1}, 90, 270, 17), 0, kCream, layer(2));
+    addDisc(m, .5, kCream, layer(3, {0, .5}));
+    addDisc(m, .5, kInk, layer(3, {0, -.5}));
+    addDisc(m, .15, kInk, layer(4, {0, .5}));
+    addDisc(m, .15, kCream, layer(4, {0, -.5}));
 }
 
 void pumpkinMoon(Model& m) {
-    addDisc(m, 1.25, kGold.withAlpha(.25));
-    addDisc(m, 1, kGold);
-    addCarvedFace(m, kWine, 0);
+    addDisc(m, 1.25, kGold.withAlpha(.25), layer(0));
+    addDisc(m, 1, kGold, layer(1));
+    m.group(layer(2), [&] { addCarvedFace(m, kWine, 0); });
 }
 
 }  // namespace blorvik::props

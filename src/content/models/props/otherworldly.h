@@ -22,7 +22,7 @@ void addPlanet(Model& m, Color below, Color above, bool ringed);
 /// 5 m across, around its origin.
 void flyingSaucer(Model& m);
 
-// Flat pictures of radius 1 for the sky, painted back to front.
+// Flat pictures of radius 1 around their origin, painted back to front.
 void yinYangMoon(Model& m);
 void pumpkinMoon(Model& m);
 
