@@ -29,7 +29,7 @@ public:
 
 private:
     void onLateUpdate() override {
-        constexpr float kBehindEyes = 0.2F;
+        constexpr float kBehindEyes = 0.33F;
         model_.root->setActive(!player_->locked);
         node().setLocalPosition({0, player_->cameraTransform->localPosition().y - kEyeHeight, -kBehindEyes});
         model_.animator->setFloat("Magnitude", player_->lockedMovement ? 0 : glm::length(flat(capsule_->velocity())));

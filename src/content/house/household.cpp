@@ -5,7 +5,6 @@
 #include "content/house/stagecraft.h"
 #include "content/models/people/family.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_agent.h"
@@ -43,6 +42,24 @@ private:
     std::vector<Sound> lines_ = numberedSounds("mother/chase", 3);
     std::size_t nextLine_ = 0;
     double quietUntil_ = 0;
+};
+
+/// The mother's `head`. The scolding turns the boy to a point 1 m below it, which should be her chin. It leads her by
+/// enough for a door to swing clear.
+constexpr Vec3 kGaze{0, 2.25F - kPivotHeight, 0.3F};
+
+/// The grab turns him to `head` itself, so that sinks to her eyes for as long as she has him.
+class GazeHeight : public Component {
+public:
+    GazeHeight(Enemy& mother, Node& eyes) : player_(mother.player), eyes_(eyes) {}
+
+private:
+    void onLateUpdate() override {
+        node().setLocalPosition(player_->locked ? node().parent()->toLocal(eyes_->position()) : kGaze);
+    }
+
+    Ref<PlayerController> player_;
+    Ref<Node> eyes_;
 };
 
 struct Walker {
@@ -112,12 +129,11 @@ Enemy& placeMother(Level& level, Node& parent) {
 
     auto& mother = node.add<Enemy>();
     mother.player = level.player;
-    // Her face lies halfway between this and the point 1 m below, the two that the catch looks at. It leads her by
-    // enough for a door to swing clear.
-    mother.head = node.addChild("Gaze", {0, 2.1 - kPivotHeight, .3});
+    mother.head = node.addChild("Gaze", kGaze);
+    mother.head->add<GazeHeight>(mother, *model.eyes);
     mother.walkSpeed = 2.1;
     mother.seeDistance = 11;
-    mother.enemyFOV = {0, 72};
+    mother.enemyFOV = {0, 75};
     mother.closeDistance = 4;
     mother.catchDistance = 1.55;
     mother.lostTime = 2;
@@ -139,13 +155,12 @@ Enemy& placeMother(Level& level, Node& parent) {
     return mother;
 }
 
-/// The boy spins round in time to see it coming, and the father steps in to reach him.
+/// The boy spins round in time to see it coming.
 void stageSlap(Father_AI& father, const FamilyModel& model) {
     PlayerController& player = *father.player;
     father.onWindUp.wire(player, [&player, model] {
         player.startRoutine(player.turnTo(model.eyes->position() + kDown * .15F, .25F));
         player.seize();
-        tweenPositionZ(*model.root, .4, .7).ease(Ease::InOutSine);
     });
     father.onSlap.wire(player, [&player] { knockSilly(player); });
 }

@@ -47,7 +47,7 @@ constexpr Shot kShots[]{
     // The father, the gate, and the way out.
     {kCocoa, {1, 1.4, 4.9}, {3.3, .85, 3.8}, {1.5, 1.15, 5.1}, {3.4, .8, 4}},
     {kMainKey, {9.6, 1.4, -6}, {10.6, 1.15, -10}, {10, 1.3, -7}, {10.6, 1.15, -10}},
-    {kOut, {11.6, 1.1, -5.5}, {10.5, 1.1, -1.5}, {13.5, 2.6, -13.5}, {10.5, 1.7, -6}},
+    {kOut, {11.2, 1, -14.2}, {10.5, 1, -10.5}, {11.6, 1.2, -18}, {10.3, 1.7, -10.5}},
 };
 
 /// A thing of the plan, which the boy pictures spinning in the air.
@@ -115,7 +115,7 @@ void directActors(Timeline& timeline) {
     timeline.at(kResolve, {boy, [&boy] { boy.setBool("Angry", true); }});
     timeline.at(kKey, {boy, [&boy] { boy.setBool("Angry", false); }});
     timeline.at(kResolve, {[] { audio().play(Sound{"house/door_close"}); }});
-    walk(timeline, kOut, kOut + 3.2F, boy, {10.5, 0, -.8}, {10.5, 0, -8.6});
+    walk(timeline, kOut, kOut + 3.2F, boy, {10.5, 0, -10.5}, {10.9, 0, -14.4});
     cue(timeline, kOut + 3.2F, boy, "Talk");
 
     Node& fatherNode = addChild(stage, "Intro father", kArmchair);

@@ -76,8 +76,8 @@ Node& addParent(Node& root, std::string name, FamilyModel (*addFigure)(Node&), s
 }
 
 void addCounter(const Hud& hud, GameManger& hub, PlayerController& player) {
-    Node& card = addCard(hud.actions, "SitUps", pinned(anchor::kLeft, {kMargin + 6, -30}, {270, 420})).node();
-    addRibbon(card, "SIT-UPS", pinned(anchor::kTop, {0, 34}, {240, 70}), kOrange);
+    Node& card = addCard(hud.actions, "SitUps", pinned(anchor::kLeft, {kMargin + 14, -30}, {270, 420})).node();
+    addRibbon(card, "SIT-UPS", pinned(anchor::kTop, {0, 34}, {200, 70}), kOrange);
     Node& stand = addShowcase(card, pinned(anchor::kTop, {0, -34}, {250, 260}), 1.7);
     stand.add<ExerciseMirror>(player, *addBoy(stand, stand.add<PlayerTextures>()).animator);
 
