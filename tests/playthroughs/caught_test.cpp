@@ -1,0 +1,221 @@
+#include "engine/ui/image.h"
+#include "escape/family/baby.h"
+#include "escape/family/father.h"
+#include "escape/doors/door.h"
+#include "escape/house_fixture.h"
+#include "escape/punishment/punishment.h"
+
+namespace blorvik {
+namespace {
+
+using namespace house;
+
+class Caught : public InTheHouse {
+protected:
+    void sitUps(int count) {
+        for (int i = 0; i < 2 * count; ++i) {
+            h.tap("Crouch");
+            h.run(0.1F);
+        }
+    }
+
+    void servePunishment(const std::string& parent) {
+        h.clearSounds();
+        ASSERT_TRUE(hears(parent + "/yelling1", 0.6F));
+        sitUps(19);
+        EXPECT_EQ(h.textOf("SitUps/Count"), "19");
+        h.run(8);
+        EXPECT_FALSE(h.visible("FailPanel"));
+
+        sitUps(1);
+        const double finished = gameTime();
+        sitUps(2);
+        EXPECT_EQ(h.textOf("SitUps/Count"), "20");
+        EXPECT_EQ(h.the<GameManger>().punishmentslider->fill(), 1);
+        EXPECT_EQ(h.played("count/20"), 1);
+        EXPECT_TRUE(hears(parent + "/yelling4", 2));
+        ASSERT_TRUE(h.runUntil([&] { return h.visible("FailPanel"); }));
+        EXPECT_NEAR(gameTime() - finished, 6, 0.2);
+        h.closeAd();
+        h.run(0.5F);
+        EXPECT_EQ(timeScale(), 0);
+    }
+
+    /// Stands him before a hiding place, ready to walk in.
+    void approach(const HidingPlace& place) {
+        if (place.needsCrouch != player().crouch) h.tap("Crouch");
+        h.run(0.5F);
+        put(player(), place.searcher.at, yawOf(place.inside.centre - place.searcher.at));
+        h.step();
+    }
+
+    bool crawlIn() {
+        const bool hidden = walkUntil([&] { return player().hidePlace != nullptr; });
+        walkFor(0.1F);
+        return hidden;
+    }
+
+    /// She watches him go in from a few steps away, too slow to stop him.
+    void hideUnderHerEyes(const HidingPlace& place) {
+        approach(place);
+        const Vec3 inwards = euler(place.searcher.turn) * kForward;
+        put(mother(), place.searcher.at - inwards * 1.2F, place.searcher.turn.y);
+        const float speed = std::exchange(mother().node().require<NavAgent>().speed, 0);
+        const float reach = std::exchange(mother().catchDistance, 0);
+        ASSERT_TRUE(h.runUntil([&] { return mother().seePlayer; }, 1));
+        ASSERT_TRUE(crawlIn());
+        mother().node().require<NavAgent>().speed = speed;
+        mother().catchDistance = reach;
+    }
+};
+
+TEST_F(Caught, TheMotherChasesScoldsAndPunishesAndTheLevelRestarts) {
+    kParent.set(kCaughtByFather);
+    station(kHallNorth, kSouth);
+    put(player(), kHallMiddle, kSouth);
+    walkFor(0.8F);
+    EXPECT_TRUE(mother().seePlayer);
+    EXPECT_TRUE(h.visible("Seen"));
+
+    ASSERT_TRUE(h.runUntil([&] { return player().locked; }));
+    const double caught = gameTime();
+    EXPECT_EQ(kParent.get(), kCaughtByMother);
+    h.run(3.1F);
+    EXPECT_LT(angleBetween(player().node().forward(), flat(mother().node().position() - player().node().position())), 1);
+    EXPECT_FALSE(h.canTap("Crouch"));
+
+    ASSERT_TRUE(hears("house/hit", 15));
+    EXPECT_NEAR(gameTime() - caught, 16.7, 0.25);
+    for (const char* line : {"mother/catch_opening", "mother/sneaking", "mother/air", "mother/told", "house/grab"}) {
+        EXPECT_EQ(h.played(line), 1) << line;
+    }
+    ASSERT_TRUE(reaches("Punishment", 2.1F));
+    EXPECT_EQ(h.played("house/life_lost"), 0);
+    servePunishment("mother");
+
+    h.tap("FailPanel/Restart");
+    ASSERT_TRUE(reaches("House", 1));
+    h.run(0.5F);
+    EXPECT_FALSE(h.visible("Intro"));
+    walkFor(0.5F);
+    EXPECT_GT(distance(player(), kPlayerStart.at), 1);
+}
+
+TEST_F(Caught, TheFatherSitsUntilThePlayerWalksIntoHisViewAndThenSlapsHim) {
+    station(kLaundryGoal.at, kEast);
+    EXPECT_FALSE(h.visible("Father"));
+    ASSERT_TRUE(hears("father/mutter1", 6.1F));
+    put(player(), {4.8F, 0, 1.9F}, kWest);
+    h.run(2);
+    EXPECT_LT(distance(h.the<Father_AI>(), kArmchair.at), 0.01F);
+
+    ASSERT_TRUE(walkUntil([&] { return h.the<Father_AI>().hasSlapped; }));
+    EXPECT_EQ(kParent.get(), kCaughtByFather);
+    ASSERT_TRUE(reaches("Punishment", 3.4F));
+    EXPECT_EQ(h.played("house/slap"), 1);
+    EXPECT_EQ(h.played("house/life_lost"), 0);
+    servePunishment("father");
+
+    h.tap("FailPanel/Home");
+    EXPECT_TRUE(reaches("EscapeMenu", 1));
+}
+
+TEST_F(Caught, HidingUnseenIsSafeUntilHeShowsHimself) {
+    const HidingPlace& place = kHidingPlaces[3];
+    station(kHallSouth, kSouth);
+    approach(place);
+    ASSERT_TRUE(crawlIn());
+    station(place.searcher.at, place.searcher.turn.y);
+    h.run(15);
+    EXPECT_FALSE(mother().seePlayer);
+    EXPECT_FALSE(player().locked);
+
+    h.tap("Unhide");
+    h.step();
+    EXPECT_TRUE(mother().seePlayer);
+}
+
+TEST_F(Caught, BeingFoundInAnyHidingPlaceCostsALifeAndPlayGoesOn) {
+    rules().lifeCount = 9;
+    for (const HidingPlace& place : kHidingPlaces) {
+        SCOPED_TRACE(place.name);
+        const int lives = rules().lifeCount;
+        ASSERT_NO_FATAL_FAILURE(hideUnderHerEyes(place));
+        h.drag({800, 200}, {800, 330});
+        ASSERT_TRUE(h.runUntil([&] { return h.visible("LivesScreen"); }, 12));
+        EXPECT_EQ(h.textOf("LivesScreen"), std::to_string(lives - 1));
+
+        h.run(3.5F);
+        EXPECT_NEAR(player().cameraTransform->forward().y, 0, 0.001F);
+        EXPECT_FALSE(h.visible("Unhide"));
+        walkFor(0.5F);
+        EXPECT_NEAR(distance(player(), kPlayerStart.at), player().walkSpeed / 2, 0.2F);
+        EXPECT_TRUE(h.runUntil([&] { return distance(mother(), kMotherStart.at) > 2; }, 30));
+    }
+}
+
+TEST_F(Caught, LeavingAHidingPlaceBeforeSheLooksInCostsNoLife) {
+    ASSERT_NO_FATAL_FAILURE(hideUnderHerEyes(kHidingPlaces[2]));
+    auto& legs = mother().node().require<NavAgent>();
+    ASSERT_TRUE(h.runUntil([&] { return !legs.isEnabled(); }));
+    put(player(), kHallSouth);
+    h.run(10);
+    EXPECT_TRUE(legs.isEnabled());
+    EXPECT_FALSE(player().locked);
+    EXPECT_EQ(rules().lifeCount, 3);
+}
+
+TEST_F(Caught, TheLastLifeEndsTheGame) {
+    kHasSaveGame.set(1);
+    rules().lifeCount = 1;
+    ASSERT_NO_FATAL_FAILURE(hideUnderHerEyes(kHidingPlaces[2]));
+    ASSERT_TRUE(h.runUntil([&] { return h.visible("GameOverPanel"); }, 12));
+    EXPECT_EQ(h.played("house/life_lost"), 0);
+    EXPECT_EQ(kHasSaveGame.get(), 0);
+
+    h.run(0.5F);
+    h.tap("GameOverPanel/Home");
+    EXPECT_TRUE(reaches("MainMenu", 5));
+}
+
+TEST_F(Caught, LeftAloneForTwentyMinutesTheFamilyKeepsItsRounds) {
+    player().node().setActive(false);
+    Enemy& mom = mother();
+    const Baby& baby = h.the<Baby>();
+    const auto doors = findComponents<Door>();
+    std::vector<bool> visited(mom.wayPoints.size());
+    Vec3 restingAt = mom.node().position();
+    double restingSince = gameTime(), longestRest = 0;
+    std::vector<int> openFor(doors.size());
+    int longestOpen = 0, babyLegs = 0;
+
+    for (int second = 0; second < 20 * 60; ++second) {
+        const std::size_t babyGoal = baby.currentWaypointIndex;
+        h.run(1, 1.0F / 20);
+        babyLegs += baby.currentWaypointIndex != babyGoal;
+        const Vec3 here = mom.node().position();
+        for (std::size_t i = 0; i < visited.size(); ++i) {
+            if (glm::distance(here, mom.wayPoints[i]->position()) < 0.5F) visited[i] = true;
+        }
+        for (std::size_t i = 0; i < doors.size(); ++i) {
+            openFor[i] = doors[i]->state == Door::kClosed ? 0 : openFor[i] + 1;
+            longestOpen = std::max(longestOpen, openFor[i]);
+        }
+        if (glm::distance(here, restingAt) > 1) {
+            restingAt = here;
+            restingSince = gameTime();
+        }
+        longestRest = std::max(longestRest, gameTime() - restingSince);
+    }
+
+    EXPECT_THAT(std::vector(visited.begin() + 1, visited.end()), testing::Each(true));
+    EXPECT_LT(longestRest, 25);
+    EXPECT_GE(h.played("mother/laundry"), 9);
+    EXPECT_GE(h.played("mother/kitchen"), h.played("mother/laundry") - 1);
+    EXPECT_GT(h.played("house/door_open"), 40);
+    EXPECT_LE(longestOpen, 3);
+    EXPECT_GT(babyLegs, 100);
+}
+
+}  // namespace
+}  // namespace blorvik
