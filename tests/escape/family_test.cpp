@@ -15,15 +15,16 @@ class Family : public InTheHouse {
 protected:
     bool looksAround() { return mother().node().require<Animator>().getBool("Patrol"); }
 
-    Node& toss(Vec3 from, Vec3 velocity, bool clatters = false) {
-        return h.build("Thrown", [&](Node& node) {
+    void toss(Vec3 from, Vec3 velocity, bool clatters = false) {
+        Node& thrown = h.build("Thrown", [&](Node& node) {
             node.setTag("Interact").setLocalPosition(from);
             node.add<SphereCollider>(0.1F);
-            node.add<RigidBody>().setVelocity(velocity);
+            node.add<RigidBody>();
             if (!clatters) return;
             node.add<EnemyCall>();
             node.add<CollideEvent>().collideSound = Sound{"house/clatter1"};
         });
+        thrown.require<RigidBody>().setVelocity(velocity);
     }
 };
 

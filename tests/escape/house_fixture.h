@@ -20,12 +20,12 @@ protected:
 
     void SetUp() override {
         kInGameRating.set(1);
-        kRemoveAds.set(1);
         h.start("House");
         h.waitForAds();
         h.tap("Skip");
         h.closeAd();
-        h.run(0.2F);
+        h.waitForAds();
+        kRemoveAds.set(1);
     }
 
     void TearDown() override { EXPECT_THAT(h.problems(), testing::IsEmpty()); }
