@@ -114,6 +114,7 @@ TEST_F(Family, HitBySomethingSheGoesToWhereTheThrowerStood) {
     put(player(), kHallSouth);
     toss(kHallMiddle + Vec3{0, 1.2F, -1}, kForward * 6.0F);
     h.run(0.2F);
+    h.node("Thrown").destroy();
     put(player(), kPlayerStart.at);
     EXPECT_TRUE(h.runUntil([&] { return distance(mother(), kHallSouth) <= 0.5F; }));
 }

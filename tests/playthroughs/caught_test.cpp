@@ -132,7 +132,7 @@ TEST_F(Caught, HidingUnseenIsSafeUntilHeShowsHimself) {
 
     h.tap("Unhide");
     h.step();
-    EXPECT_TRUE(mother().seePlayer) << mother().PlayerFOV() << mother().PlayerRaycast() << player().node().position().z << " " << mother().node().position().z << !player().hidePlace;
+    EXPECT_TRUE(mother().seePlayer);
 }
 
 TEST_F(Caught, BeingFoundInAnyHidingPlaceCostsALifeAndPlayGoesOn) {
