@@ -131,8 +131,7 @@ TEST_F(Caught, HidingUnseenIsSafeUntilHeShowsHimself) {
     EXPECT_FALSE(player().locked);
 
     h.tap("Unhide");
-    h.step();
-    EXPECT_TRUE(mother().seePlayer);
+    EXPECT_TRUE(h.runUntil([&] { return player().locked; }, 1));
 }
 
 TEST_F(Caught, BeingFoundInAnyHidingPlaceCostsALifeAndPlayGoesOn) {

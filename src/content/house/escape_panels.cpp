@@ -130,7 +130,7 @@ void addEndings(const Hud& hud, GameManger& hub, GameControll& rules) {
     rules.gameWinPanel = addEnding(
         hud, {"WinPanel", "YOU ESCAPED!", "trophy", "Free at last!\nJust be home before dinner.", "music/win", kGreen},
         hub, leave);
-    addShower(*rules.gameWinPanel, "Stars", "star").setActive(true);
+    addShower(*rules.gameWinPanel, "Stars", "star").setActive(true).setSiblingIndex(0);
     soundWhenShown(*rules.gameWinPanel, "boy/free");
 }
 

@@ -8,6 +8,7 @@
 #include "content/house/things.h"
 #include "content/ui/scene_music.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "escape/level/escape_hub.h"
 #include "escape/level/level_controller.h"
 #include "escape/player/player_controller.h"
@@ -32,6 +33,12 @@ GameControll& addRules(Node& root, PlayerController& player) {
     return rules;
 }
 
+/// The win puts the player away, and his camera with him. This one then looks back at the house from the street.
+void addPartingView(Node& root) {
+    const Vec3 eye = kFreedom.centre + Vec3{2, .8, -5};
+    root.addChild("Parting view", eye, lookRotation(kMainDoor.middle.at + kUp * 2.0F - eye)).add<Camera>().priority = -1;
+}
+
 Level addLevel(Node& root) {
     const Building building = addBuilding(root);
     PlayerController& player = addPlayer(root, kPlayerStart);
@@ -52,6 +59,7 @@ void buildHouseScene(Node& root) {
     addLevelPanels(level);
     addThings(level);
     addIntro(level);
+    addPartingView(root);
 }
 
 }  // namespace blorvik
