@@ -38,7 +38,7 @@ struct Shot {
 
 constexpr Shot kShots[]{
     // The two of them, then over his shoulder, then over hers.
-    {0, {3.7, kFloor + 1.6, .5}, {3.7, kFloor + 1, 3.4}, {3.7, kFloor + 1.25, 1.1}, {3.7, kFloor + 1, 3.4}},
+    {0, {4.5, kFloor + 1.7, .9}, {3.7, kFloor + 1, 3.4}, {4.2, kFloor + 1.35, 1.3}, {3.7, kFloor + 1, 3.4}},
     {kRules, {2.3, kFloor + 1, 2.3}, {4.4, kFloor + 1.25, 3.4}, {2.9, kFloor + 1, 2.6}, {4.4, kFloor + 1.3, 3.4}},
     {kResolve, {5, kFloor + 1.2, 2.7}, {2.9, kFloor + .85, 3.4}, {4.3, kFloor + 1.05, 3}, {2.9, kFloor + .92, 3.4}},
     // The storeroom from outside and inside.
