@@ -1,5 +1,6 @@
 #include "cases.h"
 
+#include "house_case.h"
 #include "steal_case.h"
 
 namespace blorvik {
@@ -8,7 +9,7 @@ std::vector<BenchCase> benchCases() {
     return {
         {.name = "menu", .scene = "Menu"},
         stealCase(),
-        {.name = "house", .scene = "House"},
+        houseCase(),
     };
 }
 

@@ -143,6 +143,8 @@ PlayerController& addPlayer(Node& root, const Place& place) {
 
 void knockSilly(PlayerController& player) {
     Node& view = player.cameraTransform->require("Camera");
+    // What he carries is stowed just out of sight, where the falling camera would find it. The level is over anyway.
+    for (const auto& carried : player.cameraTransform->children()) carried->setActive(view.isInside(*carried));
     view.require<ClipPlayer>().play("Reel");
     view.require("Stars").require<ParticleEmitter>().play();
 }

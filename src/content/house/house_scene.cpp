@@ -12,6 +12,7 @@
 #include "escape/level/escape_hub.h"
 #include "escape/level/level_controller.h"
 #include "escape/player/player_controller.h"
+#include "steal/audio_manager.h"
 
 namespace blorvik {
 namespace {
@@ -28,6 +29,7 @@ GameControll& addRules(Node& root, PlayerController& player) {
 
     auto& danger = node.add<AudioSource>(Sound{"music/chase"});
     danger.volume = 0;
+    danger.mute = kMusicEnabled.get() != 1;
     danger.loop = danger.playWhenEnabled = true;
     rules.dangerAmbient = danger;
     return rules;

@@ -132,8 +132,8 @@ Enemy& placeMother(Level& level, Node& parent) {
     mother.head = node.addChild("Gaze", kGaze);
     mother.head->add<GazeHeight>(mother, *model.eyes);
     mother.walkSpeed = 2.1;
-    mother.seeDistance = 11;
-    mother.enemyFOV = {0, 75};
+    mother.seeDistance = 10;
+    mother.enemyFOV = {0, 68};
     mother.closeDistance = 4;
     mother.catchDistance = 1.55;
     mother.lostTime = 2;

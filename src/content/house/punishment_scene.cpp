@@ -15,6 +15,7 @@
 #include "escape/level/escape_hub.h"
 #include "escape/menus/player_look.h"
 #include "escape/punishment/punishment.h"
+#include "escape/quests/quest_manager.h"
 
 namespace blorvik {
 namespace {
@@ -115,7 +116,7 @@ void buildPunishmentScene(Node& root) {
     hud.controls.add<SceneMusic>("music/punishment");
     // He must face the music, and the mouse is needed for the buttons.
     hud.actions.getInChildren<LookPad>(Search::IncludeInactive)->node().setActive(false);
-    addQuestDisplay(hud);
+    addQuestDisplay(hud).infoText->node().setLocalPosition({0, -215, 0});  // Clear of the parent's face.
     addCounter(hud, hub, player);
     addButtons(hud, hub, player);
     addFailPanel(hud, hub);
