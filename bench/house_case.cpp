@@ -13,7 +13,8 @@ namespace {
 using namespace house;
 
 constexpr int kFramesPerStop = 110;
-constexpr Vec3 kStops[]{kPlayerStart.at, {18, kUpstairs, 4.5F}, {9, 0, 3}, {5.4F, 0, 4}, {3.2F, 0, 12.4F}, {10.5F, 0, -8}};
+constexpr Vec3 kStops[]{kPlayerStart.at, {18, kUpstairs, 4.5F}, {9, 0, 3},
+                        {5.4F, 0, 4},    {3.2F, 0, 12.4F},      {10.5F, 0, -8}};
 
 void avoidPanels() {
     kInGameRating.set(1);

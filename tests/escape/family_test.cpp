@@ -134,7 +134,8 @@ TEST_F(Family, TheBabyCriesOnceForTwoHitsAndBringsHer) {
 
 TEST_F(Family, TheFatherMuttersInTurnUntilHeSleepsAndThenLetsThePlayerPass) {
     station(kLaundryGoal.at, kEast);
-    for (const char* line : {"father/mutter1", "father/mutter2", "father/mutter3", "father/mutter4", "father/mutter1"}) {
+    for (const char* line :
+         {"father/mutter1", "father/mutter2", "father/mutter3", "father/mutter4", "father/mutter1"}) {
         ASSERT_TRUE(hears(line, 12)) << line;
     }
     h.the<Father_AI>().fallAsleep();

@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
+#include "escape/doors/door.h"
 #include "escape/family/baby.h"
 #include "escape/family/father.h"
-#include "escape/doors/door.h"
 #include "escape/house_fixture.h"
 #include "escape/punishment/punishment.h"
 
@@ -81,7 +81,8 @@ TEST_F(Caught, TheMotherChasesScoldsAndPunishesAndTheLevelRestarts) {
     const double caught = gameTime();
     EXPECT_EQ(kParent.get(), kCaughtByMother);
     h.run(3.1F);
-    EXPECT_LT(angleBetween(player().node().forward(), flat(mother().node().position() - player().node().position())), 1);
+    EXPECT_LT(angleBetween(player().node().forward(), flat(mother().node().position() - player().node().position())),
+              1);
     EXPECT_FALSE(h.canTap("Crouch"));
 
     ASSERT_TRUE(hears("house/hit", 15));

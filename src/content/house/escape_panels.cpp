@@ -95,7 +95,7 @@ void addBreakPanel(const Hud& hud, GameManger& hub, const Break& look) {
 }
 
 void addAdCountdown(const Hud& hud, GameManger& hub) {
-    Node& card = addCard(hud.notices, "AdCountdown", centered({380, 110}, {0, 110}), kPurple).node().setActive(false);
+    Node& card = addCard(hud.notices, "AdCountdown", centered({380, 110}, {0, -90}), kPurple).node().setActive(false);
     card.add<PopIn>();
     addLabel(card, "Caption", "AD BREAK IN", pinned(anchor::kLeft, {24, 4}, {250, 60}), 40);
     hub.adbreakTimer = addLabel(card, "Digit", "3", pinned(anchor::kRight, {-20, 4}, {80, 90}), 76, kYellow);
