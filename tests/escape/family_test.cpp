@@ -63,7 +63,7 @@ TEST_F(Family, SheHearsStepsButCrouchingHalvesTheReach) {
 }
 
 TEST_F(Family, SheFollowsForAWhileAfterLosingSightThenSearchesThenPatrols) {
-    put(mother(), kHallNorth, kSouth);
+    put(mother(), kHallNorth - kForward * 1.5F, kSouth);
     put(player(), kHallSouth);
     h.run(1);
     EXPECT_NEAR(rules().dangerAmbient->volume, 0.5F, 0.05F);

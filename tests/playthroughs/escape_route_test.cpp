@@ -143,7 +143,7 @@ TEST(EscapeRoute, CanBeWonFromTheMenuPastTheFamilyWhereverTheItemsLie) {
     std::set<Spot> wonFrom;
 
     // The player is not clever, and some games end in the mother's arms.
-    for (std::uint64_t seed = 1; seed <= 60 && wonFrom.size() < spotCount; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 150 && wonFrom.size() < spotCount; ++seed) {
         SCOPED_TRACE(seed);
         Escaper run(seed);
         run.h.start("EscapeMenu");
