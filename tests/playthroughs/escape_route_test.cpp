@@ -3,6 +3,7 @@
 
 #include "content/house/plan.h"
 #include "content/house/stagecraft.h"
+#include "engine/core/random.h"
 #include "engine/nav/queries.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
@@ -89,6 +90,7 @@ struct Escaper {
     void restartAndContinue() {
         ASSERT_TRUE(h.runUntil([] { return currentSceneName() == "MainMenu"; }));
         h.restart("MainMenu");
+        randomFloat();  // The same seed would draw the same spots as before.
         h.tap("Continue");
         boy.getToPlay();
         sendMotherAway();
@@ -241,6 +243,7 @@ TEST(LevelSave, AGameIsContinuedAfterARestartAndWon) {
         run.followObjectives();
         EXPECT_TRUE(run.h.visible("WinPanel"));
         EXPECT_EQ(kHasSaveGame.get(), 0);
+        EXPECT_EQ(kLoadGame.get(), 0);
     }
 }
 

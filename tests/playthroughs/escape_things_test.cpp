@@ -175,6 +175,12 @@ TEST_F(EscapeThings, SwitchesBellsAndPropsAnswer) {
     boy.wait(1.5F);
     EXPECT_GE(h.played("house/clatter2"), 1);
 
+    const Vec3 stand = flat(h.node("Flower vase").position());
+    boy.teleport(stand - kRight);
+    boy.stepTo(stand, 0.58F);
+    boy.wait(1.5F);
+    EXPECT_GE(h.played("house/clatter3"), 1);
+
     h.node("On patrol").setActive(true);
     goAndUse("Door bell");
     EXPECT_EQ(h.textOf("Info"), "Mom is going to check main door.");

@@ -37,8 +37,8 @@ void addSet(Node& root, Vec3 eye, Vec3 gaze, float fieldOfView) {
 void addGardenBackdrop(Node& root) {
     addSet(root, {10.5, 1.25, -9.2}, {10.5, 2, 0}, 46);
     addMother(addChild(root, "Mother", house::facing(190, {10.6, 0, -2.2}))).animator->play("Scold");
-    addBaby(addChild(root, "Baby", house::facing(205, {12.3, 0, -4.2})));
-    addMenuBoy(root, house::facing(165, {9, 0, -5.2})).play("Scared");
+    addBaby(addChild(root, "Baby", house::facing(205, {12.85, 0, -3.2})));
+    addMenuBoy(root, house::facing(165, {9.1, 0, -4.9})).play("Scared");
 }
 
 void addBedroomBackdrop(Node& root) {
@@ -56,7 +56,7 @@ void addEscapeTitle(Node& parent, const Placement& placement) {
 }
 
 EscapeLoadingPage addEscapeLoadingPage(Node& screen, std::string_view caption) {
-    Node& root = addBackdrop(screen, "Loading", kOrange);
+    Node& root = addBackdrop(screen, "Loading", kTeal);
     Node& page = addPage(root, "Content");
     addEscapeTitle(page, centered({560, 190}, {0, 170}));
     float x = -210;
@@ -89,8 +89,10 @@ Node& addRatingDialog(Node& screen) {
         panel.stars.emplace_back(star);
     }
 
-    Button& visit =
-        addButton(dialog.body, "Visit", pinned(anchor::kBottom, {0, 2}, {280, 88}), {.text = "SEND", .icon = "tick"});
+    Node& choices = addRow(dialog.body, "Choices", pinned(anchor::kBottom, {0, 2}, {580, 88}), 20);
+    onTap(addButton(choices, "Later", sized({250, 88}), {.text = "LATER", .icon = "clock", .color = kBlue}),
+          {panel, &RateUs::Back});
+    Button& visit = addButton(choices, "Visit", sized({250, 88}), {.text = "SEND", .icon = "tick"});
     onTap(visit, {panel, &RateUs::Visit});
     panel.VisitBtn = visit.node().setActive(false);
     return dialog.root;

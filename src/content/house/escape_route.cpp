@@ -178,8 +178,17 @@ void chainHints(HintManager& hints, Lock& drink, Lock& padlock, Node& street) {
     padlock.opened.wire(hints, [&hints, &street] { hints.cup_hint = street; });
 }
 
-/// The first time that the boy comes to the storeroom without its key, he says who has it.
-void addKeyRemark(const Contents& home, Door& storeroom) {
+/// The boy cheers when he first holds the storeroom key. If he comes to the door without it, he says who has it.
+void addKeyRemarks(const Contents& home, Door& storeroom) {
+    constexpr std::size_t kFoundKeyLine = 1;
+    GameManger& hub = home.level.hub;
+    Inventory& inventory = home.inventory;
+    inventory.changed.wire(hub, [&hub, &inventory, said = false]() mutable {
+        if (inventory.CurrentItemID != kStoreroomKeyItem || std::exchange(said, true)) return;
+        hub.au_gamemanager->clip = hub.Audios.at(kFoundKeyLine);
+        hub.au_gamemanager->play();
+    });
+
     const Zone doorstep{storeroom.node().toWorld({.7, 1, 0}), {2.6, 2, 3}};
     Node& zone = addPlayerZone(home.things, "Storeroom doorstep", doorstep);
     zone.add<TriggerEvents>().interactEvent.wire(home.level.hub,
@@ -194,7 +203,7 @@ void addKeyRemark(const Contents& home, Door& storeroom) {
 
 void addEscapeRoute(const Contents& home, const LockedDoors& doors) {
     addItems(home);
-    addKeyRemark(home, *doors.storeroom);
+    addKeyRemarks(home, *doors.storeroom);
     Lock& drink = addDrink(home);
     Lock& padlock = addPadlock(home, *doors.gate);
     guardPadlock(home, drink);

@@ -202,7 +202,7 @@ inline constexpr Place kMainKeySpots[]{
     {.at = {2.3, .85, 7.5}},           // the kitchen sideboard
     {.at = {17, .75, .65}},            // the study desk
 };
-inline constexpr Place kSpareCup{.at = {4.6, .9, 13.4}};
+inline constexpr Place kSpareCup{.at = {5.2, .9, 13.4}};
 inline constexpr Place kBook = facing(kNorth, {16.3, .75, .65});
 inline constexpr Place kPuzzle = facing(kEast, {14.12, 1.5, 5.2});  ///< The middle of 1.2 m of bare wall.
 inline constexpr Place kPuzzlePrize{.at = {14.5, .6, 6.3}};

@@ -25,6 +25,7 @@ using namespace furniture;
 /// Indices into the interaction's hold points.
 constexpr int kHoldLarge = 0;
 constexpr int kHoldSmall = 1;
+constexpr int kHoldWide = 2;
 
 /// The net takes the ball's speed and lets it drop through.
 class Swish : public Component {
@@ -210,13 +211,13 @@ void addLaser(Node& parent) {
     Node& node = addUsable(parent, "Laser", raised(kLaser, .04));
     addSmallModel(node, laserPointer);
     auto& laser = addThrowing<Laser_Pickable>(node.add<BoxCollider>(Vec3{.08, .08, .3}),
-                                              {.mass = .15, .speed = 6, .bounce = .2, .holdPoint = kHoldSmall});
+                                              {.mass = .15, .speed = 6, .bounce = .2, .holdPoint = kHoldWide});
     addAimBox(node, {.36, .28, .44});
     laser.laserParticles = addGlitter(node, Vec3{.35}, kUp * .1F);
 
     Node& beam = node.addChild("Beam", kLaserTip).setActive(false);
     auto& ray = beam.add<LaserBeam>();
-    ray.line = beam.add<LineRenderer>(LineStyle{.color = rgb(0xff2030), .width = .022, .shape = Shape::Beam});
+    ray.line = beam.add<LineRenderer>(LineStyle{.color = rgb(0xff2030), .width = .045, .shape = Shape::Beam});
     ray.line->points = {Vec3{0}, kForward};
     ray.dot = beam.addChild("Dot");
     addModel(*ray.dot, laserDot, {.castsShadows = false});

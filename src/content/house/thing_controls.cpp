@@ -1,8 +1,9 @@
 #include "content/escape_menu/menu_parts.h"
+#include "content/house/stagecraft.h"
 #include "content/house/thing_kit.h"
 #include "content/models/furniture/toys.h"
 #include "content/ui/showcase.h"
-#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/target_pointer.h"
 #include "engine/ui/touch_controls.h"
 #include "escape/items/interact.h"
@@ -53,6 +54,7 @@ void addActionButtons(Node& page, const Contents& home) {
     Inventory& inventory = home.inventory;
     Node& drop = appearing(addHoldButton(page, "Drop", underThumb({-76, 412}, 96),
                                          {.text = "DROP", .icon = "drop", .color = kRed, .key = Hotkey::Q}, "Drop"));
+    drop.require<Button>().onPress.wire([] { audio().play(Sound{"house/drop"}); });
     inventory.DropButton = drop.get<Image>();
     inventory.changed.wire(drop, [&inventory, &drop] {
         const bool holding = inventory.CurrentItem != nullptr;
@@ -84,7 +86,8 @@ void addHint(Node& page, HintManager& hints) {
         addIconButton(page, "Hint", pinned(anchor::kTopRight, {-kMargin, -116}, {kTouchSize + 8, kTouchSize + 8}),
                       {.text = "HINT", .icon = "hint", .color = kPurple});
     addIcon(button.node(), "ad", pinned(anchor::kTopLeft, {-14, 12}, Vec2{38}));
-    onTap(button, {hints, &HintManager::Hint});
+    button.onClick.wire([] { audio().play(Sound{"house/hint"}); });
+    button.onClick.wire(hints, &HintManager::Hint);
     hints.hintButton = button.node();
 }
 
@@ -144,14 +147,26 @@ void addMouseGamePanels(Node& screen, Node& page, MouseMachine& machine) {
     machine.TimerTxt =
         addPill(page, "MouseTimer", "clock", "", pinned(anchor::kTop, {0, -kBannerRoom.y - 12}, {190, 56}));
     machine.InGame = machine.TimerTxt->node().parent()->setActive(false);
+
+    AudioSource& whirr = addSpeaker(*machine.Mouse.front(), 12);
+    whirr.clip = Sound{"toys/mouse"};
+    whirr.loop = true;
+    auto& game = machine.InGame->add<ShowWatcher>();
+    game.shown.wire(whirr, &AudioSource::play);
+    game.hidden.wire(whirr, &AudioSource::stop);
 }
 
-void addSaveButton(Level& level) {
+void addSaving(Level& level) {
     Node& choices = level.hub.Pause_Panel->require("Choices");
     Button& save =
         addButton(choices, "SaveAndExit", sized({370, 84}), {.text = "SAVE & EXIT", .icon = "flag", .color = kTeal});
     save.node().setSiblingIndex(1);
     onTap(save, {level.rules.node().require<SaveGameManager>(), &SaveGameManager::Save});
+
+    // A restart goes back to the save that was continued, but playing again after an ending is a new game.
+    for (Node* ending : {level.rules.gameWinPanel.get(), level.rules.gameOverPanel.get()}) {
+        ending->add<ShowWatcher>().shown.wire([] { kLoadGame.set(0); });
+    }
 }
 
 /// The hub shows these itself; the switcher only knows them.
@@ -173,7 +188,7 @@ void addThingControls(const Contents& home) {
     addInventoryStrip(page, home.inventory);
     addHint(page, home.hints);
     home.level.hub.DoorunlockImage = addUnlockedSign(page);
-    addSaveButton(home.level);
+    addSaving(home.level);
     registerPanels(home.level);
 }
 

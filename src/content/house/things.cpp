@@ -27,14 +27,18 @@ using namespace palette;
 
 /// Knocks a prop off its stand when the player brushes it or something is thrown at it.
 class Knockable : public Component {
-    void onTriggerEnter(Collider& player) override { topple(node().position() - player.node().position()); }
+    /// Past him, since the stands have their backs to the wall.
+    void onTriggerEnter(Collider& player) override {
+        topple(euler(0, 55, 0) * (player.node().position() - node().position()));
+    }
+
     void onCollisionEnter(const Collision& collision) override { topple(collision.normal); }
 
-    void topple(Vec3 away) {
+    void topple(Vec3 way) {
         auto& body = node().require<RigidBody>();
         if (!body.isKinematic()) return;  // It has left its stand already.
         body.setKinematic(false).setUsesGravity(true);
-        body.setVelocity(unitOrZero(flat(away)) * 1.6F + kUp);
+        body.setVelocity(unitOrZero(flat(way)) * 1.8F + kUp * 1.5F);
         body.setAngularVelocity({200, 0, 140});
     }
 };
@@ -87,7 +91,8 @@ Interact& addInteraction(Node& eyes, Inventory& inventory) {
     interact.pickSounds = numberedSounds("house/pick", 3);
     // A toy flies parallel to the gaze, so the hold points stay close to it.
     interact.holdingPositions = {eyes.addChild("HoldLarge", {.17, -.36, .95}),
-                                 eyes.addChild("HoldSmall", {.14, -.15, .62})};
+                                 eyes.addChild("HoldSmall", {.09, -.11, .6}),
+                                 eyes.addChild("HoldWide", {.2, -.25, .55}, euler(-1, -.5, 0))};
     return interact;
 }
 
