@@ -185,7 +185,7 @@ class Soak : public testing::TestWithParam<const char*> {};
 
 TEST_P(Soak, NothingBreaksWhateverIsPressedOrStored) {
     const int seed = fromEnvironment("BLORVIK_SOAK_SEED", 1);
-    const float seconds = 60.0F * static_cast<float>(fromEnvironment("BLORVIK_SOAK_MINUTES", 2));
+    const float seconds = 60.0F * static_cast<float>(fromEnvironment("BLORVIK_SOAK_MINUTES", 1));
     SCOPED_TRACE(fmt::format("seed {}", seed));
     Monkey monkey(GetParam(), seed);
     monkey.play(seconds * 0.75F);
@@ -193,7 +193,9 @@ TEST_P(Soak, NothingBreaksWhateverIsPressedOrStored) {
     monkey.play(seconds * 0.25F);
 }
 
-INSTANTIATE_TEST_SUITE_P(From, Soak, testing::Values("Startup", "Menu", "Steal"),
+INSTANTIATE_TEST_SUITE_P(From, Soak,
+                         testing::Values("Startup", "Menu", "Steal", "EscapeMenu", "House", "Punishment", "LoadScene",
+                                         "MainMenu", "Rewards"),
                          [](const auto& scene) { return std::string(scene.param); });
 
 }  // namespace
