@@ -305,7 +305,8 @@ protected:
     }
     void fetch(Vec3 place) {
         walkTo(place);
-        if (tapIfOffered("Steal")) walkTo(layout::kPlayerStart.at);
+        // A creature that is sent back to a full base stays where it was dropped, so the player leaves some room.
+        if (savedSlots().size() < 12 && tapIfOffered("Steal")) walkTo(layout::kPlayerStart.at);
     }
 
     /// The way may lead over a pad that opens a window or an ad.

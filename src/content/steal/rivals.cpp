@@ -126,7 +126,7 @@ AIBase& addRivalBase(Node& parent, int index, std::vector<Ref<Node>>& slots) {
                              .title = rivalName(index),
                              .plot = plot,
                              .color = plan.color,
-                             .slots = {{-1.5, 0, -5.7}, {1.5, 0, -5.7}, {-4.5, 0, -4.7}, {4.5, 0, -4.7}}});
+                             .slots = {{-1.5, 0, -5.7}, {1.5, 0, -5.7}, {-4.5, 0, -5.7}, {4.5, 0, -5.7}}});
     Scenery lair(*compound.root, "Lair");
     lair.add(plan.lair, {.at = {0, 0, 1.9F - plot.size.y}});
     makeProps(lair.finish());
@@ -190,7 +190,7 @@ void addManners(AIPlayer& rival, AIStealingSystem& thief, int index) {
     alarm.node().add<PopIn>();
     manners.alarm = alarm.node().setActive(false);
     manners.marker = node.add<TargetMarker>();
-    manners.marker->height = 3.4F;
+    manners.marker->height = 2.8F;
 
     rival.onChase.wire(manners, &RivalManners::shout);
     rival.onHit.wire(manners, &RivalManners::yelp);
