@@ -332,7 +332,9 @@ protected:
                 walkTo(layout::kPlayerBase.gate.at);
                 std::ignore = dice_.nextInt(0, 4) == 0 && tapIfOffered("LockBase");
                 return;
-            case 4: std::ignore = h.runUntil([&] { return watch() || robber(); }, dice_.nextFloat(5, 60), kCoarseFrame); return;
+            case 4:
+                std::ignore = h.runUntil([&] { return watch() || robber(); }, dice_.nextFloat(5, 60), kCoarseFrame);
+                return;
             default:
                 Node& target = robber() ? robber()->AIPlayer->node() : other.node();
                 walkTo([&] { return target.position(); }, 1.2F);

@@ -16,7 +16,8 @@ using namespace palette;
 
 constexpr float kBonkSeconds = 0.9F;
 constexpr float kBonkSize = 0.85F;
-constexpr float kArcDelay = 0.08F;  // From the swing's sound to where the bat comes down.
+constexpr float kDizzyTurnRate = 620;  // Degrees a second.
+constexpr float kArcDelay = 0.08F;     // From the swing's sound to where the bat comes down.
 constexpr float kArcSeconds = 0.26F;
 
 /// A crescent that stands in the YZ plane, from over the head to before the knees.
@@ -27,9 +28,30 @@ void swingArc(Model& m) {
     m.extrusion(crescent, 0.14F, glowing(kWhite), {.turn = {0, -90, 0}});
 }
 
+/// A trail of stars that circles the head for a while, from each call.
+Action addDizziness(Node& character, float seconds) {
+    Node& orbit = character.addChild("Dizziness", kUp * 2.05F);
+    const ParticleStyle trail{.shape = Shape::Star,
+                              .colors = {kYellow, kGold},
+                              .rate = 11,
+                              .lifetime = {0.45F, 0.45F},
+                              .size = {0.42F, 0.42F},
+                              .endScale = 0.5F,
+                              .speed = {0, 0},
+                              .spin = 200};
+    auto& stars = orbit.addChild("Stars", kRight * 0.6F).add<ParticleEmitter>(trail, false);
+    const auto play = [&orbit, &stars, seconds] {
+        killTweens(orbit);
+        stars.play();
+        const Tween circling = tweenSpin(orbit, {0, kDizzyTurnRate * seconds, 0}, seconds);
+        circling.ease(Ease::Linear).onComplete({stars, &ParticleEmitter::stop});
+    };
+    return {stars, play};
+}
+
 }  // namespace
 
-Action addBlowEffect(Node& character) {
+Action addBlowEffect(Node& character, float dazedSeconds) {
     Node& effect = character.addChild("Blow", kUp * 1.5F);
     const auto addBurst = [&](ParticleStyle style) { effect.add<ParticleEmitter>(std::move(style), false); };
     addBurst({.shape = Shape::Ring,
@@ -55,7 +77,8 @@ Action addBlowEffect(Node& character) {
     bonk.style = theme::outlinedText(kBonkSize, theme::kYellow);
     bonk.setText("BONK!");
 
-    const auto play = [&effect, &bonk] {
+    const auto play = [&effect, &bonk, daze = addDizziness(character, dazedSeconds)] {
+        daze();
         for (ParticleEmitter* burst : effect.getAllInChildren<ParticleEmitter>()) burst->play();
         Node& word = bonk.node().setActive(true).setLocalScale(0.2F);
         killTweens(word);

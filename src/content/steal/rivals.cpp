@@ -12,6 +12,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/target_pointer.h"
 #include "steal/audio_manager.h"
 #include "steal/player/hit_handler.h"
@@ -41,9 +42,9 @@ constexpr std::array<RivalPlan, kRivalCount> kRivals{{
     {.color = kOrange, .lair = props::foxLair, .speed = 3.7F},
 }};
 
-constexpr int kDisplaySlots = 3;
 constexpr Vec3 kHome{0, 0, -3.5};    ///< In the base's space.
 constexpr float kPatrolRadius = 18;  ///< Far enough to stray into the player's base every minute or two.
+constexpr float kDisplaySeenUntil = 44;
 constexpr float kBatReach = 1.7F;
 constexpr float kTauntRestSeconds = 20;
 /// Four rivals that each strike once in 10 s must not be able to keep the player stunned for good.
@@ -69,7 +70,7 @@ public:
 private:
     void onUpdate() override {
         const bool hunts = rival->state() != AIPlayer::AIState::Patrol && !thief->IsStealing();
-        nameTag->setActive(!thief->carried());
+        nameTag->setActive(!hunts && !thief->carried());
         alarm->setActive(hunts && thief->agent->isEnabled());
         marker->setEnabled(thief->isRobbingPlayer());
     }
@@ -89,12 +90,18 @@ Label3D& addFloatingText(Node& parent, std::string name, Vec3 at, float size, Co
     return label;
 }
 
-/// Rivals keep the dearer half of the kinds, which makes their bases worth a raid.
-void addDisplayModel(Node& slot, std::span<const CreatureKind> kinds) {
+/// Gives each slot a different kind from the dearer half, which makes a rival's base worth a raid.
+void addDisplayModels(std::span<const Ref<Node>> slots, std::span<const CreatureKind> kinds) {
     const auto dearer = kinds.subspan(kinds.size() / 2);
-    const CreatureKind& kind = randomElement(dearer);
-    // Named as if it had been spawned, for a car is saved under its node's name.
-    makeCollectible(slot.addChild(kind.name).setActive(false), kind);
+    int next = randomInt(0, static_cast<int>(dearer.size()));
+    for (Node* slot : slots) {
+        const CreatureKind& kind = dearer[next++ % dearer.size()];
+        // A car is saved under its node's name.
+        Node& model = slot->addChild(kind.name);
+        makeCollectible(model, kind);
+        model.getInChildren<MeshRenderer>()->maxDistance = kDisplaySeenUntil;
+        model.setActive(false);
+    }
 }
 
 void addLock(const Compound& compound, AIBase& base) {
@@ -103,11 +110,12 @@ void addLock(const Compound& compound, AIBase& base) {
         locks.addChild("Barrier").setLayer(layout::kPropLayer).add<BoxCollider>(Vec3{kGateWidth + 1, 16, .3});
     bars.meets = layerBit(layout::kPlayerLayer);
     bars.shapesNavMesh = false;
-    addFloatingText(locks, "Hint", {0, 3.7, .3}, .6, kWhite).setText("LOCKED");
+    addFloatingText(locks, "Hint", {0, 2.9, .3}, .5, kWhite).setText("LOCKED");
     base.BaseLocks = locks;
     base.node().add<OneWayBars>().bars = bars;
 
-    base.LeftovertimerText = addFloatingText(*compound.root, "Countdown", {0, 4.3, 0}, .62, theme::kYellow);
+    base.LeftovertimerText =
+        addFloatingText(*compound.root, "Countdown", kUp * (kGateHeight - .35F), .48, theme::kYellow);
     base.LeftovertimerText->fadeStart = 34;
     base.LeftovertimerText->fadeEnd = 40;
 
@@ -127,15 +135,15 @@ AIBase& addRivalBase(Node& parent, int index, std::vector<Ref<Node>>& slots) {
                              .plot = plot,
                              .color = plan.color,
                              .slots = {{-1.5, 0, -5.7}, {1.5, 0, -5.7}, {-4.5, 0, -5.7}, {4.5, 0, -5.7}}});
-    Scenery lair(*compound.root, "Lair");
+    Scenery lair(*compound.walls, "Lair");
     lair.add(plan.lair, {.at = {0, 0, 1.9F - plot.size.y}});
     makeProps(lair.finish());
+    mergeStatic(*compound.walls, Scenery::kOneChunk);
 
     slots = compound.slots;
     for (Node* slot : slots) slot->setActive(false);
-    for (Node* slot : std::span(slots).first(kDisplaySlots)) {
-        addDisplayModel(*slot, commonCreatures());
-        addDisplayModel(*slot, carKinds());
+    for (const auto kinds : {commonCreatures(), carKinds()}) {
+        addDisplayModels(std::span(slots).first(AIPlayer::kDisplaySlots), kinds);
     }
 
     // The volume ends in the middle of the bars: one who stands before them is not in it, one who is caught in them is.
@@ -183,10 +191,9 @@ void addManners(AIPlayer& rival, AIStealingSystem& thief, int index) {
     Label3D& name = addFloatingText(node, "NameTag", kUp * 2.25F, .3, blend(kRivals[index].color, kWhite, .55));
     name.setText(rivalName(index));
     manners.nameTag = name.node();
-    Label3D& alarm = addFloatingText(name.node(), "Alarm", Vec3{0}, .9, theme::kRed);
+    Label3D& alarm = addFloatingText(node, "Alarm", kUp * 2.5F, 1, theme::kRed);
     alarm.style.outlineColor = kWhite;
     alarm.setText("!");
-    alarm.offset = {0, .6};
     alarm.node().add<PopIn>();
     manners.alarm = alarm.node().setActive(false);
     manners.marker = node.add<TargetMarker>();
@@ -194,7 +201,7 @@ void addManners(AIPlayer& rival, AIStealingSystem& thief, int index) {
 
     rival.onChase.wire(manners, &RivalManners::shout);
     rival.onHit.wire(manners, &RivalManners::yelp);
-    rival.onHit.wire(addBlowEffect(node));
+    rival.onHit.wire(addBlowEffect(node, AIPlayer::kKnockedOutSeconds));
     thief.onTheft.wire(manners, &RivalManners::gloat);
     addSwingEffect(node);
 }
@@ -224,7 +231,7 @@ void makePlayerHittable(Node& player) {
     handler.playerAnim = player.require<Animator>();
     handler.characterController = player.require<CharacterController>();
     handler.stunDuration = kStunSeconds;
-    handler.onHit.wire(addBlowEffect(player));
+    handler.onHit.wire(addBlowEffect(player, handler.knockbackTime + kStunSeconds));
     addSwingEffect(player);
 }
 

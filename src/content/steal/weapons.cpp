@@ -18,7 +18,7 @@ using namespace theme;
 constexpr std::array<const char*, kWeaponCount> kWeaponTitles{"BAT",    "AXE",   "SPEAR",   "KATANA",
                                                               "HAMMER", "CHAIR", "CHAINSAW"};
 constexpr Vec2 kCardSize{186, 196};
-constexpr float kPickupSeenUntil = 36;
+constexpr float kPickupSeenUntil = 28;
 
 /// Shows a weapon of the bag as in hand, as owned, or as a shadow of what is still to be found.
 class BagCard : public Component {

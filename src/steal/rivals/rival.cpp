@@ -18,11 +18,9 @@
 namespace blorvik {
 namespace {
 
-constexpr int kDisplaySlots = 3;
 constexpr int kMostOnDisplay = 2;
 constexpr float kWindUpSeconds = 0.5F;  // From the start of anyone's swing to its blow.
 constexpr float kSwingRestSeconds = 10;
-constexpr float kKnockedOutSeconds = 1.3F;
 
 void playBlow() {
     playSound(&AudioManager::punch);

@@ -18,11 +18,13 @@ class NavAgent;
 class AIPlayer : public Component {
 public:
     enum class AIState { Patrol, Chase, Attack, BaseLockAlert };
+    static constexpr int kDisplaySlots = 3;
+    static constexpr float kKnockedOutSeconds = 1.3F;
 
     Ref<Node> BaseLockPos;  ///< Where it runs to when alerted.
     Ref<blorvik::AIBase> AIBase;
-    /// The slots of its base, hidden until they are first used. The first three each hold two hidden display models:
-    /// a creature, then a car.
+    /// The slots of its base, hidden until they are first used. The first kDisplaySlots each hold two hidden display
+    /// models: a creature, then a car.
     std::vector<Ref<Node>> MyblorvikChar;
     float SpeedChangeRate = 10;
     float patrolRadius = 10;
