@@ -137,6 +137,8 @@ TEST_F(StealScene, TheLockedGateClosesTheWayForRivalsButNotForThePlayer) {
     h.tap("LockBase");
     EXPECT_TRUE(h.visible("PlayerBase/Bars"));
     EXPECT_FALSE(leadsIn());
+    ASSERT_TRUE(play.walkHome());
+    EXPECT_GT(h.node("DirectionArrow").require<LineRenderer>().points.back().z, street.z);
     EXPECT_TRUE(play.walkTo(street));
 }
 

@@ -18,7 +18,7 @@ constexpr float kStickPixels = 60;
 /// The first corner of the way that the player has not reached yet.
 Vec3 nextCorner(Vec3 from, Vec3 goal) {
     std::vector<Vec3> corners;
-    findNavPath(from, goal, corners);
+    findNavPathThroughObstacles(from, goal, corners);
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         if (glm::length(flat(corners[i] - from)) > 0.3F) return corners[i];
     }

@@ -49,10 +49,9 @@ void addAvenue(StealWorld& world) {
     }
     ground.finish(Scenery::kOneChunk);
 
-    addSignpost(avenue, selectedMode() == WorldMode::Cars ? "CAR\nAVENUE" : "BLORVIK\nAVENUE",
-                {.at = kAvenueStart + Vec3{-kAvenueHalfWidth - 2.3F, -.5, -4.2}, .turn = {0, 165, 0}});
-    addSignpost(avenue, "STEAL ONE,\nTAKE IT HOME!",
-                {.at = kAvenueStart + Vec3{kAvenueHalfWidth + 2.3F, -.5, -4.2}, .turn = {0, 195, 0}}, kLime);
+    // Lettered on the carpet, where it hides nothing.
+    addSignText(avenue, selectedMode() == WorldMode::Cars ? "CAR\nAVENUE" : "BLORVIK\nAVENUE",
+                {.at = kAvenueStart + Vec3{0, .1, -2.2}, .turn = {-90, 180, 0}, .scale = {1, 1.5, 1}}, {3.3, 2}, kButter);
 }
 
 }  // namespace blorvik

@@ -89,8 +89,8 @@ BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
     show.turntable = body;
     show.bestSide = isCar ? 32 : 0;
     show.renderer = body.getInChildren<MeshRenderer>();
-    show.renderer->farDistance = 14;
-    show.renderer->maxDistance = 48;
+    show.renderer->farDistance = 13;
+    show.renderer->maxDistance = 44;
 
     // The creature hides its child "Price". Players need to see what it sells for, so that label lives with the others.
     node.addChild("Price");
@@ -99,7 +99,7 @@ BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
     creature.Name = addLabel(labels, "Name", {0.42F, nameColor(kind), 0.47F});
     creature.Price = addLabel(labels, "Value", {0.3F, theme::kPaper, 0.85F});
     const float bodyScale = scale * enlargement;
-    const Vec3 front = euler(0, -show.bestSide, 0) * Vec3{0, 0.28F, isCar ? 1.35F : 1.1F};
+    const Vec3 front = euler(0, -show.bestSide, 0) * Vec3{0, 0.36F, 1.45F};
     Node& foot = body.addChild("Foot", front / bodyScale).setLocalScale(1 / bodyScale);
     creature.Collected = addLabel(foot, "Collected", {0.42F, theme::kYellow, 0.1F});
     return creature;

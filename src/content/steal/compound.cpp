@@ -52,10 +52,10 @@ void addGate(Model& m, Color color) {
     m.mirrored([&] {
         m.group({.at = {(kGateWidth + kTowerWidth) / 2, 0, 0}}, [&] {
             const int sides = m.isFar() ? 6 : 10;
-            m.lathe({{.6, 0}, {.6, 1.7}}, kWhite, {}, sides);
-            m.lathe({{.6, 1.7}, {.74, 1.7}, {.74, 1.9}, {.15, 2.4}}, glossy(color), {}, sides);
+            m.lathe({{.55, 0}, {.55, 1.4}}, kWhite, {}, sides);
+            m.lathe({{.55, 1.4}, {.66, 1.4}, {.66, 1.55}, {.12, 1.9}}, glossy(color), {}, sides);
             // Slim, since the camera often passes here.
-            m.lathe({{.14, 2.3}, {.14, kTop + .3F}}, glossy(kGold), {}, 6);
+            m.lathe({{.12, 1.8}, {.12, kTop + .3F}}, glossy(kGold), {}, 6);
             m.lathe({{0, kTop + .2F}, {.5, kTop + .2F}, {0, kTop + 1.3F}}, glossy(color), {}, sides);
             m.extrusion({{0, 0}, {1.1, .3}, {0, .6}}, 0, glowing(kYellow, .4), {.at = {0, kTop + 1.2F, 0}});
             m.solid({kTowerWidth, kTop, kTowerWidth}, {.at = kUp * kTop / 2.0F});
@@ -76,8 +76,8 @@ void addYard(Model& m, const CompoundPlan& plan) {
 }
 
 void gateBars(Model& m) {
-    addLaserBars(m, {kGateWidth, 2.2});
-    m.group({.at = {0, 1.05, 0}}, [&] {
+    addLaserBars(m, {kGateWidth, 1.9});
+    m.group({.at = {0, .9, 0}, .scale = Vec3{.8}}, [&] {
         m.roundedBox({1, .8, .36}, .12, glowing(glossy(kGold, 1), .4));
         m.torus(.3, .08, glowing(kSilver, .4), {.at = {0, .45, 0}, .turn = {90, 0, 0}});
         m.rod({0, .06, -.19}, {0, .06, .19}, .11, kInk);

@@ -1,6 +1,5 @@
 #include "content/steal/fittings.h"
 
-#include "content/models/props/park.h"
 #include "content/steal/layout.h"
 #include "content/ui/theme.h"
 #include "engine/physics/collider.h"
@@ -19,13 +18,7 @@ Label3D& addSignText(Node& parent, std::string_view text, const Place& place, Ve
     return label;
 }
 
-void addSignpost(Node& parent, std::string_view text, const Place& place, Color color) {
-    Node& post = addChild(parent, "Signpost", place);
-    addModel(post, props::signboard);
-    addSignText(post, text, {.at = props::kSignText}, {2.1, 0.95}, color);
-    addSignText(post, text, {.at = {0, props::kSignText.y, -.08}, .turn = {0, 180, 0}}, {1.55, 0.8}, color);
-    makeProps(post);
-}
+
 
 BoxCollider& addZone(Node& node, Vec3 size) {
     auto& zone = node.add<BoxCollider>(size, kUp * size.y / 2.0F);

@@ -12,8 +12,7 @@ class Label3D;
 
 /// Lettering on a board of `size` metres that faces the place's +Z.
 Label3D& addSignText(Node& parent, std::string_view text, const Place& place, Vec2 size, Color color = palette::kWhite);
-/// A wooden signboard with its lettering on both sides.
-void addSignpost(Node& parent, std::string_view text, const Place& place, Color color = palette::kYellow);
+
 
 /// A trigger that stands on its node and hears the player and the rivals.
 BoxCollider& addZone(Node& node, Vec3 size);

@@ -40,11 +40,11 @@ private:
     Ref<Node> barrier_;
 };
 
-/// Nearest the gate first, where the player sees them arrive.
+/// Those first that a player who comes through the gate has in plain view.
 std::vector<Vec3> yardSlots() {
     std::vector<Vec3> slots;
     for (float x : {3.7F, 7.2F}) {
-        for (int row = 0; row < 5; ++row) {
+        for (int row : {1, 2, 0, 3, 4}) {
             for (float side : {-1.0F, 1.0F}) slots.emplace_back(x * side, 0, -3.2F - kCollectibleSpacing * row);
         }
     }
@@ -203,7 +203,8 @@ void addCash(StealWorld::Base& base) {
     const auto nameOf = [](std::size_t slot) { return fmt::format("Cash {}", slot); };
     const auto piles = [&](Model& m) {
         for (std::size_t i = 0; i < base.slots.size(); ++i) {
-            const Vec3 at = base.slots[i]->localPosition() + Vec3{0, -.06, 1.2};
+            const Vec3 slot = base.slots[i]->localPosition();
+ const Vec3 at = slot + Vec3{-std::copysign(.85F, slot.x), -.1, .75};
             m.joint(nameOf(i), at, [&] { m.group({.at = at}, [&] { cashStack(m); }); });
         }
     };

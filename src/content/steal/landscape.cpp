@@ -22,7 +22,7 @@ constexpr Paint kStreet = patterned(kSand, Pattern::Cobbles);
 void addDaylight(StealWorld& world) {
     Node& sun = world.root.addChild("Daylight", Vec3{0}, euler(52, 32, 0));
     const Lighting light{.sun = {.34, .32, .21}, .sky = {.73, .74, .86}, .ground = {.78, .71, .68}};
-    sun.add<SunLight>(light).shadowDistance = 34;
+    sun.add<SunLight>(light).shadowDistance = 30;
     world.environment.daylight = sun;
     world.environment.skybox = world.root.addChild("Sky").add<Skybox>(
         Sky{.fogStart = 55, .fogEnd = 230, .clouds = 14, .discs = {{.yaw = -148, .elevation = 30}}});
@@ -86,8 +86,8 @@ void fountain(Model& m) {
     const int sides = m.isFar() ? 10 : 18;
     m.lathe({{2.5, 0}, {2.5, .6}, {2.15, .6}, {2.15, .4}}, kWhite, {}, sides);
     m.lathe({{2.15, .42}, {0, .42}}, glowing(patterned(kSky, Pattern::Water), .3), {}, sides);
-    m.lathe({{.6, .4}, {.3, 1.4}, {1.2, 1.9}, {1.2, 2.05}, {.25, 2.05}, {.15, 3}}, kWhite, {}, sides);
-    m.cushion(starOutline(5, 1.25, .62), .6, glowing(glossy(kGold, 1), .35), {.at = {0, 3.9, 0}});
+    m.lathe({{.5, .4}, {.25, .9}, {1.1, 1.25}, {1.1, 1.4}, {.2, 1.4}, {.12, 1.7}}, kWhite, {}, sides);
+    m.cushion(starOutline(5, .7, .36), .4, glowing(glossy(kGold, 1), .35), {.at = {0, 2.1, 0}});
     m.around(4, [&](int i) { m.solid({4.6, 3, 1.9}, {.at = {0, 1.5, 0}, .turn = {0, -45.0F * i, 0}}); });
 }
 
@@ -155,9 +155,20 @@ void addBoundary(Scenery& park) {
     addHedge(low, {low.x, 0, high.z});
     for (float z : {low.z, high.z}) {
         addHedge({low.x, 0, z}, {kWaveStrip.min.x - 1, 0, z});
-        park.build([&](Model& m) { props::addFence(m, {kWaveStrip.min.x, 0, z}, {high.x, 0, z}); });
     }
-    for (float z = low.z; z < high.z - 2; z += 4) park.add(buoy, {.at = {high.x, 0, z}});
+}
+
+void addBeach(Node& root) {
+    Scenery beach(root, "Beach");
+    beach.material.castsShadows = false;
+    beach.maxDistance = 30;
+    const float east = kWorld.max.x;
+    for (float z : {kWorld.min.z, kWorld.max.z}) {
+        beach.build([&](Model& m) { props::addFence(m, {kWaveStrip.min.x, 0, z}, {east, 0, z}); });
+    }
+    for (float z = kWorld.min.z; z < kWorld.max.z - 2; z += 4) beach.add(buoy, {.at = {east, 0, z}});
+    for (float z : {-20.0F, 3.0F, 34.0F}) beach.add(parasol, {.at = {30.8, 0, z}});
+    makeProps(beach.finish(Scenery::kOneChunk));
 }
 
 void addTrees(Scenery& park) {
@@ -186,7 +197,7 @@ void addTrees(Scenery& park) {
 
 void addFurniture(StealWorld& world, Scenery& park) {
     park.add(fountain, {.at = kPlaza});
-    world.root.addChild("Spray", kPlaza + kUp * 2.2F)
+    world.root.addChild("Spray", kPlaza + kUp * 1.4F)
         .add<ParticleEmitter>(ParticleStyle{.shape = Shape::Disc,
                                             .colors = {kIce, kWhite, kSky},
                                             .rate = 36,
@@ -205,7 +216,7 @@ void addFurniture(StealWorld& world, Scenery& park) {
     }
     for (Vec3 at : world.environment.lampPosts) park.add(props::lampPost, {.at = at});
     park.add(props::bench, {.at = kPond + Vec3{0, 0, 6.5}, .turn = {0, 180, 0}});
-    for (float z : {-20.0F, 3.0F, 34.0F}) park.add(parasol, {.at = {30.8, 0, z}});
+    
 
     // Bunting from lamp to lamp across the avenue, high above the camera.
     for (float z : {4.3F, 21.0F}) {
@@ -253,7 +264,7 @@ void addHorizon(Node& root) {
     horizon.add(sailboat, {.at = {68, 0, 14}, .turn = {0, 70, 0}});
     horizon.add(sailboat, {.at = {90, 0, -32}, .turn = {0, -60, 0}});
     horizon.add(hill, {.at = {130, -3, 40}});
-    horizon.finish(150);
+    horizon.finish(200);
 }
 
 }  // namespace
@@ -262,12 +273,19 @@ void addLandscape(StealWorld& world) {
     addDaylight(world);
     addGround(world.root);
 
+    // Few large chunks, since each costs a draw, and another whenever the shadows move on.
+    Scenery trees(world.root, "Trees");
+    trees.farDistance = 12;
+    addBoundary(trees);
+    addTrees(trees);
+    makeProps(trees.finish(50));
+
     Scenery park(world.root, "Park");
-    park.farDistance = 20;
-    addBoundary(park);
-    addTrees(park);
+    park.farDistance = 14;
     addFurniture(world, park);
-    makeProps(park.finish(34));
+    makeProps(park.finish(Scenery::kOneChunk));
+
+    addBeach(world.root);
 
     addFlowers(world.root);
     addHorizon(world.root);

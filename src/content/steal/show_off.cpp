@@ -17,7 +17,7 @@ namespace {
 
 // Metres from the player.
 constexpr float kNoticesWithin = 15;
-constexpr float kShadowWithin = 9;
+constexpr float kShadowWithin = 7.5F;
 constexpr float kNameWithin = 9;
 constexpr float kNameAtHomeWithin = 3.9F;
 constexpr float kTouchingWithin = 2.6F;

@@ -18,6 +18,8 @@ constexpr float kLandingReach = 4;    // m from the mesh at which an agent still
 constexpr float kGoalReach = 16;      // m
 constexpr float kShortcutSight = 24;  // m
 
+constexpr unsigned short kClosedPolygon = kOpenPolygon << 1;
+
 /// A point and the polygon it is on.
 struct Place {
     dtPolyRef polygon = 0;
@@ -78,17 +80,20 @@ struct NavMesh::State {
     }
 
     void setOpen(size_t index, bool isOpen) {
-        mesh.setPolyFlags(polygonAt(int(index)), isOpen && reachable[index] ? kOpenPolygon : 0);
+        const unsigned short flags = isOpen ? kOpenPolygon : kClosedPolygon;
+        mesh.setPolyFlags(polygonAt(int(index)), reachable[index] ? flags : 0);
     }
 
     dtNavMesh mesh;
     dtNavMeshQuery query;
-    dtQueryFilter open;  ///< Passes the polygons that have any flag.
+    dtQueryFilter open;  ///< Passes the open polygons, and during one search perhaps the closed ones.
     std::vector<bool> reachable;
     std::array<dtPolyRef, kMaxPolygons> found;
 };
 
-NavMesh::NavMesh() : state_(std::make_unique<State>()) {}
+NavMesh::NavMesh() : state_(std::make_unique<State>()) {
+ state_->open.setIncludeFlags(kOpenPolygon);
+}
 
 NavMesh::~NavMesh() = default;
 
@@ -117,6 +122,13 @@ void NavMesh::setClosed(size_t gate, bool closed) {
 std::optional<Vec3> NavMesh::nearest(Vec3 position, float radius) const {
     const auto place = state_->locate(position, radius);
     return place ? std::optional(place->point) : std::nullopt;
+}
+
+bool NavMesh::findPathThroughGates(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
+    state_->open.setIncludeFlags(kOpenPolygon | kClosedPolygon);
+    const bool found = findPath(from, to, corners);
+    state_->open.setIncludeFlags(kOpenPolygon);
+    return found;
 }
 
 bool NavMesh::findPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {

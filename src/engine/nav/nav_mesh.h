@@ -25,6 +25,8 @@ public:
     void setClosed(size_t gate, bool closed);
     std::optional<Vec3> nearest(Vec3 position, float radius) const;
     bool findPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners);
+    /// The same as if every gate were open.
+    bool findPathThroughGates(Vec3 from, Vec3 to, std::vector<Vec3>& corners);
 
 private:
     friend class NavRoute;

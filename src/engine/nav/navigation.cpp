@@ -91,4 +91,10 @@ bool findNavPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
     return mesh && mesh->findPath(from, to, corners);
 }
 
+bool findNavPathThroughObstacles(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
+    corners.clear();
+    NavMesh* mesh = navigation().mesh();
+    return mesh && mesh->findPathThroughGates(from, to, corners);
+}
+
 }  // namespace blorvik

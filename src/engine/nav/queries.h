@@ -14,5 +14,7 @@ std::optional<Vec3> nearestNavPoint(Vec3 position, float radius);
 /// the way to the closest place that can. False, and no corners, when either end is far from the mesh. Keep the
 /// vector between calls and nothing is allocated.
 bool findNavPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners);
+/// The same for a walker whom no NavObstacle stops.
+bool findNavPathThroughObstacles(Vec3 from, Vec3 to, std::vector<Vec3>& corners);
 
 }  // namespace blorvik

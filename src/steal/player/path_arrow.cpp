@@ -24,7 +24,8 @@ void NavmeshPathDraw::onUpdate() {
 void NavmeshPathDraw::Draw() {
     if (!destination) return;
     stopped = false;
-    findNavPath(grounded(node().position()), grounded(destination->position()), lr->points);
+    // The locked gate stops only rivals.
+    findNavPathThroughObstacles(grounded(node().position()), grounded(destination->position()), lr->points);
 }
 
 void NavmeshPathDraw::Stop() {
