@@ -5,6 +5,7 @@
 #include "content/steal/collectibles.h"
 #include "content/steal/fittings.h"
 #include "content/steal/steal_world.h"
+#include "engine/ui/text.h"
 #include "steal/creatures/spawner.h"
 #include "steal/world_mode.h"
 
@@ -50,8 +51,9 @@ void addAvenue(StealWorld& world) {
     ground.finish(Scenery::kOneChunk);
 
     // Lettered on the carpet, where it hides nothing.
-    addSignText(avenue, selectedMode() == WorldMode::Cars ? "CAR\nAVENUE" : "BLORVIK\nAVENUE",
-                {.at = kAvenueStart + Vec3{0, .1, -2.2}, .turn = {-90, 180, 0}, .scale = {1, 1.5, 1}}, {3.3, 2}, kButter);
+    Label3D& name = addSignText(avenue, selectedMode() == WorldMode::Cars ? "CAR\nAVENUE" : "BLORVIK\nAVENUE",
+                {.at = kAvenueStart + Vec3{0, .1, -2.2}, .turn = {-90, 180, 0}, .scale = {1, 1.5, 1}}, {3.3, 2}, kGold);
+    name.style.outline = name.style.drop = 0;
 }
 
 }  // namespace blorvik

@@ -161,7 +161,7 @@ void addBoundary(Scenery& park) {
 void addBeach(Node& root) {
     Scenery beach(root, "Beach");
     beach.material.castsShadows = false;
-    beach.maxDistance = 30;
+    beach.maxDistance = 26;
     const float east = kWorld.max.x;
     for (float z : {kWorld.min.z, kWorld.max.z}) {
         beach.build([&](Model& m) { props::addFence(m, {kWaveStrip.min.x, 0, z}, {east, 0, z}); });
@@ -171,20 +171,28 @@ void addBeach(Node& root) {
     makeProps(beach.finish(Scenery::kOneChunk));
 }
 
-void addTrees(Scenery& park) {
-    using namespace props;
-    Planter plant(park);
+/// In the four corners.
+void addGroves(Scenery& trees) {
+ using namespace props;
+ Planter plant(trees);
     plant.addRow({blossomTree, oak, appleTree}, {-29, 26}, {-17, 38}, 3, 1.1F);
     plant.add(autumnTree, -28, 37, 1.2F);
     plant.add(oak, -20, 26.5F);
     plant.addRow({oak, blossomTree}, {16, 38}, {27, 37}, 3, 1.1F, 1);
-    plant.add(appleTree, -29, -12);
+    
     plant.addRow({autumnTree, oak, blossomTree}, {-28, -38}, {-15, -39}, 3, 1.1F, 1);
     plant.add(blossomTree, 14, -39);
     plant.add(oak, 28, -40);
-    for (float z : {-26.0F, -5.0F, 11.0F, 23.0F}) plant.add(palm, 30.5, z, 1.2F);
+    
     plant.add(rock, 27, -29.5F);
     plant.add(rock, -23, 33);
+}
+
+void addShrubs(Scenery& park) {
+ using namespace props;
+ Planter plant(park);
+ plant.add(poplar, -29, -12);
+ for (float z : {-26.0F, -5.0F, 11.0F, 23.0F}) plant.add(palm, 30.5, z, 1.2F);
     for (float side : {-1.0F, 1.0F}) {
         plant.add(poplar, 19.5F * side, 7);
         plant.add(poplar, 25 * side, 7);
@@ -243,16 +251,30 @@ void addFlowers(Node& root) {
     flowers.finish(40);
 }
 
-/// All that lies outside the hedge. It is seen from afar, so it is built of the far meshes alone.
+/// The woods behind the hedge. Each side is a chunk, which is drawn in full only for a player who comes near it.
+void addWoods(Node& root) {
+    using namespace props;
+    const auto addSide = [&](Vec2 from, Vec2 to, int trees) {
+        Scenery woods(root, "Woods");
+        woods.solid = false;
+        woods.material.castsShadows = false;
+        woods.farDistance = 26;
+        Planter(woods).addRow({pine, blossomTree, pine, poplar, pine, oak}, from, to, trees, 1.7F, 2);
+        woods.finish(Scenery::kOneChunk);
+    };
+    addSide({-45, -46}, {-45, 44}, 12);
+    addSide({-36, -56}, {28, -56}, 10);
+    addSide({28, 54}, {-36, 54}, 10);
+}
+
+/// Hills, mountains, and what flies and sails before them.
 void addHorizon(Node& root) {
     using namespace props;
     Scenery horizon(root, "Horizon");
     horizon.solid = false;
     horizon.material.castsShadows = false;
-    horizon.farDistance = 1;
+    
     Planter plant(horizon);
-    plant.addRow({pine, oak, pine, poplar}, {-45, -46}, {-45, 44}, 11, 1.7F, 2);
-    for (float z : {-56.0F, 54.0F}) plant.addRow({pine, blossomTree, pine, poplar}, {-36, z}, {28, z}, 9, 1.7F, 2);
     plant.addRow({hill}, {-75, -70}, {-75, 70}, 4, 1.2F, 5);
     for (float side : {-1.0F, 1.0F}) {
         plant.addRow({hill}, {-45, 84 * side}, {12, 84 * side}, 3, 1.1F, 4);
@@ -264,7 +286,7 @@ void addHorizon(Node& root) {
     horizon.add(sailboat, {.at = {68, 0, 14}, .turn = {0, 70, 0}});
     horizon.add(sailboat, {.at = {90, 0, -32}, .turn = {0, -60, 0}});
     horizon.add(hill, {.at = {130, -3, 40}});
-    horizon.finish(200);
+    horizon.finish(Scenery::kOneChunk);
 }
 
 }  // namespace
@@ -275,20 +297,22 @@ void addLandscape(StealWorld& world) {
 
     // Few large chunks, since each costs a draw, and another whenever the shadows move on.
     Scenery trees(world.root, "Trees");
-    trees.farDistance = 12;
-    addBoundary(trees);
-    addTrees(trees);
+    trees.farDistance = 16;
+    addGroves(trees);
     makeProps(trees.finish(50));
 
     Scenery park(world.root, "Park");
     park.farDistance = 14;
-    addFurniture(world, park);
+    addBoundary(park);
+ addShrubs(park);
+ addFurniture(world, park);
     makeProps(park.finish(Scenery::kOneChunk));
 
     addBeach(world.root);
 
     addFlowers(world.root);
-    addHorizon(world.root);
+    addWoods(world.root);
+ addHorizon(world.root);
 }
 
 }  // namespace blorvik
