@@ -3,6 +3,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "engine/ui/text.h"
 #include "services/ads/remove_ads.h"
 #include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
@@ -72,6 +73,7 @@ TEST_P(StealRound, StealCarryCollectRestartAndSell) {
     EXPECT_FLOAT_EQ(back->node().worldScale().y, size);
 
     ASSERT_TRUE(play.walkTo(back->node()));
+    EXPECT_EQ(back->Price->text(), "Sell: $" + FormatNumber(static_cast<float>(back->sellValue)));
     const float afterSale = money() + static_cast<float>(back->sellValue);
     h.tap("Sell");
     EXPECT_EQ(money(), afterSale);
@@ -99,7 +101,9 @@ TEST_F(StealScene, EverySlotOfAFullBaseCanBeWalkedToAndOffersItsSale) {
         ASSERT_TRUE(play.walkTo(play.inSlot(i)->node()));
         EXPECT_TRUE(h.canTap("Sell"));
         EXPECT_LE(play.inSlot(i)->totalCollected, play.inSlot(i)->moneyPerSecond);
-        EXPECT_FALSE(overlapsSphere(mainCamera()->node().position(), 0.2F, layerBit(layout::kSolidLayer)));
+        const Vec3 camera = mainCamera()->node().position();
+        EXPECT_FALSE(overlapsSphere(camera, 0.2F, layerBit(layout::kSolidLayer)));
+        EXPECT_GT(glm::distance(camera, play.player().position()), 5);
     }
     EXPECT_GT(play.player().position().y, 3);
 }

@@ -52,7 +52,8 @@ void addAvenue(StealWorld& world) {
 
     // Lettered on the carpet, where it hides nothing.
     Label3D& name = addSignText(avenue, selectedMode() == WorldMode::Cars ? "CAR\nAVENUE" : "BLORVIK\nAVENUE",
-                {.at = kAvenueStart + Vec3{0, .1, -2.2}, .turn = {-90, 180, 0}, .scale = {1, 1.5, 1}}, {3.3, 2}, kGold);
+                                {.at = kAvenueStart + Vec3{0, .1, -2.2}, .turn = {-90, 180, 0}, .scale = {1, 1.5, 1}},
+                                {3.3, 2}, kGold);
     name.style.outline = name.style.drop = 0;
 }
 

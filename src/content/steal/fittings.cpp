@@ -18,8 +18,6 @@ Label3D& addSignText(Node& parent, std::string_view text, const Place& place, Ve
     return label;
 }
 
-
-
 BoxCollider& addZone(Node& node, Vec3 size) {
     auto& zone = node.add<BoxCollider>(size, kUp * size.y / 2.0F);
     zone.setTrigger().meets = layerBit(layout::kPlayerLayer) | layerBit(layout::kRivalLayer);

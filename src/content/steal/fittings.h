@@ -13,7 +13,6 @@ class Label3D;
 /// Lettering on a board of `size` metres that faces the place's +Z.
 Label3D& addSignText(Node& parent, std::string_view text, const Place& place, Vec2 size, Color color = palette::kWhite);
 
-
 /// A trigger that stands on its node and hears the player and the rivals.
 BoxCollider& addZone(Node& node, Vec3 size);
 /// Lets the camera slip past every collider at and below `node`.

@@ -147,7 +147,7 @@ void closedStorey(Model& m) {
         m.solid({3.8, 2.6, 3}, {.at = {0, 1.3, -1.5}});
     });
     for (float side : {-1.0F, 1.0F}) {
-        m.solid({kHouseSize.x, .2, std::hypot(eaves, kRidge)},
+        m.solid({kHouseSize.x + .8F, .2, std::hypot(eaves, kRidge)},
                 {.at = kRoofMiddle + Vec3{0, kRidge / 2, side * eaves / 2},
                  .turn = {side * glm::degrees(std::atan2(kRidge, eaves)), 0, 0}});
     }
@@ -204,7 +204,7 @@ void addCash(StealWorld::Base& base) {
     const auto piles = [&](Model& m) {
         for (std::size_t i = 0; i < base.slots.size(); ++i) {
             const Vec3 slot = base.slots[i]->localPosition();
- const Vec3 at = slot + Vec3{-std::copysign(.85F, slot.x), -.1, .75};
+            const Vec3 at = slot + Vec3{-std::copysign(.85F, slot.x), -.1, .75};
             m.joint(nameOf(i), at, [&] { m.group({.at = at}, [&] { cashStack(m); }); });
         }
     };

@@ -146,10 +146,9 @@ void addBoundary(Scenery& park) {
 
     const auto addHedge = [&](Vec3 from, Vec3 to) {
         const float length = glm::distance(from, to);
+        const Outline section{{-.6, -.6}, {.6, -.6}, {.6, .6}, {.35, .85}, {-.35, .85}, {-.6, .6}};
         park.build(
-            [&](Model& m) {
-                m.roundedBox({1.2, 1.7, length + 1}, .3, fading(kPine, kGreen));
-            },
+            [&](Model& m) { m.extrusion(section, length + 1, patterned(fading(kPine, kGreen), Pattern::Shingles)); },
             {.at = (from + to) / 2.0F + kUp * .6F, .turn = {0, yawOf(to - from), 0}});
     };
     addHedge(low, {low.x, 0, high.z});
@@ -173,26 +172,26 @@ void addBeach(Node& root) {
 
 /// In the four corners.
 void addGroves(Scenery& trees) {
- using namespace props;
- Planter plant(trees);
+    using namespace props;
+    Planter plant(trees);
     plant.addRow({blossomTree, oak, appleTree}, {-29, 26}, {-17, 38}, 3, 1.1F);
     plant.add(autumnTree, -28, 37, 1.2F);
     plant.add(oak, -20, 26.5F);
     plant.addRow({oak, blossomTree}, {16, 38}, {27, 37}, 3, 1.1F, 1);
-    
+
     plant.addRow({autumnTree, oak, blossomTree}, {-28, -38}, {-15, -39}, 3, 1.1F, 1);
     plant.add(blossomTree, 14, -39);
     plant.add(oak, 28, -40);
-    
+
     plant.add(rock, 27, -29.5F);
     plant.add(rock, -23, 33);
 }
 
 void addShrubs(Scenery& park) {
- using namespace props;
- Planter plant(park);
- plant.add(poplar, -29, -12);
- for (float z : {-26.0F, -5.0F, 11.0F, 23.0F}) plant.add(palm, 30.5, z, 1.2F);
+    using namespace props;
+    Planter plant(park);
+    plant.add(poplar, -29, -12);
+    for (float z : {-26.0F, -5.0F, 11.0F, 23.0F}) plant.add(palm, 30.5, z, 1.2F);
     for (float side : {-1.0F, 1.0F}) {
         plant.add(poplar, 19.5F * side, 7);
         plant.add(poplar, 25 * side, 7);
@@ -223,8 +222,9 @@ void addFurniture(StealWorld& world, Scenery& park) {
         park.add(props::bench, {.at = {8.5F * side, 0, 15}, .turn = {0, 90 * side, 0}});
     }
     for (Vec3 at : world.environment.lampPosts) park.add(props::lampPost, {.at = at});
+    // Nobody walks on the pond.
+    for (Vec2 size : {Vec2{11.4, 3}, Vec2{8.8, 6.2}, Vec2{4.4, 8.4}}) park.barrier({size.x, 8, size.y}, {.at = kPond});
     park.add(props::bench, {.at = kPond + Vec3{0, 0, 6.5}, .turn = {0, 180, 0}});
-    
 
     // Bunting from lamp to lamp across the avenue, high above the camera.
     for (float z : {4.3F, 21.0F}) {
@@ -273,7 +273,7 @@ void addHorizon(Node& root) {
     Scenery horizon(root, "Horizon");
     horizon.solid = false;
     horizon.material.castsShadows = false;
-    
+
     Planter plant(horizon);
     plant.addRow({hill}, {-75, -70}, {-75, 70}, 4, 1.2F, 5);
     for (float side : {-1.0F, 1.0F}) {
@@ -304,15 +304,15 @@ void addLandscape(StealWorld& world) {
     Scenery park(world.root, "Park");
     park.farDistance = 14;
     addBoundary(park);
- addShrubs(park);
- addFurniture(world, park);
+    addShrubs(park);
+    addFurniture(world, park);
     makeProps(park.finish(Scenery::kOneChunk));
 
     addBeach(world.root);
 
     addFlowers(world.root);
     addWoods(world.root);
- addHorizon(world.root);
+    addHorizon(world.root);
 }
 
 }  // namespace blorvik

@@ -81,8 +81,7 @@ Node& addCoinEffect(Node& player) {
         effect.add<ParticleEmitter>(std::move(style));
     };
     addFountain({.shape = Shape::Disc, .colors = {kGold, kYellow}, .size = {0.32F, 0.42F}, .tumbles = true});
-    addFountain(
-        {.shape = Shape::Square, .colors = {kGreen, kLime}, .size = {0.24F, 0.3F}, .spin = 200, .tumbles = true});
+
     addFountain({.shape = Shape::Sparkle, .colors = {kWhite, kButter}, .size = {0.3F, 0.5F}, .endScale = 0.2F});
     return effect;
 }
@@ -98,6 +97,7 @@ Node& addCameraRig(StealWorld& world, Node& target) {
     follow.camera = camera;
     follow.target = target;
     follow.distance = 7;
+    follow.maxLift = 48;
     follow.obstacleLayers = layerBit(layout::kSolidLayer);
     return rig;
 }

@@ -19,7 +19,8 @@ namespace {
 constexpr float kNoticesWithin = 15;
 constexpr float kShadowWithin = 7.5F;
 constexpr float kNameWithin = 9;
-constexpr float kNameAtHomeWithin = 3.9F;
+
+constexpr float kTouchingAtHomeWithin = 1.9F;
 constexpr float kTouchingWithin = 2.6F;
 
 // Metres before the camera.
@@ -65,9 +66,8 @@ void ShowOff::showLabels(const Node* camera, float distance) const {
     // They keep much the same size on the screen.
     const float depth = camera ? glm::dot(node().position() - camera->position(), camera->forward()) : 0;
     const float size = depth > kNearestLabel ? std::sqrt(depth / kFullSizeLabel) : 0;
-    const bool touched = distance < kTouchingWithin;
-    const bool named =
-        touched || (distance < (creature->isAtPlayerBase ? kNameAtHomeWithin : kNameWithin) && !playerTouchesOne());
+    const bool touched = distance < (creature->isAtPlayerBase ? kTouchingAtHomeWithin : kTouchingWithin);
+    const bool named = touched || (distance < kNameWithin && !creature->isAtPlayerBase && !playerTouchesOne());
     growTo(*creature->Name, named ? size : 0);
     growTo(*creature->Moneygeneratepersec, named ? size : 0);
     growTo(*creature->Price, touched ? size : 0);

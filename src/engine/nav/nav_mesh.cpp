@@ -92,7 +92,7 @@ struct NavMesh::State {
 };
 
 NavMesh::NavMesh() : state_(std::make_unique<State>()) {
- state_->open.setIncludeFlags(kOpenPolygon);
+    state_->open.setIncludeFlags(kOpenPolygon);
 }
 
 NavMesh::~NavMesh() = default;

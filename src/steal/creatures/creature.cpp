@@ -41,7 +41,7 @@ void BlorvikCharacter::onStart() {
     defaultRotation = node().rotation();
 
     if (Name) Name->setText(characterName);
-    if (Price) Price->format("Price: ${}", FormatNumber(static_cast<float>(buyCost)));
+    showPrice();
     if (Moneygeneratepersec) Moneygeneratepersec->format("${} / sec", FormatNumber(moneyPerSecond));
     storedAmountKey_ = "BlorvikCollected_" + characterName;
     SetTotalCollected(std::max(settings().getFloat(storedAmountKey_), 0.0F));
