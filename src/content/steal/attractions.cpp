@@ -95,16 +95,23 @@ void addSpinnerPad(const Fair& fair) {
     wheel.require("Wheel").add<Sway>(SwayStyle{.spin = -30});
 }
 
+constexpr Vec3 kToPortal{0, 0, 1.7};
+
+/// One model, since the ring goes with the portal.
+void portalWithRing(Model& m) {
+    props::starPortal(m);
+    m.group({.at = kToPortal}, [&] { props::addFloorRing(m, kRingRadius, kPlum); });
+}
+
 void addGalaxyPad(const Fair& fair) {
     Node& pad = fair.add("GalaxyPad", kGalaxyPad);
     addPadZone(pad, kPadSize);
     pad.add<GalaxyModeONReward>().fanfare = addFanfare(fair.add("GalaxyFanfare", kGalaxyPad), Sound{"steal/unlock"});
-    addModel(pad.addChild("Ring"), bake([](Model& m) { props::addFloorRing(m, kRingRadius, kPlum); }),
-             {.castsShadows = false});
+    
     addSparkles(pad, kLilac);
     addOfferSign(pad, {"GALAXY WORLD", "Play among the stars", kNavy, true, 4.6F, 2});
 
-    Node& portal = addAttraction(pad, "Portal", props::starPortal, {.at = {0, 0, -1.7}}).node();
+    Node& portal = addAttraction(pad, "Portal", portalWithRing, {.at = -kToPortal}).node();
     portal.require("Swirl").add<Sway>(SwayStyle{.spin = 40});
     auto& glow = portal.add<GlowRuntimeController>();
     glow.glowColor = kMagenta;
@@ -224,7 +231,7 @@ void addLuckyBox(const Fair& fair, const Spot& spot) {
 
 void addGoldenBase(const Fair& fair) {
     std::vector<Ref<Node>> parts = fair.world.base.gildable;
-    for (const char* name : {"Yard", "ClosedStorey"}) parts.emplace_back(fair.world.base.compound.root->require(name));
+    parts.emplace_back(fair.world.base.compound.root->require("ClosedStorey"));
     for (Node* part : parts) {
         auto& gilder = part->add<MakeItGolden>();
         gilder.goldenMaterial = kGoldMaterial;
@@ -245,22 +252,32 @@ void addGoldenBase(const Fair& fair) {
     house.node().add<moveObstacle>().speed = 35;
 }
 
-}  // namespace
-
-void addAttractions(StealWorld& world) {
-    Node& root = world.root.addChild("Attractions");
-    Scenery ground(root, "Pedestals");
-    ground.material.castsShadows = false;
-    const Fair fair{world, root, ground};
+void addForecourtOffers(const Fair& fair) {
     addSpeedShop(fair);
     addSpinnerPad(fair);
     addGalaxyPad(fair);
+    addGoldenBase(fair);
+    for (const Spot& spot : kLuckyBoxes) addLuckyBox(fair, spot);
+}
+
+void addPlazaOffers(const Fair& fair) {
     addDisplays(fair);
     addWalkingPrizes(fair);
     addHoveringRide(fair);
-    for (const Spot& spot : kLuckyBoxes) addLuckyBox(fair, spot);
-    addGoldenBase(fair);
-    makeProps(ground.finish(100));
+}
+
+}  // namespace
+
+void addAttractions(StealWorld& world) {
+    Node& attractions = world.root.addChild("Attractions");
+    for (const auto addOffers : {addForecourtOffers, addPlazaOffers}) {
+        Node& root = attractions.addChild("Fair");
+        Scenery ground(root, "Pedestals");
+        ground.material.castsShadows = false;
+        addOffers({world, root, ground});
+        makeProps(ground.finish(kInfinity));
+        joinOfferSigns(root);
+    }
 }
 
 }  // namespace blorvik

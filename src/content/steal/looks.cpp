@@ -98,7 +98,7 @@ Sky galaxySky() {
             .horizon = rgb(0x4a2080),
             .fogStart = 35,
             .fogEnd = 170,
-            .stars = 500,
+            .stars = 300,
             .nebula = rgb(0x901878),
             .secondNebula = rgb(0x105890),
             .discs = {{.yaw = 170, .elevation = 11, .radius = 5, .color = kPeach, .ringed = true},
@@ -116,7 +116,7 @@ SunLight& addGalaxy(Node& root) {
         constexpr Color kColors[]{kMagenta, kSky, kMint};
         crystals.build([&](Model& m) { props::addCrystals(m, kColors[index % 3]); }, place);
     });
-    crystals.finish(1000);
+    crystals.finish(kInfinity);
 
     Scenery planets = makeDressing(galaxy);
     planets.material = {.fogged = false, .castsShadows = false};
@@ -127,7 +127,7 @@ SunLight& addGalaxy(Node& root) {
     addPlanet({30, 15, 56}, 3.6, kBlue, kMint, false);
     addPlanet({-52, 15, 0}, 4.5, kPlum, kPink, true);
     addPlanet({14, 14, -62}, 3.5, kRed, kYellow, false);
-    planets.finish(1000);
+    planets.finish(kInfinity);
 
     Node& orbit = galaxy.addChild("Orbit", kPlaza + kUp * 10.5F);
     orbit.add<moveObstacle>().speed = 14;
@@ -172,8 +172,6 @@ Sky twilightSky() {
             .horizon = rgb(0xe8683a),
             .fogStart = 40,
             .fogEnd = 200,
-            .clouds = 8,
-            .cloudColor = rgb(0x6a3070),
             .stars = 150,
             .ornament = baked(twinMoons).mesh};
 }
@@ -196,16 +194,16 @@ Node& addHalloween(Node& root) {
         lawns.add(index % 4 == 3 ? props::gravestone : props::pumpkin, place);
     });
     for (float side : {-1.0F, 1.0F}) {
-        for (Vec2 at : {Vec2{10, 8.8}, Vec2{22, -8}, Vec2{18, 24}}) {
+        for (Vec2 at : {Vec2{10, 8.8}, Vec2{18, 24}}) {
             lawns.add(props::bareTree, {.at = {at.x * side, 0, at.y}, .turn = {0, at.y * 20 * side, 0}});
         }
     }
     lawns.add(props::pumpkin, {.at = {0, 0, kWorld.max.z + 6}, .turn = {0, 180, 0}, .scale = Vec3{9}});
-    lawns.finish(1000);
+    lawns.finish(kInfinity);
 
     for (Vec3 at : {Vec3{-10, 3.4, -1}, Vec3{10, 3.8, 16}, Vec3{-12, 3.6, 30}}) {
         Node& ghost = stuff.addChild("Ghost", at);
-        addModel(ghost, props::ghost, {.castsShadows = false});
+        addModel(ghost, props::ghost, {.castsShadows = false}).maxDistance = 36;
         ghost.add<Sway>(SwayStyle{.bob = 0.4F, .period = 3});
         ghost.add<LookAtConstraint>().upright = true;
         ghost.add<getcamref>();
@@ -231,7 +229,7 @@ void addPaddock(Node& root) {
             }
         },
         {.at = kForward * (kForecourtZ + 2)});
-    paddock.finish(1000);
+    paddock.finish(kInfinity);
 }
 
 /// Without colours the twilight would be murky, so the yin-yang mode adds a white sun to it, and its own emblems.

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
@@ -21,13 +22,30 @@ namespace {
 using namespace palette;
 
 constexpr float kSignScale = 0.8F;
-constexpr float kSeenWithin =
-    52;  ///< Metres from the camera: the plaza is left out of the view from the player's base.
+constexpr std::string_view kSignName = "OfferSign";
+// Metres from the camera. The plaza is left out of the view from the player's base.
+constexpr float kSignsSeenWithin = 48;
+constexpr float kPrizesSeenWithin = 36;
+constexpr float kSeenWithinPerMetreOfSize = 12;
+
+/// A sign hangs at the camera's height. It shrinks away while the camera is close behind it and would see only its back.
+class DucksCamera : public Component {
+    void onUpdate() override {
+        constexpr Bounds kBehind{{-4.5, -kInfinity, -8}, {4.5, kInfinity, 0.6}};
+        constexpr float kSeconds = 0.2F;
+        const Camera* camera = drawingCamera();
+        if (!camera) return;
+        const Vec3 eye = node().parent()->toLocal(camera->node().position()) - node().localPosition();
+        const float scale = node().localScale().x;
+        const float wanted = kBehind.contains(eye) ? 0.001F : kSignScale;
+        if (scale != wanted) node().setLocalScale(moveTowards(scale, wanted, deltaTime() * kSignScale / kSeconds));
+    }
+};
 
 void addLettering(Node& board, std::string_view text, Vec3 at, Vec2 size, Color color) {
     Label3D& label = addSignText(board, text, {.at = at}, size, color);
-    label.fadeStart = kSeenWithin - 10;
-    label.fadeEnd = kSeenWithin - 4;
+    label.fadeStart = kSignsSeenWithin - 4;
+    label.fadeEnd = kSignsSeenWithin;
 }
 
 }  // namespace
@@ -40,16 +58,31 @@ Node& addOfferSign(Node& parent, const OfferSign& sign) {
         props::addBillboard(m, sign.color, middle.y);
         if (sign.forAd) m.group({.at = badge}, [&] { props::adBadge(m); });
     };
-    Node& board = addChild(parent, "OfferSign", {.at = -kForward * sign.setBack, .scale = Vec3{kSignScale}});
-    addModel(board, bake(shapes), {.castsShadows = false}).maxDistance = kSeenWithin;
-    // It hangs at the camera's height, so the camera must stop at it instead of looking at its back.
-    board.add<BoxCollider>(Vec3{face + 0.4F, 0.3F}, middle).shapesNavMesh = false;
+    Node& board = addChild(parent, std::string(kSignName), {.at = -kForward * sign.setBack, .scale = Vec3{kSignScale}});
+    addModel(board, bake(shapes), {.castsShadows = false}).maxDistance = kSignsSeenWithin;
+    board.add<DucksCamera>();
 
     const Vec3 front = middle + kForward * props::kBillboardFront;
     addLettering(board, sign.title, front + kUp * 0.32F, {face.x - 0.3F, 1.05F}, kYellow);
     addLettering(board, sign.note, front - kUp * 0.5F, {face.x - 0.3F, 0.6F}, kWhite);
     if (sign.forAd) addLettering(board, "FREE", badge + props::kAdBadgeText, {1.2, 0.58}, kWhite);
     return board;
+}
+
+void joinOfferSigns(Node& root) {
+    MeshData shape;
+    std::vector<Ref<Node>> joints;
+    for (MeshRenderer* sign : root.getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (sign->node().name() != kSignName) continue;
+        const std::size_t first = shape.vertices.size();
+        shape.append(*sign->mesh, Mat4{1});
+        for (Vertex& vertex : std::span(shape.vertices).subspan(first)) vertex.joint = static_cast<std::uint8_t>(joints.size());
+        joints.emplace_back(sign->node());
+        sign->setEnabled(false);
+    }
+    auto& all = root.add<MeshRenderer>(makeMesh(std::move(shape)), Material{.castsShadows = false});
+    all.joints = std::move(joints);
+    all.maxDistance = kSignsSeenWithin;
 }
 
 Node& addSparkles(Node& parent, Color color) {
@@ -103,7 +136,7 @@ void addHum(Node& parent, Sound loop, float volume) {
 MeshRenderer& addAttraction(Node& parent, std::string name, ModelFunction model, const Place& place) {
     Node& node = addChild(parent, std::move(name), place);
     MeshRenderer& renderer = addModel(node, model);
-    renderer.maxDistance = kSeenWithin;
+    renderer.maxDistance = std::min(kSeenWithinPerMetreOfSize * glm::length(renderer.worldBounds().size()), kSignsSeenWithin);
     makeProps(node);
     return renderer;
 }
@@ -119,7 +152,7 @@ const CreatureKind& prizeOfMode(std::string_view creature, std::string_view car)
 BlorvikCharacter& addPrize(Node& stand, const CreatureKind& kind) {
     Node& node = stand.addChild(kind.name, kUp * props::kPedestalHeight);
     BlorvikCharacter& creature = makeCollectible(node, kind);
-    node.getInChildren<MeshRenderer>()->maxDistance = kSeenWithin;
+    node.getInChildren<MeshRenderer>()->maxDistance = kPrizesSeenWithin;
     return creature;
 }
 

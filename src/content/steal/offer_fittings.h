@@ -22,13 +22,15 @@ struct OfferSign {
 
 /// A billboard behind the origin of `parent`, facing its +Z.
 Node& addOfferSign(Node& parent, const OfferSign& sign);
+/// Lets one draw show all the billboards below `root`, at most kMaxJoints. Each still comes and goes with its node.
+void joinOfferSigns(Node& root);
 /// Stars that rise around an offer.
 Node& addSparkles(Node& parent, Color color);
 /// Confetti and a jingle, which play when the node is shown and then put it away. It begins hidden.
 Node& addFanfare(Node& parent, Sound jingle);
 /// A sound that loops where `parent` is.
 void addHum(Node& parent, Sound loop, float volume);
-/// A child that shows a model from near enough to matter.
+/// A child that shows a model, the further off the larger that is.
 MeshRenderer& addAttraction(Node& parent, std::string name, ModelFunction model, const Place& place = {});
 /// A trigger for the player alone.
 void addPadZone(Node& node, Vec3 size);
