@@ -168,6 +168,7 @@ void buildFireball(Node& fireball) {
 
 void addPlant(Node& root, const Spot& spot) {
     Node& node = addAttraction(root, "Plant", props::spitter, spot.place()).node();
+    makeProps(node);
     node.require("Head").add<Sway>(SwayStyle{.rock = 7, .period = 2.2F});
     auto& plant = node.add<Plant>();
     plant.projectilePrefab = {"Fireball", buildFireball};

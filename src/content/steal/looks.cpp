@@ -72,7 +72,7 @@ Node& addNight(StealWorld& world) {
     Node& night = addCompany(moon);
     for (Vec3 foot : world.environment.lampPosts) {
         Node& lamp = night.addChild("Lamp", foot + props::kLampLight);
-        lamp.add<PointLight>(Color{1, 0.74F, 0.25F}, 9.0F, 1.5F);
+        lamp.add<PointLight>(Color{1, 0.74F, 0.25F}, 8.5F, 1.5F);
         lamp.add<ParticleEmitter>(ParticleStyle{.colors = {kButter.withAlpha(0.3F)},
                                                 .additive = true,
                                                 .rate = 1,
@@ -234,7 +234,7 @@ void addPaddock(Node& root) {
 
 /// Without colours the twilight would be murky, so the yin-yang mode adds a white sun to it, and its own emblems.
 void addYinYangCourt(Node& root) {
-    SunLight& noon = addSun(root, "YinYang", {50, 30}, {{.5, .5, .5}, {.6, .6, .6}, {.7, .7, .7}, {.4, .4, .4}});
+    SunLight& noon = addSun(root, "YinYang", {50, 30}, {{.45, .45, .45}, {.46, .46, .46}, {.7, .7, .7}, {.4, .4, .4}});
     Node& court = addCompany(noon);
     noon.node().setActive(true);
 

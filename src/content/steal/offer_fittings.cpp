@@ -25,7 +25,8 @@ constexpr float kSignScale = 0.8F;
 constexpr std::string_view kSignName = "OfferSign";
 // Metres from the camera. The plaza is left out of the view from the player's base.
 constexpr float kSignsSeenWithin = 48;
-constexpr float kPrizesSeenWithin = 36;
+constexpr float kPrizesSeenWithin = 48;
+constexpr float kReadWithinPerMetreOfHeight = 58;
 constexpr float kSeenWithinPerMetreOfSize = 12;
 
 /// A sign hangs at the camera's height. It shrinks away while the camera is close behind it and would see only its back.
@@ -42,10 +43,11 @@ class DucksCamera : public Component {
     }
 };
 
+/// The larger it is, the further off it can be read.
 void addLettering(Node& board, std::string_view text, Vec3 at, Vec2 size, Color color) {
     Label3D& label = addSignText(board, text, {.at = at}, size, color);
-    label.fadeStart = kSignsSeenWithin - 4;
-    label.fadeEnd = kSignsSeenWithin;
+    label.fadeEnd = kReadWithinPerMetreOfHeight * size.y;
+    label.fadeStart = label.fadeEnd - 4;
 }
 
 }  // namespace
@@ -136,8 +138,8 @@ void addHum(Node& parent, Sound loop, float volume) {
 MeshRenderer& addAttraction(Node& parent, std::string name, ModelFunction model, const Place& place) {
     Node& node = addChild(parent, std::move(name), place);
     MeshRenderer& renderer = addModel(node, model);
-    renderer.maxDistance = std::min(kSeenWithinPerMetreOfSize * glm::length(renderer.worldBounds().size()), kSignsSeenWithin);
-    makeProps(node);
+    const float size = glm::length(renderer.worldBounds().size());
+    renderer.maxDistance = std::min(kSeenWithinPerMetreOfSize * size, kSignsSeenWithin);
     return renderer;
 }
 

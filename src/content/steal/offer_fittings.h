@@ -30,7 +30,7 @@ Node& addSparkles(Node& parent, Color color);
 Node& addFanfare(Node& parent, Sound jingle);
 /// A sound that loops where `parent` is.
 void addHum(Node& parent, Sound loop, float volume);
-/// A child that shows a model, the further off the larger that is.
+/// A child that shows a model, the further off the larger that is. Its solids stop the camera.
 MeshRenderer& addAttraction(Node& parent, std::string name, ModelFunction model, const Place& place = {});
 /// A trigger for the player alone.
 void addPadZone(Node& node, Vec3 size);

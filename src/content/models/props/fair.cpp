@@ -59,6 +59,7 @@ void speedStall(Model& m) {
         m.extrusion(arcOutline({.33, .3}, 180, 360, 5), 0, cloth, {.at = {x, 2.68, .53}});
     }
     m.mirrored([&] { m.box({.12, 1.7, .12}, kWhite, {.at = {2, 1.95, -.1}}); });
+    m.solid({4.6, 2.6, 2}, {.at = {0, 4, -1}});  // Keeps a camera from looking down on the awning.
     m.extrusion(boltOutline(.8), .08, glowing(kYellow), {.at = {0, .52, .03}});
     m.nearOnly([&] {
         float x = -1.2F;
