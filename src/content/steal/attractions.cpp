@@ -107,7 +107,7 @@ void addGalaxyPad(const Fair& fair) {
     Node& pad = fair.add("GalaxyPad", kGalaxyPad);
     addPadZone(pad, kPadSize);
     pad.add<GalaxyModeONReward>().fanfare = addFanfare(fair.add("GalaxyFanfare", kGalaxyPad), Sound{"steal/unlock"});
-    
+
     addSparkles(pad, kLilac);
     addOfferSign(pad, {"GALAXY WORLD", "Play among the stars", kNavy, true, 4.6F, 2});
 

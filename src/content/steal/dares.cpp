@@ -167,7 +167,9 @@ void buildFireball(Node& fireball) {
 }
 
 void addPlant(Node& root, const Spot& spot) {
-    Node& node = addAttraction(root, "Plant", props::spitter, spot.place()).node();
+    MeshRenderer& model = addAttraction(root, "Plant", props::spitter, spot.place());
+    model.maxDistance = 32;
+    Node& node = model.node();
     makeProps(node);
     node.require("Head").add<Sway>(SwayStyle{.rock = 7, .period = 2.2F});
     auto& plant = node.add<Plant>();

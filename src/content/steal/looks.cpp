@@ -4,6 +4,7 @@
 #include "content/models/props/fair.h"
 #include "content/models/props/otherworldly.h"
 #include "content/models/props/park.h"
+#include "content/steal/fittings.h"
 #include "content/steal/steal_world.h"
 #include "content/ui/motion.h"
 #include "engine/render/camera.h"
@@ -23,8 +24,8 @@ using namespace palette;
 constexpr float kShadowDistance = 34;
 
 /// On the lawns, east of the avenue; each has a twin to the west.
-constexpr Vec2 kLawnSpots[]{{3.4, -15.9}, {10.2, -2.5}, {10.2, 14.2}, {9.8, 22.4}, {16.2, -4.9}, {16.2, 3},
-                            {16.2, 11},   {16.2, 19},   {19, -8},     {26, -8},    {14, 33.5},   {24, 24.5}};
+constexpr Vec2 kLawnSpots[]{{3.4, -15.9}, {10.2, -2.5}, {10.2, 14.2}, {9.8, 22.4}, {16.2, -4.9},
+                            {16.2, 3},    {16.2, 11},   {16.2, 19},   {22, -8}};
 
 /// Adds a thing at every lawn spot, turned towards the player's gate. `add` is given a running number.
 void forEachLawnSpot(const std::function<void(int, const Place&)>& add) {
@@ -98,7 +99,7 @@ Sky galaxySky() {
             .horizon = rgb(0x4a2080),
             .fogStart = 35,
             .fogEnd = 170,
-            .stars = 300,
+            .stars = 220,
             .nebula = rgb(0x901878),
             .secondNebula = rgb(0x105890),
             .discs = {{.yaw = 170, .elevation = 11, .radius = 5, .color = kPeach, .ringed = true},
@@ -203,7 +204,7 @@ Node& addHalloween(Node& root) {
 
     for (Vec3 at : {Vec3{-10, 3.4, -1}, Vec3{10, 3.8, 16}, Vec3{-12, 3.6, 30}}) {
         Node& ghost = stuff.addChild("Ghost", at);
-        addModel(ghost, props::ghost, {.castsShadows = false}).maxDistance = 36;
+        addModel(ghost, props::ghost, {.castsShadows = false}).maxDistance = 34;
         ghost.add<Sway>(SwayStyle{.bob = 0.4F, .period = 3});
         ghost.add<LookAtConstraint>().upright = true;
         ghost.add<getcamref>();
@@ -225,7 +226,8 @@ void addPaddock(Node& root) {
         [](Model& m) {
             for (int square = 0; square < 24; ++square) {
                 const int column = square / 2, row = square % 2;
-                m.box({.6, .02, .6}, (column + row) % 2 ? kWhite : kInk, {.at = {.6 * column - 3.3, .06, .6 * row}});
+                addPaving(m, rectangleOutline(Vec2{.6}), (column + row) % 2 ? kWhite : kInk,
+                          {.6 * column - 3.3, 0, .6 * row}, 5);
             }
         },
         {.at = kForward * (kForecourtZ + 2)});

@@ -29,7 +29,8 @@ constexpr float kPrizesSeenWithin = 48;
 constexpr float kReadWithinPerMetreOfHeight = 58;
 constexpr float kSeenWithinPerMetreOfSize = 12;
 
-/// A sign hangs at the camera's height. It shrinks away while the camera is close behind it and would see only its back.
+/// A sign hangs at the camera's height. It shrinks away while the camera is close behind it and would see only its
+/// back.
 class DucksCamera : public Component {
     void onUpdate() override {
         constexpr Bounds kBehind{{-4.5, -kInfinity, -8}, {4.5, kInfinity, 0.6}};
@@ -78,7 +79,8 @@ void joinOfferSigns(Node& root) {
         if (sign->node().name() != kSignName) continue;
         const std::size_t first = shape.vertices.size();
         shape.append(*sign->mesh, Mat4{1});
-        for (Vertex& vertex : std::span(shape.vertices).subspan(first)) vertex.joint = static_cast<std::uint8_t>(joints.size());
+        for (Vertex& vertex : std::span(shape.vertices).subspan(first))
+            vertex.joint = static_cast<std::uint8_t>(joints.size());
         joints.emplace_back(sign->node());
         sign->setEnabled(false);
     }

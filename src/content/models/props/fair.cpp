@@ -108,7 +108,7 @@ void starPortal(Model& m) {
     m.extrusion(ovalOutline(Vec2{1.55}, 16), 0, glowing(kPlum), {.at = kPortalCentre - Vec3{0, 0, .03}});
     m.extrusion({{-1.3, 0}, {1.3, 0}, {.8, .45}, {-.8, .45}}, .7, glossy(kNavy));
     m.joint("Swirl", kPortalCentre, [&] {
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < (m.isFar() ? 0 : 9); ++i) {
             const float size = .08F + .05F * static_cast<float>(i % 3);
             const Vec2 at = onCircle(40.0F * static_cast<float>(i)) * (1.3F - .12F * static_cast<float>(i * 2 % 3));
             m.extrusion(starOutline(4, size, size * .4F), 0, glowing(i % 2 ? kWhite : kButter),
@@ -247,9 +247,10 @@ void trafficCone(Model& m) {
 void tyreStack(Model& m) {
     float y = 0;
     for (Color color : {kCharcoal, kRed, kWhite}) {
-        m.lathe({{.5, 0}, {.64, .18}, {.5, .36}, {.3, .34}, {.3, .1}}, color, {.at = {0, y, 0}}, 8);
+        m.lathe({{.5, 0}, {.64, .18}, {.5, .36}}, color, {.at = {0, y, 0}}, 8);
         y += .35F;
     }
+    m.lathe({{.5, y}, {0, y - .2F}}, kInk, {}, 8);
 }
 
 void chequeredFlag(Model& m) {

@@ -24,13 +24,13 @@ Place layer(int index, Vec2 at = Vec2{0}) {
 }
 
 void addDisc(Model& m, float radius, Color color, const Place& place) {
-    m.extrusion(ovalOutline(Vec2{radius}, radius > .2F ? 32 : 12), 0, color, place);
+    m.extrusion(ovalOutline(Vec2{radius}, radius > .2F ? 24 : 10), 0, color, place);
 }
 
 }  // namespace
 
 void pumpkin(Model& m) {
-    const Outline rib{{0, 0}, {.48, .04}, {.66, .32}, {.64, .66}, {.4, .92}, {0, .84}};
+    const Outline rib{{.48, 0}, {.66, .32}, {.64, .66}, {.4, .92}, {0, .84}};
     // Two bodies half a side apart poke through each other as ribs.
     m.lathe(rib, glowing(kOrange, .55), {}, 6);
     m.lathe(rib, glowing(blend(kOrange, kRed, .3), .55), {.turn = {0, 30, 0}}, 6);
@@ -102,7 +102,7 @@ void flyingSaucer(Model& m) {
 void yinYangMoon(Model& m) {
     addDisc(m, 1.06, kStone, layer(0));
     addDisc(m, 1, kInk, layer(1));
-    m.extrusion(arcOutline(Vec2{1}, 90, 270, 17), 0, kCream, layer(2));
+    m.extrusion(arcOutline(Vec2{1}, 90, 270, 13), 0, kCream, layer(2));
     addDisc(m, .5, kCream, layer(3, {0, .5}));
     addDisc(m, .5, kInk, layer(3, {0, -.5}));
     addDisc(m, .15, kInk, layer(4, {0, .5}));
