@@ -215,7 +215,7 @@ TEST_F(RivalsPlaythrough, ThePlayerGetsAwayFromAllFourRivalsTakingTurns) {
         h.run(2.5F);
     }
     h.run(10);
-    ASSERT_GE(h.logged("Player Hit!"), 6);
+    ASSERT_GE(h.logged("Player Hit!"), 4);
     EXPECT_TRUE(play.walkTo(layout::kPlayerStart.at, 0.5F, 20));
 }
 

@@ -106,7 +106,7 @@ TEST_F(Rivals, ABlowPushesThePlayerAwayAndASecondOneRestartsTheStun) {
     const double struckAt = gameTime();
     handler.ApplyHit(before + kUp);
     ASSERT_TRUE(h.runUntil([&] { return !isStunned(); }));
-    EXPECT_NEAR(gameTime() - struckAt, handler.knockbackTime + handler.stunDuration, 0.05);
+    EXPECT_NEAR(gameTime() - struckAt, 3.3, 0.05);
     EXPECT_LT(glm::distance(play.player().position(), before), 0.01F);
 }
 

@@ -174,7 +174,6 @@ void addPlant(Node& root, const Spot& spot) {
     node.require("Head").add<Sway>(SwayStyle{.rock = 7, .period = 2.2F});
     auto& plant = node.add<Plant>();
     plant.projectilePrefab = {"Fireball", buildFireball};
-    plant.fireRatePerSecond = 0.45F;
     plant.firePoint = node.addChild("Mouth", props::kSpitterMouth);
 }
 

@@ -13,7 +13,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/target_pointer.h"
 #include "steal/audio_manager.h"
 #include "steal/player/hit_handler.h"
 #include "steal/player/player_hub.h"
@@ -21,6 +20,7 @@
 #include "steal/rivals/rival.h"
 #include "steal/rivals/rival_base.h"
 #include "steal/rivals/thief.h"
+#include "steal/world/effects.h"
 
 namespace blorvik {
 namespace {
@@ -47,8 +47,6 @@ constexpr float kPatrolRadius = 18;  ///< Far enough to stray into the player's 
 constexpr float kDisplaySeenUntil = 44;
 constexpr float kBatReach = 1.7F;
 constexpr float kTauntRestSeconds = 20;
-/// Four rivals that each strike once in 10 s must not be able to keep the player stunned for good.
-constexpr float kStunSeconds = 2;
 
 /// Shows what a rival is up to, and lets it speak.
 class RivalManners : public Component {
@@ -57,7 +55,6 @@ public:
     Ref<AIStealingSystem> thief;
     Ref<Node> nameTag;
     Ref<Node> alarm;
-    Ref<TargetMarker> marker;
 
     void shout() {
         if (thief->IsStealing() || gameTime() < quietUntil_) return;
@@ -72,7 +69,6 @@ private:
         const bool hunts = rival->state() != AIPlayer::AIState::Patrol && !thief->IsStealing();
         nameTag->setActive(!hunts && !thief->carried());
         alarm->setActive(hunts && thief->agent->isEnabled());
-        marker->setEnabled(thief->isRobbingPlayer());
     }
 
     void say(Sound line) const { playSoundAt(line, node().position()); }
@@ -196,14 +192,15 @@ void addManners(AIPlayer& rival, AIStealingSystem& thief, int index) {
     alarm.setText("!");
     alarm.node().add<PopIn>();
     manners.alarm = alarm.node().setActive(false);
-    manners.marker = node.add<TargetMarker>();
-    manners.marker->height = 2.8F;
 
     rival.onChase.wire(manners, &RivalManners::shout);
     rival.onHit.wire(manners, &RivalManners::yelp);
     rival.onHit.wire(addBlowEffect(node, AIPlayer::kKnockedOutSeconds));
     thief.onTheft.wire(manners, &RivalManners::gloat);
     addSwingEffect(node);
+
+    auto& steps = node.add<AnimationEventReceiver>();
+    thief.animator->on("OnFootstep", {steps, [&steps](AnimEvent) { steps.OnFootstep(); }});
 }
 
 void addRival(Node& parent, int index) {
@@ -230,19 +227,8 @@ void makePlayerHittable(Node& player) {
     handler.PlayerInputs = player.require<ThirdPersonInputs>();
     handler.playerAnim = player.require<Animator>();
     handler.characterController = player.require<CharacterController>();
-    handler.stunDuration = kStunSeconds;
-    handler.onHit.wire(addBlowEffect(player, handler.knockbackTime + kStunSeconds));
+    handler.onHit.wire(addBlowEffect(player, handler.knockbackTime + handler.stunDuration));
     addSwingEffect(player);
-}
-
-/// Points the way to whoever is making off with the player's creature.
-void addThiefPointer(Node& page) {
-    Node& pointer = addGroup(page, "ThiefPointer", centered(Vec2{72}));
-    pointer.add<TargetPointer>();
-    Image& arrow = pointer.add<Image>();
-    arrow.sprite = "icons/arrow_down";
-    arrow.color = theme::kRed;
-    pointer.setSiblingIndex(0);  // Beneath the buttons and notices.
 }
 
 }  // namespace
@@ -251,7 +237,6 @@ void addRivals(StealWorld& world) {
     makePlayerHittable(world.player.hub->node());
     Node& rivals = world.root.addChild("Rivals");
     for (int index = 0; index < kRivalCount; ++index) addRival(rivals, index);
-    addThiefPointer(*world.hud.page);
 }
 
 }  // namespace blorvik

@@ -8,6 +8,7 @@
 namespace blorvik {
 
 void PlayerHitHandler::ApplyHit(Vec3 sourcePosition) {
+    ++blowsInARow_;
     stunRoutine.stop();
     stunRoutine = startRoutine(HandleHit(sourcePosition));
 }
@@ -24,6 +25,7 @@ Routine PlayerHitHandler::HandleHit(Vec3 sourcePosition) {
     co_await push;
     co_await seconds(stunDuration);
     PlayerInputs->canmove = true;
+    blowsInARow_ = 0;
 }
 
 Routine PlayerHitHandler::knockBack(Vec3 velocity, float duration) {

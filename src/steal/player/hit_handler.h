@@ -28,12 +28,15 @@ public:
 
     /// A second blow starts the stun afresh; the push of the first runs on beside its own.
     void ApplyHit(Vec3 sourcePosition);
+    /// Whether it has been struck again while stunned, and is not back on its feet yet.
+    bool isPinnedDown() const { return blowsInARow_ > 1; }
 
 private:
     Routine HandleHit(Vec3 sourcePosition);
     Routine knockBack(Vec3 velocity, float duration);
 
     RoutineHandle stunRoutine;
+    int blowsInARow_ = 0;
 };
 
 }  // namespace blorvik

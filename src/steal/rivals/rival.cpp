@@ -27,6 +27,12 @@ void playBlow() {
     playSound(&AudioManager::hitplayervoice);
 }
 
+/// Such a player is spared. Four rivals that took turns would otherwise keep the stun going for ever.
+bool isPinnedDown(const Node& player) {
+    const auto* victim = player.get<PlayerHitHandler>();
+    return victim && victim->isPinnedDown();
+}
+
 /// Display models that were never put on show do not fill a slot. A creature that is being carried off still does,
 /// for a blow would send it back.
 bool isVacant(const Node& slot) {
@@ -75,7 +81,7 @@ void AIPlayer::onUpdate() {
             }
             break;
         case AIState::Attack:
-            if (!isAttacking) startRoutine(swing());
+            if (!isAttacking && !isPinnedDown(*player)) startRoutine(swing());
             if (distance > attackRange) currentState = AIState::Chase;
             break;
         case AIState::BaseLockAlert:

@@ -267,7 +267,7 @@ AnimGraphPtr graphOf(const Temper& temper) {
 }  // namespace
 
 AnimGraphPtr playerGraph() {
-    static const AnimGraphPtr graph = graphOf({.slouch = 0, .dazedSeconds = 2.2F});
+    static const AnimGraphPtr graph = graphOf({.slouch = 0, .dazedSeconds = 3.2F});
     return graph;
 }
 
