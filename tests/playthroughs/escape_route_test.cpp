@@ -89,7 +89,9 @@ struct Escaper {
 
     void restartAndContinue() {
         ASSERT_TRUE(h.runUntil([] { return currentSceneName() == "MainMenu"; }));
-        h.restart("MainMenu");
+        h.kill();
+        h.launch();
+        h.start("MainMenu");
         randomFloat();  // The same seed would draw the same spots as before.
         h.tap("Continue");
         boy.getToPlay();
@@ -274,6 +276,9 @@ TEST(LevelSave, ADamagedFileIsSetAsideAndNoneOfItIsApplied) {
         {"a missing attribute", replacing("lockState", "lock")},
         {"an id that is no number", replacing("id=\"21\"", "id=\"2!\"")},
         {"a door state that does not exist", replacing("state=\"0\"", "state=\"7\"")},
+        {"a tile left out", replacing("id=\"44\"", "id=\"99\"")},
+        {"a lock left out", replacing("id=\"21\"", "id=\"99\"")},
+        {"a door left out", replacing("id=\"108\"", "id=\"99\"")},
         {"a wrong root", replacing("gen>", "save>")},
     };
     for (const auto& [what, text] : damages) {

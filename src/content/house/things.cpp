@@ -190,6 +190,7 @@ void addThings(Level& level) {
     addObjectivePanel(level.hud, quest);
     level.mother->quest = quest;
     level.rules.node().add<SaveGameManager>();
+    level.rules.node().add<PlayerProgressSaver>();
     Inventory& inventory = addInventory(level, quest);
     Interact& interact = addInteraction(*level.player.cameraTransform, inventory);
     Node& things = level.root.addChild("Things");

@@ -123,6 +123,11 @@ void apply(ObjectType type, const SavedState& state, Node& node) {
     }
 }
 
+/// Play never destroys these, and the level cannot do without them.
+bool isFixture(ObjectType type) {
+    return type == ObjectType::door || type == ObjectType::puzzle || type == ObjectType::locks;
+}
+
 std::optional<int> livesIn(const XmlElement& root) {
     const XmlElement* lives = root.child(kLives);
     return lives ? lives->textAsInt() : std::nullopt;
@@ -149,6 +154,7 @@ XmlElement ObjectSaveID::GetElement() const {
 
 void SaveGameManager::onCreate() {
     gameControll = node().require<GameControll>();
+    path = (dataFolder().path() / kLevelSaveFile).string();
 }
 
 void SaveGameManager::onStart() {
@@ -164,8 +170,9 @@ void SaveGameManager::Save() {
         if (ToastUtils::Instance) ToastUtils::Instance->showToast("The game could not be saved.");
         return;
     }
-    logInfo("{}", (dataFolder().path() / kLevelSaveFile).string());
+    logInfo("{}", path);
     gameControll->MainMenuExit(1);
+    settings().flush();  // The file is no use without the flag that offers to continue.
 }
 
 bool SaveGameManager::Load() {
@@ -186,7 +193,8 @@ bool SaveGameManager::isSound(const XmlElement& root) const {
 
     for (int index = 0; index < std::ssize(objectsToSave); ++index) {
         const XmlElement* element = CheckObjectID(index, root);
-        if (element && !readState(objectsToSave[index]->objectType, *element)) return false;
+        const ObjectType type = objectsToSave[index]->objectType;
+        if (element ? !readState(type, *element) : isFixture(type)) return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,7 @@ private:
     bool isSound(const XmlElement& root) const;
 
     Ref<GameControll> gameControll;
+    std::string path;
 };
 
 }  // namespace blorvik
