@@ -200,12 +200,20 @@ TEST(EscapeRoute, NoOrderOfFindingAndDroppingLosesTheWay) {
     EXPECT_TRUE(run.h.visible("WinPanel"));
 }
 
-TEST(EscapeRoute, TheLockedStoreroomLetsOutWhoeverSlippedIn) {
+TEST(EscapeRoute, SlippingIntoTheLockedStoreroomShutsInNeitherThePlayerNorTheKey) {
     Escaper run;
     run.startAlone();
-    run.boy.teleport(house::kRooms[house::Storeroom].area.centre());
-    run.boy.walkTo(house::kRooms[house::Study].area.centre());
-    EXPECT_LT(run.boy.feet().z, house::kRooms[house::Storeroom].area.south);
+    run.boy.use(run.storeroomKey());
+    const Vec3 doorway = run.storeroom().node().toWorld({0.7F, 0, 0});
+    run.boy.teleport(doorway - kForward * 0.33F);
+    run.boy.wait(0.1F);
+    EXPECT_TRUE(run.storeroom().locked) << "he only leans on it";
+
+    run.boy.teleport(doorway + kForward * 0.35F);
+    run.saveAndExit();
+    run.restartAndContinue();
+    run.followObjectives();
+    EXPECT_TRUE(run.h.visible("WinPanel"));
 }
 
 TEST(LevelSave, AGameIsContinuedAfterARestartAndWon) {

@@ -64,6 +64,16 @@ Door& addDoor(Node& parent, const Doorway& way) {
     return door;
 }
 
+/// Whoever slips into the storeroom behind the mother frees its latch. He could otherwise be shut in for good, or
+/// leave the key in there.
+void addLatch(Node& parent, Door& door) {
+    const Area& room = kRooms[Storeroom].area;
+    const Zone inside{room.centre(1), {room.size().x - 4 * kHalfWall, 2, room.size().y - 4 * kHalfWall}};
+    addPlayerZone(parent, "Storeroom latch", inside).add<TriggerEvents>().interactEvent.wire(door, [&door] {
+        if (door.locked) door.UnlockDoor();
+    });
+}
+
 }  // namespace
 
 LockedDoors addDoors(Node& parent) {
@@ -79,10 +89,7 @@ LockedDoors addDoors(Node& parent) {
     }
     locked.storeroom->locked = true;
     locked.storeroom->keyID = kStoreroomKeyItem;
-    // The latch works from within, or whoever slipped in behind the mother would be shut in for good.
-    Node& inside = locked.storeroom->node().require("Side A");
-    inside.add<InteractCallEvent>().interactEvent.wire(*locked.storeroom,
-                                                       [&door = *locked.storeroom] { door.InteractEnemyDoor(0); });
+    addLatch(parent, *locked.storeroom);
     return locked;
 }
 
