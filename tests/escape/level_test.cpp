@@ -133,6 +133,12 @@ TEST_F(EscapeLevel, ThePauseOutlastsItsInterstitialAndPutsOffTheNextBreak) {
     EXPECT_FALSE(h.runUntil([] { return timeScale() == 0; }, 44, 0.1F));
 }
 
+TEST_F(EscapeLevel, APauseInTheLastFrameDoesNotFreezeThePunishment) {
+    h.the<GameManger>().OnPause();
+    player().LoadPunishment();
+    EXPECT_TRUE(hears("mother/yelling1", 1));
+}
+
 TEST_F(EscapeLevel, NoBreakCoversTheWin) {
     kRemoveAds.set(0);
     kHasSaveGame.set(1);

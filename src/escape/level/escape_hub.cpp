@@ -43,7 +43,11 @@ void GameManger::onStart() {
     currentTime = 0;
     coinsmanager = CoinsManager::instance;
     ShowCoins();
-    if (!isPunishment) beginLevel();
+    if (isPunishment) {
+        setTimeScale(1);  // A pause or a break may have begun in the level's last frame.
+    } else {
+        beginLevel();
+    }
 }
 
 void GameManger::onUpdate() {
