@@ -83,6 +83,15 @@ TEST_F(EscapeThings, ADoorSwingsAwayFromWhoeverOpensItAndOnlyTheMotherPassesALoc
     EXPECT_EQ(swingAfter("Side B", "Player"), 0);
 }
 
+TEST_F(EscapeThings, AnItemWithoutARecordGoesToTheFirstHandWithAWarning) {
+    auto& inventory = h.the<Inventory>();
+    goAndUse("Book");
+    h.node("Cup").require<Item>().itemID = 99;
+    goAndUse("Cup");
+    EXPECT_EQ(inventory.CurrentItem->parent(), inventory.handsPos[0].get());
+    EXPECT_THAT(h.problems(), testing::ElementsAre(testing::HasSubstr("no record for Cup")));
+}
+
 TEST_F(EscapeThings, AMessageGoesThreeSecondsAfterTheFirstOfSeveral) {
     boy.wait(3);
     showInfo("One");

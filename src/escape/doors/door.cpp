@@ -15,6 +15,11 @@ void letFall(const Node& node) {
 
 }  // namespace
 
+void Door::onStart() {
+    gamemanager = GameManger::instance;
+    questmanager = QuestManager::instance;
+}
+
 void Door::InteractDoor(int side) {
     if (animationDoor->isPlaying()) return;
     if (locked || locksCount != 0) {
@@ -39,8 +44,8 @@ void Door::swing(int side) {
 }
 
 void Door::rattle() {
-    showInfo("Door is Locked.");
-    if (const GameManger* hub = GameManger::instance) hub->ingameRandomsounds->playOnce(hub->findkey);
+    if (questmanager) questmanager->InfoMessage("Door is Locked.");
+    if (gamemanager) gamemanager->ingameRandomsounds->playOnce(gamemanager->findkey);
     play(tryOpenSound, tryOpenName);
 }
 

@@ -10,6 +10,8 @@
 namespace blorvik {
 
 class ClipPlayer;
+class GameManger;
+class QuestManager;
 
 /// A hinged door that swings away from whoever opens it. A key and any number of padlocks can hold it shut.
 class Door : public Component {
@@ -41,9 +43,13 @@ public:
 
 private:
     void onCreate() override { state = kClosed; }
+    void onStart() override;
     void swing(int side);
     void rattle();
     void play(Sound sound, const std::string& clip);
+
+    Ref<GameManger> gamemanager;
+    Ref<QuestManager> questmanager;
 };
 
 /// One face of a door: what the player aims at, and what the mother walks into.

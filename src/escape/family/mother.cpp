@@ -34,7 +34,8 @@ void Enemy::onUpdate() {
     CheckHidePlace();
     trips_.runClock();
     doors_.CheckAndOpenDoor();
-    animator->setFloat("Magnitude", agent->isEnabled() ? glm::length(agent->velocity()) : 0);
+    const float magnit = agent->isEnabled() ? glm::length(agent->velocity()) : 0;
+    animator->setFloat("Magnitude", magnit);
 }
 
 void Enemy::RestartEnemyStats() {

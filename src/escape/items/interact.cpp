@@ -13,6 +13,7 @@
 #include "escape/items/inventory.h"
 #include "escape/items/scene_events.h"
 #include "escape/level/escape_hub.h"
+#include "escape/player/player_controller.h"
 #include "escape/quests/quest_manager.h"
 #include "escape/toys/locked_toys.h"
 #include "escape/toys/mouse_machine.h"
@@ -34,6 +35,11 @@ constexpr PointerLook kTargetPointer{{0, 1, 0, 1}, 1.5F};
 
 void Interact::onCreate() {
     if (!instance) instance = this;
+    player = inventory->node().require<PlayerController>();
+}
+
+void Interact::onStart() {
+    gamemanger = GameManger::instance;
 }
 
 Node* Interact::RayCastCheck() const {
@@ -110,7 +116,7 @@ void Interact::use(Node& target) {
 void Interact::tryLock(Lock& lock) {
     if (lock.isOpen || inventory->CurrentItemID != lock.needItem) return;
     if (lock.removeAfterOpen) inventory->RemoveItem();
-    if (lock.playItemAnim) inventory->PlayItemAnim(lock.itemAnimation);
+    if (lock.playItemAnim) player->inventory->PlayItemAnim(lock.itemAnimation);
     lock.UnlockLock();
 }
 
@@ -123,7 +129,7 @@ void Interact::tryDoor(DoorSiders& side) {
     }
     inventory->UseItem(*key);
     inventory->RemoveItem();
-    if (GameManger::instance) GameManger::instance->UnlockDoorImage();
+    if (gamemanger) gamemanger->UnlockDoorImage();
     door.UnlockDoor();
 }
 

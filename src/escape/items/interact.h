@@ -12,10 +12,12 @@ namespace blorvik {
 
 class AudioSource;
 class DoorSiders;
+class GameManger;
 class Image;
 class Inventory;
 class Lock;
 class Pickable;
+class PlayerController;
 
 /// Aims along the player's view, offers the interact button for whatever is in reach, and hands the press to it.
 class Interact : public Component {
@@ -52,6 +54,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void aimAtNothing();
     void aimAt(Node& target);
@@ -61,6 +64,8 @@ private:
     void tryDoor(DoorSiders& side);
     void pickUp(Pickable& toy);
 
+    Ref<PlayerController> player;
+    Ref<GameManger> gamemanger;
     std::optional<bool> onTarget_;
     Tween pointerTween_;
 };
