@@ -38,7 +38,7 @@ struct Escaper {
 
     std::string objective() {
         boy.wait(1.1F);
-        return h.textOf("Objective/Line");
+        return h.textOf(h.visible("NextStep") ? "NextStep/Line" : "Objective/Line");
     }
 
     Node& storeroomKey() { return *HintManager::instance->key_hint; }
@@ -177,8 +177,8 @@ TEST(EscapeRoute, NoOrderOfFindingAndDroppingLosesTheWay) {
     Escaper run;
     run.startAlone();
     run.boy.use(run.mainKey());
-    EXPECT_EQ(run.h.textOf("Objective/Line"), "Add Pills in Father's Drinks");
     EXPECT_EQ(run.objective(), "Find Storeroom Key");
+    EXPECT_EQ(run.h.textOf("Objective/Line"), "Add Pills in Father's Drinks");
 
     // The gate has to wait for the father's nap.
     run.boy.use("Padlock guard");

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "content/house/quest_display.h"
 #include "content/house/thing_kit.h"
 #include "content/models/furniture/fittings.h"
 #include "engine/anim/animator.h"
@@ -218,6 +219,7 @@ void addEscapeRoute(const Contents& home, const LockedDoors& doors) {
     guide.storeroom = doors.storeroom;
     guide.drink = drink;
     guide.padlock = padlock;
+    addNextStepPanel(home.level.hud, guide);
 }
 
 }  // namespace blorvik::house

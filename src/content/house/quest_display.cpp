@@ -3,6 +3,7 @@
 #include "content/ui/ui_kit.h"
 #include "engine/anim/graph.h"
 #include "engine/audio/audio.h"
+#include "escape/quests/guide.h"
 #include "escape/quests/quest_manager.h"
 
 namespace blorvik::house {
@@ -32,6 +33,22 @@ void addObjectivePanel(const Hud& hud, QuestManager& quest) {
     auto& animator = panel.add<Animator>();
     animator.setGraph(makeClipGraph({Clip("Rest", 1), slide}));
     animator.on("Chime", [](AnimEvent) { audio().play(Sound{"house/objective"}); });
+}
+
+void addNextStepPanel(const Hud& hud, EscapeGuide& guide) {
+    Node& panel =
+        addBox(hud.actions, "NextStep", pinned(anchor::kTopLeft, {kMargin, -176}, {390, 48}), glassBox(18)).node();
+    panel.setActive(false).add<PopIn>();
+    addLabel(panel, "Caption", "NOW", pinned(anchor::kLeft, {10, 0}, {60, 30}), 24, kYellow);
+    guide.nextStepText = addLabel(panel, "Line", "", pinned(anchor::kLeft, {78, 0}, {300, 38}), 28, kYellow);
+    guide.nextStepText->style.align = anchor::kLeft;
+    guide.nextStepPanel = panel;
+
+    // The objective steps back meanwhile.
+    Text& objective = *guide.quest->questText;
+    auto& watcher = panel.add<ShowWatcher>();
+    watcher.shown.wire(objective, [&objective] { objective.node().require<Widget>().alpha = .45F; });
+    watcher.hidden.wire(objective, [&objective] { objective.node().require<Widget>().alpha = 1; });
 }
 
 }  // namespace blorvik::house

@@ -3,8 +3,9 @@
 #include "content/house/level.h"
 
 namespace blorvik {
+class EscapeGuide;
 class QuestManager;
-}
+}  // namespace blorvik
 
 namespace blorvik::house {
 
@@ -12,5 +13,7 @@ namespace blorvik::house {
 QuestManager& addQuestDisplay(const Hud& hud);
 /// The objective, for a scene that has one.
 void addObjectivePanel(const Hud& hud, QuestManager& quest);
+/// The guide's line, under the objective.
+void addNextStepPanel(const Hud& hud, EscapeGuide& guide);
 
 }  // namespace blorvik::house

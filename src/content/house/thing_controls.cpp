@@ -64,7 +64,7 @@ void addActionButtons(Node& page, const Contents& home) {
 }
 
 void addInventoryStrip(Node& page, Inventory& inventory) {
-    Node& strip = addRow(page, "Inventory", pinned(anchor::kTopLeft, {kMargin, -180}, {300, 80}), 10, anchor::kLeft);
+    Node& strip = addRow(page, "Inventory", pinned(anchor::kTopLeft, {kMargin, -232}, {300, 80}), 10, anchor::kLeft);
     const auto addSlot = [&strip](std::string_view name, std::string_view icon) -> Node& {
         Node& slot = addBox(strip, name, sized(Vec2{80}), glassBox(20)).node().setActive(false);
         slot.add<PopIn>();

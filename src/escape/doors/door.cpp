@@ -57,6 +57,7 @@ void Door::play(Sound sound, const std::string& clip) {
 void Door::UnlockDoor() {
     audio().playAt(unlockSound, node().position());
     locked = false;
+    unlocked();
 }
 
 void Door::UpdateState() {

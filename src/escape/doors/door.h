@@ -30,6 +30,7 @@ public:
     int keyID = -1;      ///< The `Item::itemID` that unlocks it.
     int locksCount = 0;  ///< Padlocks that are still closed.
     int state = kClosed;
+    Event<> unlocked;
 
     /// The player's try: it only rattles while locked or padlocked.
     void InteractDoor(int side);

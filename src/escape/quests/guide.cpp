@@ -7,29 +7,21 @@
 #include "escape/quests/quest_manager.h"
 
 namespace blorvik {
-namespace {
-
-/// Lets the slide of the line that a find has set play out first.
-constexpr float kReviewSeconds = 1;
-
-}  // namespace
 
 void EscapeGuide::onStart() {
-    const Action reviewSoon{this, [this] { reviewIn(kReviewSeconds); }};
+    // Deferred, since a key leaves the inventory before its door opens.
+    const Action reviewSoon{this, [this] { callLater("review", 0, &EscapeGuide::review); }};
     inventory->changed.add(reviewSoon);
     drink->opened.add(reviewSoon);
     padlock->opened.add(reviewSoon);
-    reviewIn(0);
-}
-
-void EscapeGuide::reviewIn(float seconds) {
-    cancelAllCalls();
-    callLater("review", seconds, &EscapeGuide::review);
+    storeroom->unlocked.add(reviewSoon);
+    reviewSoon();
 }
 
 void EscapeGuide::review() {
     const std::string_view line = nextStep();
-    if (quest->questText->text() != line) quest->announce(line);
+    nextStepText->setText(line);
+    nextStepPanel->setActive(quest->questText->text() != line);
 }
 
 std::string_view EscapeGuide::nextStep() const {

@@ -11,22 +11,24 @@ class Door;
 class Inventory;
 class Lock;
 class QuestManager;
+class Text;
 
-/// Keeps the objective line on what is really left to do. Collecting alone leaves it wrong after a load, a drop or a
-/// find out of order, and says nothing of the way out.
+/// Names the next step whenever that is not the objective. The objective follows the last thing collected, so it
+/// misleads after a load, a drop or a find out of order, and it says nothing of the way out.
 class EscapeGuide : public Component {
 public:
     static constexpr std::string_view kLastObjective = "Escape Through the Gate";
 
     Ref<Inventory> inventory;
     Ref<QuestManager> quest;
+    Ref<Node> nextStepPanel;
+    Ref<Text> nextStepText;
     Ref<Door> storeroom;
     Ref<Lock> drink;    ///< Opens to the pills.
     Ref<Lock> padlock;  ///< Opens to the main key.
 
 private:
     void onStart() override;
-    void reviewIn(float seconds);
     void review();
     std::string_view nextStep() const;
 };

@@ -24,10 +24,7 @@ std::string_view QuestManager::objectiveText(int index) {
 }
 
 void QuestManager::CurrentQuest(int index) {
-    announce(objectiveText(index));
-}
-
-void QuestManager::announce(std::string_view line) {
+    const std::string_view line = objectiveText(index);
     questPanel->require<Animator>().play("questslide");
     if (!line.empty()) questText->setText(line);
 }

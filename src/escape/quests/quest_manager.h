@@ -29,9 +29,8 @@ public:
     /// Empty for an index that is no objective.
     static std::string_view objectiveText(int index);
 
+    /// Slides the panel in. An index that is no objective leaves the text as it is.
     void CurrentQuest(int index);
-    /// Slides the panel in with any line; an empty one leaves the text as it is.
-    void announce(std::string_view line);
 
     /// The message goes 3 s after the first call that found none showing.
     void InfoMessage(std::string_view message);
