@@ -155,7 +155,7 @@ Enemy& placeMother(Level& level, Node& parent) {
     return mother;
 }
 
-/// The boy spins round in time to see it coming.
+/// The boy spins round in time to see it coming. He is held from the wind-up, since the slap cannot miss by then.
 void stageSlap(Father_AI& father, const FamilyModel& model) {
     PlayerController& player = *father.player;
     father.onWindUp.wire(player, [&player, model] {
@@ -183,7 +183,6 @@ Father_AI& placeFather(Level& level, Node& parent) {
     father.fatherRandomSounds = node.addChild("Muttering");
     auto& muttering = father.fatherRandomSounds->add<FatherAudioManageer>();
     muttering.audioClips = numberedSounds("father/mutter", 4);
-    muttering.delayBetweenClips = 7;
     muttering.range = {.full = 2, .silent = 9};
     stageSlap(father, model);
 
@@ -220,8 +219,7 @@ void placeBaby(Level& level, Node& parent) {
     auto& baby = node.add<Baby>();
     baby.animator = model.animator;
     baby.waypoints = addRoute(parent, "Baby's round", kBabyRound);
-    baby.stoppingDistance = .1;
-    baby.waitTime = 3;
+    agent.stoppingDistance = baby.stoppingDistance - .05F;  // Or it would glide on after its legs have stopped.
     baby.au = addSpeaker(node, 30);
     baby.babyCry = Sound{"baby/cry"};
     baby.motherai = level.mother;

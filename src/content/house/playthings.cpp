@@ -107,8 +107,6 @@ void addRobotCleaner(Node& parent) {
     cleaner.agent->turnSpeed = 240;
     cleaner.agent->radius = .3;
     for (const Vec3 point : kCleanerRoute) cleaner.waypoints.emplace_back(parent.addChild("Cleaner waypoint", point));
-    cleaner.stoppingDistance = .3;
-    cleaner.waitTime = 1;
 
     Clip sweep = Clip("Sweep", .4).looped();
     sweep.wave(Clip::Channel::Turn, "BrushR", Vec3{0}, {0, 70, 0})

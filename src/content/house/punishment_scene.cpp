@@ -51,7 +51,6 @@ PlayerController& addCulprit(Node& root) {
     player.isPunishment = true;
     player.walkSpeed = player.crouchSpeed = 0;
     player.cameraCrouchOffset = .2;  // The parent's face stays in the picture.
-    player.clampXaxis = {-30, 30};
     player.countingClips = numberedSounds("count/", kSitUps);
     return player;
 }

@@ -1,5 +1,6 @@
 #include "content/house/quest_display.h"
 
+#include "content/house/stagecraft.h"
 #include "content/ui/ui_kit.h"
 #include "engine/anim/graph.h"
 #include "engine/audio/audio.h"
