@@ -7,6 +7,7 @@
 #include "steal/creatures/creature.h"
 #include "steal/economy.h"
 #include "steal/entitlements.h"
+#include "steal/grants.h"
 #include "steal/hud/hud.h"
 #include "steal/player/player_hub.h"
 #include "steal/player/third_person_controller.h"
@@ -186,6 +187,17 @@ TEST_F(Offers, TheForecourtsOffersLastOrEndWithTheSceneAsPromised) {
     EXPECT_FALSE(h.visible("GalaxyPad"));
     EXPECT_TRUE(h.visible("Jump"));
     EXPECT_THAT(h.problems(), IsEmpty());
+}
+
+TEST_F(Offers, TheGoldenPadTakesBackOnlyItsOwnButtonWhenTheShopGivesTheSame) {
+    for (const auto& [pad, buttonStays] : {std::pair{"GoldenBasePad", false}, std::pair{"LuckyBox 0", true}}) {
+        kGoldenBased.set(0);
+        restart();
+        ASSERT_TRUE(walkToOffer(pad));
+        ApplyGrant(GrantKind::GoldenBase);
+        h.run(0.1F);
+        EXPECT_EQ(h.visible("RewardAd"), buttonStays) << pad;
+    }
 }
 
 TEST_F(Offers, TheGateOpensOnlyForAWholeWaitAndAWholeAd) {

@@ -39,11 +39,22 @@ Image& emptiedGateFill() {
 }  // namespace
 
 void Pad::onTriggerEnter(Collider& other) {
-    if (isEnabled() && isPlayer(other)) onPlayerEnter(other);
+    if (!isEnabled() || !isPlayer(other)) return;
+    visited_ = true;
+    onPlayerEnter(other);
 }
 
 void Pad::onTriggerExit(Collider& other) {
-    if (isEnabled() && isPlayer(other)) onPlayerExit();
+    if (isPlayer(other)) endVisit();
+}
+
+void Pad::endVisit() {
+    if (std::exchange(visited_, false)) onPlayerExit();
+}
+
+void Pad::retire() {
+    endVisit();
+    setEnabled(false);
 }
 
 void RewardedPad::onPlayerEnter(Collider& /*player*/) {
@@ -100,7 +111,7 @@ bool CheckIsBoughtViaRewarded::canGive() const {
 void CheckIsBoughtViaRewarded::give() {
     Node& display = *node().parent();
     settings().set(wonKey(), 1);
-    setEnabled(false);  // In the base it is a creature like any other.
+    retire();  // In the base it is a creature like any other.
     node().require<BlorvikCharacter>().awardToPlayer();
     playSound(&AudioManager::Cash);
     playSound(audio);
@@ -204,7 +215,7 @@ void GrantPad::give() {
 
 void GrantPad::close() {
     setShown(stand, false);
-    setEnabled(false);
+    retire();
 }
 
 }  // namespace blorvik

@@ -14,12 +14,19 @@ class Pad : public Component {
 public:
     Ref<Node> fanfare;  ///< Shown when the pad's ad has paid.
 
+protected:
+    /// Ends the visit of a player who stands on it, and hears of no more.
+    void retire();
+
 private:
     virtual void onPlayerEnter(Collider& player) = 0;
     virtual void onPlayerExit() {}
 
     void onTriggerEnter(Collider& other) final;
     void onTriggerExit(Collider& other) final;
+    void endVisit();
+
+    bool visited_ = false;
 };
 
 /// A pad that gives something for an ad, through the HUD's rewarded button.
