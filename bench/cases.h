@@ -11,8 +11,9 @@ struct BenchCase {
     std::string_view name;
     std::string_view scene;
     std::function<void()> beforeLoad;          ///< Stores the settings and saves that the scene should find.
-    std::function<void()> afterLoad;           ///< Fills the base, skips the cutscene, places the player.
-    std::function<void(int frame)> eachFrame;  ///< Plays: walks about, turns the camera.
+    std::function<void()> afterLoad;           ///< Skips the cutscene.
+    std::function<void(float progress)> play;  ///< Before each frame: moves the player from 0, the start, to 1.
+    std::function<int(int times)> multiply;    ///< Brings the creatures up to so many times theirs; returns how many.
 };
 
 std::vector<BenchCase> benchCases();

@@ -1,4 +1,5 @@
-// Measures the cases of cases.cpp against the budgets. Usage: blorvik_bench [CASE...]
+// Measures the cases of cases.cpp against the budgets. 
+// Usage: blorvik_bench [--frames N] [--pictures FOLDER] [CASE...]
 
 #include <cstdlib>
 #include <ctime>
@@ -20,9 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0F / 60;
-constexpr int kWarmUpFrames = 60;
-constexpr int kMeasuredFrames = 600;
+constexpr int kSettlingFrames = 20 * 60;  ///< Undrawn: fades and hints go, and the rivals get about.
+constexpr int kWarmUpFrames = 10;
+constexpr int kSimulatedFrames = 120;
+constexpr int kPictures = 12;
 constexpr double kMegabyte = 1 << 20;
+
+struct BenchOptions {
+    int frames = 900;   ///< Fewer make the same tour faster.
+    fs::path pictures;  ///< If set, views from along the tour are saved there, to judge a change by.
+};
 
 class Stopwatch {
 public:
@@ -51,16 +59,19 @@ double percentile(std::vector<Sample> samples, double Sample::*figure, std::size
 }
 
 void report(std::string_view figure, double value, std::optional<double> budget = {}) {
-    const std::string limit = budget ? fmt::format("{:>8g}  {}", *budget, value <= *budget ? "ok" : "OVER") : "";
+    const std::string limit = budget ? fmt::format("{:>8.5g}  {}", *budget, value <= *budget ? "ok" : "OVER") : "";
     fmt::print("  {:<44}{:>10.2f}{}\n", figure, value, limit);
 }
 
 void reportFrames(const std::vector<Sample>& samples) {
     report("whole frame, median (ms)", percentile(samples, &Sample::whole, 50), 16.7);
     report("whole frame, 99th percentile (ms)", percentile(samples, &Sample::whole, 99), 25);
-    // Processor time stays comparable on a busy machine, where the two above do not.
+    report("  longest frame (ms)", percentile(samples, &Sample::whole, 100));
+    // Processor time stays comparable on a busy machine, where the clock does not.
     report("  processor time, all threads, median (ms)", percentile(samples, &Sample::allThreads, 50));
+    report("  processor time, all threads, 99th (ms)", percentile(samples, &Sample::allThreads, 99));
     report("  processor time, main thread, median (ms)", percentile(samples, &Sample::mainThread, 50));
+    report("  processor time, main thread, most (ms)", percentile(samples, &Sample::mainThread, 100));
     report("simulation alone, median (ms)", percentile(samples, &Sample::simulation, 50), 0.3);
     report("draw calls, most", percentile(samples, &Sample::drawCalls, 100), 150);
     report("triangles in view, most", percentile(samples, &Sample::triangles, 100), 60000);
@@ -86,7 +97,24 @@ Sample measureFrame(App& app, Renderer& renderer, Window& window) {
             .shadowTriangles = static_cast<double>(stats.shadowTriangles)};
 }
 
-void measure(const BenchCase& bench, const fs::path& dataFolder) {
+/// The budget for a larger crowd is the smallest one's time, multiplied as the crowd is.
+void measureCrowds(const BenchCase& bench, App& app) {
+    std::optional<double> single;
+    for (const int times : {1, 10, 100}) {
+        const int creatures = bench.multiply(times);
+        std::vector<Sample> samples;
+        for (int frame = 0; frame < kSimulatedFrames; ++frame) {
+            const Stopwatch simulation(CLOCK_THREAD_CPUTIME_ID);
+            app.engine().step(kFrame);
+            samples.push_back({.simulation = simulation.milliseconds()});
+        }
+        const double median = percentile(samples, &Sample::simulation, 50);
+        report(fmt::format("simulation, undrawn, {} creatures (ms)", creatures), median, single ? *single * times : 0.3);
+        if (!single) single = median;
+    }
+}
+
+void measure(const BenchCase& bench, const BenchOptions& options, const fs::path& dataFolder) {
     const Stopwatch launch;
     Window window({.waitForDisplay = false, .offscreen = true});
     App app({.engine = {.dataFolder = dataFolder}});
@@ -99,22 +127,28 @@ void measure(const BenchCase& bench, const fs::path& dataFolder) {
     report("launch to first frame (ms)", launch.milliseconds(), 700);
     report("scene load (ms)", loadTime, 300);
     if (bench.afterLoad) bench.afterLoad();
+    for (int frame = 0; frame < kSettlingFrames; ++frame) app.engine().step(kFrame);
 
     std::vector<Sample> samples;
-    for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
-        if (bench.eachFrame) bench.eachFrame(frame);
+    for (int frame = -kWarmUpFrames; frame < options.frames; ++frame) {
+        if (bench.play) bench.play(static_cast<float>(std::max(frame, 0)) / static_cast<float>(options.frames));
         const Sample sample = measureFrame(app, renderer, window);
-        if (frame >= kWarmUpFrames) samples.push_back(sample);
+        if (frame < 0) continue;
+        samples.push_back(sample);
+        if (!options.pictures.empty() && frame * kPictures % options.frames < kPictures) {
+            renderer.capture().savePng(options.pictures / fmt::format("{}-{:04}.png", bench.name, frame));
+        }
     }
     reportFrames(samples);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     report("peak memory (MB)", static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte, 220);
+    if (bench.multiply) measureCrowds(bench, app);
 }
 
 /// In a process of its own, so that the launch time and the peak memory are this case's alone.
-bool measureApart(const BenchCase& bench) {
+bool measureApart(const BenchCase& bench, const BenchOptions& options) {
     fmt::print("{:<46}{:>10}{:>8}\n", bench.name, "measured", "budget");
     std::fflush(stdout);
     std::string dataFolder = fs::temp_directory_path() / "blorvik-bench-XXXXXX";
@@ -122,7 +156,7 @@ bool measureApart(const BenchCase& bench) {
     const pid_t child = fork();
     if (child == 0) {
         try {
-            measure(bench, dataFolder);
+            measure(bench, options, dataFolder);
         } catch (const std::exception& error) {
             fmt::print("  not measured: {}\n", error.what());
             std::exit(EXIT_FAILURE);
@@ -146,11 +180,22 @@ double installedSize() {
     return static_cast<double>(bytes) / kMegabyte;
 }
 
-int runBench(std::span<char*> wanted) {
+int runBench(std::span<char*> arguments) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::vector<BenchCase> all = benchCases();
-    std::vector<BenchCase> chosen = wanted.empty() ? all : std::vector<BenchCase>{};
-    for (const std::string_view name : wanted) {
+    std::vector<BenchCase> chosen;
+    BenchOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (name == "--frames" && hasValue) {
+            options.frames = std::max(std::atoi(arguments[++i]), 1);
+            continue;
+        }
+        if (name == "--pictures" && hasValue) {
+            options.pictures = arguments[++i];
+            continue;
+        }
         const auto found = std::ranges::find(all, name, &BenchCase::name);
         if (found == all.end()) {
             fmt::print(stderr, "There is no case \"{}\"; see bench/cases.cpp.\n", name);
@@ -159,7 +204,7 @@ int runBench(std::span<char*> wanted) {
         chosen.push_back(*found);
     }
     bool allMeasured = true;
-    for (const BenchCase& bench : chosen) allMeasured &= measureApart(bench);
+    for (const BenchCase& bench : chosen.empty() ? all : chosen) allMeasured &= measureApart(bench, options);
     fmt::print("on disk\n");
     report("binary and assets (MB)", installedSize(), 20);
     return allMeasured ? EXIT_SUCCESS : EXIT_FAILURE;
