@@ -6,9 +6,9 @@
 #include "content/steal/layout.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_graph.h"
-#include "services/ads/remove_ads.h"
 #include "escape/family/mother.h"
 #include "escape/level/escape_hub.h"
+#include "services/ads/remove_ads.h"
 #include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
 #include "steal/entitlements.h"
@@ -96,11 +96,20 @@ void skipIntro() {
 void tourHouse(float progress) {
     using house::kUpstairs;
     constexpr Stop kTour[]{
-        {house::kPlayerStart.at, 20},  {{5.5, kUpstairs, 2.2}, 90}, {{10, kUpstairs, 2.2}, 20},
-        {{16, kUpstairs, 2.2}, 30},    {{16, kUpstairs, 12}, 160},  {{13, kUpstairs, 11}, 200},
-        {{13, 0, 3}, 300},             {{9, 0, 12}, 200},           {{5.5, 0, 12}, 220},
-        {{5.8, 0, 5.5}, 220},          {{6, 0, 2.2}, 90},           {{15, 0, 2.2}, 60},
-        {{10.5, 0, 2}, 0},             {{10.5, 0, -8}, 0},
+        {house::kPlayerStart.at, 20},
+        {{5.5, kUpstairs, 2.2}, 90},
+        {{10, kUpstairs, 2.2}, 20},
+        {{16, kUpstairs, 2.2}, 30},
+        {{16, kUpstairs, 12}, 160},
+        {{13, kUpstairs, 11}, 200},
+        {{13, 0, 3}, 300},
+        {{9, 0, 12}, 200},
+        {{5.5, 0, 12}, 220},
+        {{5.8, 0, 5.5}, 220},
+        {{6, 0, 2.2}, 90},
+        {{15, 0, 2.2}, 60},
+        {{10.5, 0, 2}, 0},
+        {{10.5, 0, -8}, 0},
     };
     const Stop stop = along(kTour, progress);
     GameManger::instance->player->setPose(stop.feet + kUp * house::kPivotHeight, euler(0, stop.yaw, 0));

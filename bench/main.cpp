@@ -1,4 +1,4 @@
-// Measures the cases of cases.cpp against the budgets. 
+// Measures the cases of cases.cpp against the budgets.
 // Usage: blorvik_bench [--frames N] [--pictures FOLDER] [CASE...]
 
 #include <cstdlib>
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0F / 60;
 constexpr int kSettlingFrames = 20 * 60;  ///< Undrawn: fades and hints go, and the rivals get about.
-constexpr int kWarmUpFrames = 10;
+constexpr int kWarmUpFrames = 3;
 constexpr int kSimulatedFrames = 120;
 constexpr int kPictures = 12;
 constexpr double kMegabyte = 1 << 20;
@@ -109,7 +109,8 @@ void measureCrowds(const BenchCase& bench, App& app) {
             samples.push_back({.simulation = simulation.milliseconds()});
         }
         const double median = percentile(samples, &Sample::simulation, 50);
-        report(fmt::format("simulation, undrawn, {} creatures (ms)", creatures), median, single ? *single * times : 0.3);
+        report(fmt::format("simulation, undrawn, {} creatures (ms)", creatures), median,
+               single ? *single * times : 0.3);
         if (!single) single = median;
     }
 }

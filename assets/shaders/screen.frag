@@ -9,60 +9,74 @@ in vec2 vAt;
 out vec4 oColor;
 
 #ifdef SMOOTH_EDGES
-const float kLeastContrast = 0.09;  // Summed over the channels; fainter steps are not seen as jagged.
-const int kSearchSteps = 6;
+// Written for the software driver, where a texture read costs as much as dozens of sums. Pixels are shaded in blocks
+// of two by two and its derivatives are exact, so each pixel reads only outwards and gets the rest from its block.
 
-vec3 neighbour(float x, float y) {
-    return texelFetch(uPicture, ivec2(clamp(gl_FragCoord.xy + vec2(x, y), vec2(0.5), 1.0 / uPixel - 0.5)), 0).rgb;
-}
+const float kLeastContrast = 0.09;  // Summed over the channels; fainter steps are not seen as jagged.
+const float kLongestSearch = 8.0;   // Pixels.
 
 float amount(vec3 difference) {
     return dot(abs(difference), vec3(1.0));
 }
 
+vec3 pixelAt(vec2 at) {
+    return texelFetch(uPicture, ivec2(at), 0).rgb;
+}
+
 // A slanted edge is drawn as a stair. This finds the step that the pixel lies on, works out where the true edge
 // crosses the pixel, and mixes in that much of the colour beyond it.
 vec3 picture() {
-    vec3 own = neighbour(0.0, 0.0);
-    vec3 north = neighbour(0.0, 1.0) - own, south = neighbour(0.0, -1.0) - own;
-    vec3 east = neighbour(1.0, 0.0) - own, west = neighbour(-1.0, 0.0) - own;
-    vec3 northEast = neighbour(1.0, 1.0) - own, northWest = neighbour(-1.0, 1.0) - own;
-    vec3 southEast = neighbour(1.0, -1.0) - own, southWest = neighbour(-1.0, -1.0) - own;
+    vec2 here = gl_FragCoord.xy;
+    vec2 parity = fract(here * 0.5) - 0.5;
+    vec2 inward = -8.0 * parity * vec2(dFdx(parity.x), dFdy(parity.y));  // 1 or -1, towards the block's middle.
+    vec2 outside = clamp(here - inward, vec2(0.5), 1.0 / uPixel - 0.5);
+
+    // The neighbours, as differences from this pixel. Corners are named by their x side and then their y side.
+    vec3 own = pixelAt(here);
+    vec3 inX = dFdx(own) * inward.x, outX = pixelAt(vec2(outside.x, here.y)) - own;
+    vec3 inY = dFdy(own) * inward.y, outY = pixelAt(vec2(here.x, outside.y)) - own;
+    vec3 inIn = inX + inY + dFdy(inX) * inward.y, outOut = pixelAt(outside) - own;
+    vec3 outIn = outX + inY + dFdy(outX) * inward.y, inOut = inX + outY + dFdx(outY) * inward.x;
 
     // The edge runs level if the colour bends more down the three columns than along the three rows.
-    float downColumns = amount(northWest + southWest - 2.0 * west) + amount(northEast + southEast - 2.0 * east);
-    float alongRows = amount(northWest + northEast - 2.0 * north) + amount(southWest + southEast - 2.0 * south);
-    bool level = downColumns + 2.0 * amount(north + south) > alongRows + 2.0 * amount(east + west);
-    vec3 ahead = level ? north : east, behind = level ? south : west;
-    float side = amount(ahead) > amount(behind) ? 1.0 : -1.0;
-    vec3 beyond = side > 0.0 ? ahead : behind;
-    vec2 along = level ? vec2(uPixel.x, 0.0) : vec2(0.0, uPixel.y);
-    vec2 onEdge = vAt + (uPixel - along) * (0.5 * side);
+    float downColumns = amount(inIn + inOut - 2.0 * inX) + amount(outIn + outOut - 2.0 * outX);
+    float alongRows = amount(inIn + outIn - 2.0 * inY) + amount(inOut + outOut - 2.0 * outY);
+    bool level = downColumns + 2.0 * amount(inY + outY) > alongRows + 2.0 * amount(inX + outX);
+    vec3 within = level ? inY : inX, without = level ? outY : outX;
+    bool inside = amount(within) > amount(without);
+    vec3 beyond = inside ? within : without;
+    vec2 along = (level ? vec2(inward.x, 0.0) : vec2(0.0, inward.y)) * uPixel;
+    vec2 onEdge = here * uPixel + (inward * uPixel - along) * (inside ? 0.5 : -0.5);
 
-    // Colours are measured from 0, this pixel's, to 1, the one beyond. Along the step, the edge itself reads 0.5.
-    vec3 measure = beyond / (dot(beyond, beyond) + 0.0001);
-    float isEdge = step(kLeastContrast, amount(beyond));
-    vec2 reach = vec2(0.5);
-    vec2 found = vec2(0.5);
-    vec2 searching = vec2(isEdge);
-    float stride = 1.0;
-    for (int i = 0; searching.x + searching.y > 0.0; ++i) {
-        vec2 probe = reach + (stride - 0.5);
-        vec2 seen = vec2(dot(textureLod(uPicture, onEdge - along * probe.x, 0.0).rgb - own, measure),
-                         dot(textureLod(uPicture, onEdge + along * probe.y, 0.0).rgb - own, measure));
+    // Colours are measured from 0, this pixel's, to 1, the one beyond.
+    vec3 measure = beyond * (step(kLeastContrast, amount(beyond)) / (dot(beyond, beyond) + 0.0001));
+    vec4 sides = measure * mat4x3(inX, outX, inY, outY);
+    vec4 corners = measure * mat4x3(inIn, outIn, inOut, outOut);
+
+    // The search goes both ways along the edge. It finds 0 while the step goes on, 1 where the colour beyond cuts
+    // into this pixel's row, and -1 where this pixel's colour cuts into the other row.
+    vec2 found = (level ? sides.xy + (inside ? corners.xy : corners.zw)
+                        : sides.zw + (inside ? corners.xz : corners.yw)) - 1.0;
+    vec2 searching = step(abs(found), vec2(0.5));
+    vec2 reach = 0.5 + searching;
+    float searched = 1.5, stride = 2.0;
+    do {
+        searched += stride;
+        vec2 offset = along * (searched - 1.0);  // Between two pixels, so that one read sees both.
+        vec2 seen = 2.0 * vec2(dot(textureLod(uPicture, onEdge + offset, 0.0).rgb - own, measure),
+                               dot(textureLod(uPicture, onEdge - offset, 0.0).rgb - own, measure)) - 1.0;
         found = mix(found, seen, searching);
-        vec2 goesOn = step(abs(seen - 0.5), vec2(0.25));
-        reach += searching * mix(vec2(0.5 * (stride - 1.0)), vec2(stride), goesOn);
-        searching *= goesOn * float(i + 1 < kSearchSteps);
-        stride = max(float(i), 1.0);
-    }
-    bool cutsThisRow = (reach.x < reach.y ? found.x : found.y) > 0.75;
+        vec2 goesOn = step(abs(seen), vec2(0.44));
+        reach += searching * stride * max(1.0 - abs(seen), goesOn);
+        searching *= goesOn * step(searched, kLongestSearch);
+        stride *= 1.5;
+    } while (searching.x + searching.y > 0.0);
+    bool cutsThisRow = (reach.x < reach.y ? found.x : found.y) > 0.44;
     float stair = cutsThisRow ? 0.5 - min(reach.x, reach.y) / (reach.x + reach.y) : 0.0;
 
     // Steps one pixel long, and lone pixels, show in how much of the neighbourhood lies beyond the edge.
-    vec3 around = northEast + northWest + southEast + southWest + 2.0 * (north + south + east + west);
-    float surrounded = smoothstep(0.25, 0.9, dot(around, measure) / 12.0);
-    return own + beyond * (isEdge * max(stair, 0.5 * surrounded));
+    float surrounded = smoothstep(0.25, 0.9, dot(2.0 * sides + corners, vec4(1.0 / 12.0)));
+    return own + beyond * max(stair, 0.5 * surrounded);
 }
 #else
 vec3 picture() {

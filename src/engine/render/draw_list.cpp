@@ -12,6 +12,14 @@ constexpr float kSmallestCaster = 0.035F;
 /// The last lamp to shine fades over these metres, so that the next can take its place unnoticed.
 constexpr float kLampFade = 2;
 
+/// Nearest first, but the wider a thing is the later: the ground after all that stands on it, and a room after its
+/// furniture, though before the rooms that its walls hide.
+float depthOrder(const Draw& draw) {
+    const Vec3 size = draw.bounds.size();
+    const bool isGround = size.y < 1;
+    return draw.distance + glm::length(size) * (isGround ? 1 : 0.15F);
+}
+
 }  // namespace
 
 Daylight currentDaylight() {
@@ -57,8 +65,7 @@ void DrawList::collect(const View& view, const Stage* stage, const Frustum* shad
         const Mesh* mesh = distance > renderer->farDistance ? simplest : renderer->mesh.get();
         (!solid ? seeThrough : inFront ? foreground : opaque).push_back({renderer, mesh, bounds, distance});
     }
-    // By their far ends, which puts floors and walls after the things that stand on and before them.
-    std::ranges::sort(opaque, {}, [](const Draw& draw) { return draw.distance + glm::length(draw.bounds.size()); });
+    std::ranges::sort(opaque, {}, depthOrder);
     std::ranges::sort(seeThrough, std::greater{},
                       [&](const Draw& draw) { return lengthSquared(draw.bounds.centre() - view.eye); });
 
@@ -71,7 +78,8 @@ void DrawList::collectLamps(const View& view, const Stage* stage) {
     for (const PointLight* light : PointLight::all()) {
         const Vec3 at = light->node().position();
         if (stageOf(light->node()) != stage || !view.frustum.touches({at - light->range, at + light->range})) continue;
-        lamps.push_back({at, light->range, light->color.toVec3() * light->intensity, glm::distance(at, view.eye)});
+        lamps.push_back(
+            {at, light->range, light->color.toVec3() * light->intensity, glm::distance(at, view.eye), light->room});
     }
     if (lamps.size() <= kMaxLamps) return;
     std::ranges::sort(lamps, {}, &Lamp::distance);

@@ -20,6 +20,7 @@ struct Lamp {
     float range;
     Vec3 color;
     float distance;
+    Bounds room;
 };
 
 /// The averaged suns of a scene.

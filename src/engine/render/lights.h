@@ -32,6 +32,7 @@ public:
     Color color;
     float range;  ///< Metres at which it has faded to nothing.
     float intensity;
+    Bounds room;  ///< If set, in the world: scenery that does not reach into it is behind a wall, and stays unlit.
 };
 
 inline constexpr int kMaxLamps = 6;

@@ -12,6 +12,7 @@ namespace {
 constexpr int kPatternCount = static_cast<int>(Pattern::Count);
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kPatternUnit = 2;
+constexpr int kFewLamps = 2;
 constexpr int kTrianglesPerFlush = 16000;
 constexpr double kCloudDegreesPerSecond = 0.3;
 
@@ -33,16 +34,22 @@ void setFaces(bool doubleSided, bool mirrored) {
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 }
 
+bool overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+}
+
 /// The lamps that reach one draw, laid out for the shader.
 struct LampUniforms {
-    LampUniforms(const Surroundings& surroundings, const Bounds& bounds) {
+    LampUniforms(const Surroundings& surroundings, const Draw& draw) {
         for (const Lamp& lamp : surroundings.lamps) {
-            if (distanceTo(bounds, lamp.position) >= lamp.range) continue;
+            if (distanceTo(draw.bounds, lamp.position) >= lamp.range) continue;
+            // Not for what moves, whose light would jump at the door.
+            if (draw.renderer->isStatic && !lamp.room.isEmpty() && !overlap(lamp.room, draw.bounds)) continue;
             places[count] = Vec4(lamp.position - surroundings.view.eye, 1 / (lamp.range * lamp.range));
             colors[count++] = lamp.color;
         }
         // Every count is a shader to compile, so it is rounded up with dark lamps.
-        if (count > 0) count = count > kMaxLamps / 2 ? kMaxLamps : kMaxLamps / 2;
+        if (count > 0) count = count > kFewLamps ? kMaxLamps : kFewLamps;
     }
 
     std::array<Vec4, kMaxLamps> places{};
@@ -209,7 +216,7 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
     int unflushed = 0;
     for (const Draw& draw : draws) {
         const Material& material = draw.renderer->material;
-        const LampUniforms lamps(surroundings, draw.bounds);
+        const LampUniforms lamps(surroundings, draw);
         const Variant variant{.skinned = !draw.renderer->joints.empty(),
                               .patterned = draw.mesh->patterned,
                               .unlit = material.unlit,
