@@ -172,7 +172,11 @@ TEST_F(Offers, TheForecourtsOffersLastOrEndWithTheSceneAsPromised) {
     EXPECT_FALSE(h.visible("Daylight"));
 
     takeOffer("HoveringRide");
-    ASSERT_TRUE(play.walkHome());
+    ASSERT_TRUE(play.walkTo({0, 0.45F, 20}));
+    h.tap("BackToHome");  // To a pose that was noted on foot.
+    h.watchAd();
+    h.run(1);
+    EXPECT_LT(glm::distance(flat(play.player().position()), layout::kPlayerStart.at), 0.2F);
     EXPECT_FALSE(h.visible("Jump"));
     EXPECT_TRUE(h.node("Hoverboard").isInside(play.player()));
     EXPECT_NEAR(play.player().position().y, 0.45F, 0.1F);
@@ -237,7 +241,7 @@ TEST_F(Offers, AWaveSendsThePlayerAndItsPrizeBackButCanBeDodged) {
     BlorvikCharacter& prize = creatureAt("WavePrize");
     const Vec3 pedestal = prize.node().position();
     const Vec3 shore{layout::kWaveStrip.min.x - 1, 0, pedestal.z};
-    // A whole number of passes of each wave fits into the slowest's two, so this moment comes again and again.
+    // Two passes of the slowest take as long as three and four of the others, so this moment comes every 12 s.
     const auto allHavePassed = [&] {
         const auto hasJustPassed = [&](const Node* wave) { return wave->position().z < pedestal.z - 2; };
         return hasJustPassed(waves.waveEasy) && hasJustPassed(waves.waveMedium) && hasJustPassed(waves.waveHard);

@@ -78,9 +78,9 @@ void addSpeedShop(const Fair& fair) {
     shop.add<BUySeeds>();
     fair.addRing(kSpeedShop, kOrange);
     addAttraction(shop, "Stall", props::speedStall, {.at = {0, 0, -1.7}}).isStatic = true;
-    addOfferSign(shop, {"SPEED SHOP", "Walk faster, for good!", kTeal, false, 3.85F, 1.8F});
+    Node& sign = addOfferSign(shop, {"SPEED SHOP", "Walk faster, for good!", kTeal, false, 3.85F, 1.8F});
     MeshRenderer& sneaker =
-        addAttraction(shop, "Sneaker", props::wingedSneaker, {.at = {0, 4.75, -1.8}, .scale = Vec3{0.8F}});
+        addAttraction(sign, "Sneaker", props::wingedSneaker, {.at = kUp * 5.95F});
     sneaker.material.castsShadows = false;
     sneaker.node().add<moveObstacle>().speed = 50;
 }
@@ -159,7 +159,9 @@ void addWalkingPrizes(const Fair& fair) {
     }
     BlorvikCharacter& granted = addWalkingPrize(fair, "GrantCreature", kGrantCreature, kGranted, kRed);
     granted.GetViaGrant = true;
-    granted.node().add<GrantPad>().kind = GrantKind::UnlockPendingCharacter;
+    auto& pad = granted.node().add<GrantPad>();
+    pad.kind = GrantKind::UnlockPendingCharacter;
+    pad.stand = granted.partical;
 }
 
 AnimGraphPtr hoverboardGraph() {
@@ -275,7 +277,7 @@ void addAttractions(StealWorld& world) {
         Scenery ground(root, "Pedestals");
         ground.material.castsShadows = false;
         addOffers({world, root, ground});
-        makeProps(ground.finish(kInfinity));
+        makeProps(ground.finish(Scenery::kOneChunk));
         joinOfferSigns(root);
     }
 }

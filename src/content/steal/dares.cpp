@@ -70,7 +70,7 @@ void addRewardGarden(Node& root) {
     addFreePrize(garden, scenery, "VipPrize 0", {.at = {-3, 0, -10.5}}, prizeOfMode("Kingorb", "Turbonk"));
     addFreePrize(garden, scenery, "VipPrize 1", {.at = {3, 0, -10.5}}, prizeOfMode("Glimmoth", "Vroomlet"));
     for (float x : {-5.6F, 5.6F}) scenery.add(props::cashPile, {.at = {x, 0, -11}, .scale = Vec3{1.6F}});
-    makeProps(scenery.finish(kInfinity));
+    makeProps(scenery.finish(Scenery::kOneChunk));
     addGate(garden);
 
     Node& sweeper = addAttraction(garden, "Sweeper", props::sweeper, {.at = {0, 0, -5.2}}).node().setLayer(kPropLayer);
@@ -144,7 +144,7 @@ void addWaves(Node& root, Node& player) {
     const Spot prize{{kWaveStrip.max.x - 0.7F, 0, kForecourtZ}, -90};
     addFreePrize(beach, scenery, "WavePrize", prize.place(), prizeOfMode("Starlump", "Vroomlet"));
     addOfferSign(beach.require("WavePrize"), {"WAVE DASH", "Dodge the waves, grab me!", kBlue, false});
-    makeProps(scenery.finish(kInfinity));
+    makeProps(scenery.finish(Scenery::kOneChunk));
 }
 
 void buildFireball(Node& fireball) {

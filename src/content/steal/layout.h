@@ -74,7 +74,7 @@ inline constexpr std::array<Spot, 2> kRewardedDisplays{{{{-4.8, 0, 37.5}, 160}, 
 inline constexpr std::array<Spot, 2> kRewardCreatures{{{{-8.2, 0, 32.5}, 120}, {{8.2, 0, 32.5}, -120}}};
 
 // On the lawns between the avenue and the lanes that lead past the rivals' gates.
-inline constexpr std::array<Spot, 2> kLuckyBoxes{{{{-9.2, 0, -6}, 180}, {{9.2, 0, -6}, 180}}};
+inline constexpr std::array<Spot, 2> kLuckyBoxes{{{{-8.3, 0, -6.5}, 180}, {{8.3, 0, -6.5}, 180}}};
 inline constexpr std::array<Spot, 2> kPlantTurrets{{{{-8.5, 0, 11}, 90}, {{8.5, 0, 11}, -90}}};
 inline constexpr float kLaneX = 13;
 inline constexpr std::array<Spot, 6> kWeaponPickups{{

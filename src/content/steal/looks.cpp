@@ -117,7 +117,7 @@ SunLight& addGalaxy(Node& root) {
         constexpr Color kColors[]{kMagenta, kSky, kMint};
         crystals.build([&](Model& m) { props::addCrystals(m, kColors[index % 3]); }, place);
     });
-    crystals.finish(kInfinity);
+    crystals.finish(Scenery::kOneChunk);
 
     Scenery planets = makeDressing(galaxy);
     planets.material = {.fogged = false, .castsShadows = false};
@@ -128,7 +128,7 @@ SunLight& addGalaxy(Node& root) {
     addPlanet({30, 15, 56}, 3.6, kBlue, kMint, false);
     addPlanet({-52, 15, 0}, 4.5, kPlum, kPink, true);
     addPlanet({14, 14, -62}, 3.5, kRed, kYellow, false);
-    planets.finish(kInfinity);
+    planets.finish(Scenery::kOneChunk);
 
     Node& orbit = galaxy.addChild("Orbit", kPlaza + kUp * 10.5F);
     orbit.add<moveObstacle>().speed = 14;
@@ -200,7 +200,7 @@ Node& addHalloween(Node& root) {
         }
     }
     lawns.add(props::pumpkin, {.at = {0, 0, kWorld.max.z + 6}, .turn = {0, 180, 0}, .scale = Vec3{9}});
-    lawns.finish(kInfinity);
+    lawns.finish(Scenery::kOneChunk);
 
     for (Vec3 at : {Vec3{-10, 3.4, -1}, Vec3{10, 3.8, 16}, Vec3{-12, 3.6, 30}}) {
         Node& ghost = stuff.addChild("Ghost", at);
@@ -231,7 +231,7 @@ void addPaddock(Node& root) {
             }
         },
         {.at = kForward * (kForecourtZ + 2)});
-    paddock.finish(kInfinity);
+    paddock.finish(Scenery::kOneChunk);
 }
 
 /// Without colours the twilight would be murky, so the yin-yang mode adds a white sun to it, and its own emblems.

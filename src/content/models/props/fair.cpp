@@ -31,8 +31,9 @@ void addBillboard(Model& m, Color color, float height) {
     const Place board{.at = {0, height, 0}};
     m.mirrored([&] { m.box({.2, height, .2}, kWhite, {.at = {kBillboardSize.x / 2 - .3F, height / 2, -.2}}); });
     m.extrusion(rectangleOutline(kBillboardSize + .36F, .42), .2, glowing(kWhite, .5), board);
-    m.extrusion(rectangleOutline(kBillboardSize, .26), 0, glowing(fading(color.shaded(.7), color), .7),
-                {.at = {0, height, kBillboardFront - .02F}});
+    m.extrusion(rectangleOutline(kBillboardSize, .26), 2 * (kBillboardFront - .02F),
+                glowing(fading(color.shaded(.7), color), .7), board);
+    m.extrusion(starOutline(5, .7, .34), 0, glowing(kButter, .7), {.at = {0, height, -kBillboardFront}});
 }
 
 void adBadge(Model& m) {
