@@ -16,7 +16,7 @@
 namespace blorvik {
 namespace {
 
-TEST(Looks, EachModeShowsItsOwn) {
+TEST(Looks, EachModeShowsItsOwnAndCanBePlayed) {
     using Weather = WeatherController;
     const struct {
         int mode;
@@ -38,7 +38,8 @@ TEST(Looks, EachModeShowsItsOwn) {
         Harness h;
         kSelectedMode.set(look.mode);
         kMultiBaseUnlocked.set(look.storeyUnlocked);
-        StealPlay{h}.start();
+        StealPlay play{h};
+        play.start();
 
         std::set<std::string> shown;
         for (const char* part : {"Daylight", "Nightlight", "GalaxyLight", "Stardust", "Halloween", "UpperStorey"}) {
@@ -48,6 +49,9 @@ TEST(Looks, EachModeShowsItsOwn) {
         EXPECT_TRUE(currentSkybox()->sky() == h.the<Weather>().*look.sky);
         EXPECT_EQ(mainCamera()->screenShader.empty(), look.mode != 5);
         EXPECT_EQ(h.visible("GalaxyPad"), look.mode != 3);
+
+        h.node("Rivals").setActive(false);
+        EXPECT_TRUE(play.steal(play.nearestOnAvenue()) && play.walkHome() && play.inSlot(0));
         EXPECT_THAT(h.problems(), testing::IsEmpty());
     }
 }

@@ -79,8 +79,7 @@ void addSpeedShop(const Fair& fair) {
     fair.addRing(kSpeedShop, kOrange);
     addAttraction(shop, "Stall", props::speedStall, {.at = {0, 0, -1.7}}).isStatic = true;
     Node& sign = addOfferSign(shop, {"SPEED SHOP", "Walk faster, for good!", kTeal, false, 3.85F, 1.8F});
-    MeshRenderer& sneaker =
-        addAttraction(sign, "Sneaker", props::wingedSneaker, {.at = kUp * 5.95F});
+    MeshRenderer& sneaker = addAttraction(sign, "Sneaker", props::wingedSneaker, {.at = kUp * 5.95F});
     sneaker.material.castsShadows = false;
     sneaker.node().add<moveObstacle>().speed = 50;
 }
