@@ -148,19 +148,18 @@ void addWaves(Node& root, Node& player) {
 }
 
 void buildFireball(Node& fireball) {
-    fireball.add<ParticleEmitter>(ParticleStyle{.colors = {kOrange, kYellow, kRed},
-                                                .rate = 45,
-                                                .lifetime = {0.2F, 0.35F},
-                                                .size = {0.45F, 0.6F},
-                                                .endScale = 0.2F,
-                                                .speed = {0, 0.5F}});
+    const auto flame = [](Model& m) {
+        m.ball(.2, glowing(kYellow));
+        m.spike({0, 0, -.04}, {0, 0, -.7}, .22, glowing(fading(kOrange, kRed)));
+    };
+    addModel(fireball, flame, {.castsShadows = false}).maxDistance = 30;
     fireball.add<ParticleEmitter>(ParticleStyle{.shape = Shape::Disc,
-                                                .colors = {kYellow},
-                                                .burst = 1,
-                                                .lifetime = {5, 5},
-                                                .size = {0.32F, 0.32F},
-                                                .speed = {0, 0},
-                                                .followsNode = true});
+                                                .colors = {kOrange, kYellow, kRed},
+                                                .rate = 30,
+                                                .lifetime = {0.25F, 0.4F},
+                                                .size = {0.14F, 0.26F},
+                                                .endScale = 0.2F,
+                                                .speed = {0.3F, 0.9F}});
     auto& cue = fireball.add<SoundCue>();
     cue.clip = Sound{"steal/plant_shoot"};
     cue.heardWithin = 7;
@@ -174,6 +173,7 @@ void addPlant(Node& root, const Spot& spot) {
     node.require("Head").add<Sway>(SwayStyle{.rock = 7, .period = 2.2F});
     auto& plant = node.add<Plant>();
     plant.projectilePrefab = {"Fireball", buildFireball};
+    plant.projectileSpeed = 5;
     plant.firePoint = node.addChild("Mouth", props::kSpitterMouth);
 }
 

@@ -166,7 +166,7 @@ void addBeach(Node& root) {
         beach.build([&](Model& m) { props::addFence(m, {kWaveStrip.min.x, 0, z}, {east, 0, z}); });
     }
     for (float z = kWorld.min.z; z < kWorld.max.z - 2; z += 4) beach.add(buoy, {.at = {east, 0, z}});
-    for (float z : {-20.0F, 3.0F, 34.0F}) beach.add(parasol, {.at = {30.8, 0, z}});
+    for (float z : {-36.0F, 3.0F, 34.0F}) beach.add(parasol, {.at = {30.8, 0, z}});
     makeProps(beach.finish(Scenery::kOneChunk));
 }
 
