@@ -14,6 +14,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "steal/audio_manager.h"
+#include "steal/base/player_base.h"
 #include "steal/player/hit_handler.h"
 #include "steal/player/player_hub.h"
 #include "steal/player/third_person_controller.h"
@@ -44,6 +45,7 @@ constexpr std::array<RivalPlan, kRivalCount> kRivals{{
 
 constexpr Vec3 kHome{0, 0, -3.5};    ///< In the base's space.
 constexpr float kPatrolRadius = 18;  ///< Far enough to stray into the player's base every minute or two.
+constexpr Vec3 kLureSize{12, 3, 4};
 constexpr float kDisplaySeenUntil = 44;
 constexpr float kBatReach = 1.7F;
 constexpr float kTauntRestSeconds = 20;
@@ -222,6 +224,16 @@ void addRival(Node& parent, int index) {
     addManners(rival, addThief(rival, agent, model), index);
 }
 
+/// To the rivals, the street before the player's gate counts as part of the base, and tempts those who pass. It ends
+/// short of the yard, so that one who is still sated by an earlier theft leaves it, and is ready again, on the way in.
+void addLure(Node& parent) {
+    Node& lure = addChild(parent, "Lure", layout::kPlayerBase.gate.place());
+    Collider& street = addZone(lure, kLureSize);
+    street.setCentre(street.centre() + kForward * (kLureSize.z / 2 + .6F));
+    street.meets = layerBit(layout::kRivalLayer);
+    lure.add<MyBased>();
+}
+
 void makePlayerHittable(Node& player) {
     auto& handler = player.add<PlayerHitHandler>();
     handler.PlayerInputs = player.require<ThirdPersonInputs>();
@@ -237,6 +249,7 @@ void addRivals(StealWorld& world) {
     makePlayerHittable(world.player.hub->node());
     Node& rivals = world.root.addChild("Rivals");
     for (int index = 0; index < kRivalCount; ++index) addRival(rivals, index);
+    addLure(rivals);
 }
 
 }  // namespace blorvik
