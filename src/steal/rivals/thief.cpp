@@ -39,8 +39,8 @@ void AIStealingSystem::onStart() {
 }
 
 void AIStealingSystem::onTriggerEnter(Collider& other) {
-    // Leaving the player's base clears `once` while the loot is still on its way home.
-    if (once || carryingBlorvik) return;
+    // Leaving the player's base clears `once`, also in the middle of a theft.
+    if (once || stealing_ || carryingBlorvik) return;
     if (other.node().get<MyBased>() && !isPlayerBaseLocked()) {
         begin(StealRoutine());
     } else if (auto* victim = other.node().get<AIBase>(); victim && !victim->isLocked()) {
