@@ -72,6 +72,7 @@ void TouchRouter::touchDown(std::int64_t finger, Vec2 point) {
     if (!top) return;
     // What takes no finger itself, such as a locked card, can still be dragged in its list.
     Control* control = top->control && top->control->interactable ? top->control : top->node->getInParent<ScrollView>();
+    if (dynamic_cast<Joystick*>(control)) walksByKeys_ = false;
     if (control) grab({.control = control, .finger = finger, .start = point, .last = point});
 }
 
@@ -118,7 +119,9 @@ void TouchRouter::steerByKeys(Vec2 direction) {
     Joystick* joystick = direction == Vec2(0) ? nullptr : findOpen<Joystick>();
     if (steered_ && steered_ != joystick) steered_->steerByKeys(Vec2(0));
     steered_ = joystick;
-    if (joystick) joystick->steerByKeys(direction);
+    if (!joystick) return;
+    walksByKeys_ = true;
+    joystick->steerByKeys(direction);
 }
 
 bool TouchRouter::grab(const Grip& grip) {
@@ -174,7 +177,7 @@ T* TouchRouter::findOpen() const {
 }
 
 LookPad* TouchRouter::padForMouse() const {
-    if (!input().cursorLocked() || input().keyHeld(Hotkey::Alt)) return nullptr;
+    if (!input().cursorLocked() || !walksByKeys_ || input().keyHeld(Hotkey::Alt)) return nullptr;
     LookPad* pad = findOpen<LookPad>();
     // A small panel in mid-screen needs the cursor too, even if the pad lies to one side of it.
     return pad && isOpen(*ui_.find(pad->node()), ui_.size() / 2.0f) ? pad : nullptr;

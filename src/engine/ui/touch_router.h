@@ -53,6 +53,8 @@ private:
     Ui& ui_;
     std::vector<Grip> grips_;
     Ref<Joystick> steered_;  ///< By the keys, in the last frame.
+    /// Which moved a joystick last, the keys or a finger. A player who has only the mouse must keep the cursor.
+    bool walksByKeys_ = false;
 };
 
 }  // namespace blorvik

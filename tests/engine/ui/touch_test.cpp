@@ -194,7 +194,7 @@ TEST_F(TouchTest, KeysPressOnlyWhatAFingerCouldReach) {
     EXPECT_TRUE(input().pressed("Jump"));
 }
 
-TEST_F(TouchTest, TheMouseLooksWhileTheCursorIsLockedNoPanelIsOpenAndAltIsUp) {
+TEST_F(TouchTest, TheMouseLooksWhileTheCursorIsLockedTheKeysWalkNoPanelIsOpenAndAltIsUp) {
     const auto mouseLooks = [&] {
         input().post({.kind = InputEvent::Kind::MouseLook, .movement = {20, 40}});
         game.step();
@@ -203,7 +203,12 @@ TEST_F(TouchTest, TheMouseLooksWhileTheCursorIsLockedNoPanelIsOpenAndAltIsUp) {
     };
     EXPECT_FALSE(mouseLooks());
     input().lockCursor(true);
+    EXPECT_FALSE(mouseLooks()) << "a player with only a mouse needs the cursor";
+    game.pressKey(Hotkey::Up);
     EXPECT_TRUE(mouseLooks());
+    game.tap("Stick");
+    EXPECT_FALSE(mouseLooks());
+    game.pressKey(Hotkey::Up);
     game.keyDown(Hotkey::Alt);
     EXPECT_FALSE(mouseLooks());
     game.keyUp(Hotkey::Alt);
