@@ -1,5 +1,5 @@
 // Lighting is done on display colours, which keeps the palette as it was picked. A software driver runs both sides
-// of every branch, so options are variants: PATTERNED, UNLIT, METAL and the number of LAMPS.
+// of every branch, so options are variants: PATTERNED, UNLIT, METAL, CLEARS_VIEW and the number of LAMPS.
 
 uniform vec3 uSunDirection;  // Towards the sun.
 uniform vec3 uSunColor;
@@ -30,6 +30,9 @@ in vec2 vGlowGloss;
 #ifdef PATTERNED
 in vec2 vPatternAt;
 flat in float vPattern;
+#endif
+#ifdef CLEARS_VIEW
+in float vHeight;
 #endif
 
 out vec4 oColor;
@@ -96,6 +99,11 @@ void main() {
     color *= 2.0 * texture(uPatterns, vec3(vPatternAt, vPattern), -0.6).r;
 #endif
     float distance = length(vToEye);
+#ifdef CLEARS_VIEW
+    // Gone within 5.2 m of the eye and above 2.25 m, with a stippled edge. Unlike blending, this needs no sorting.
+    float kept = max((distance - 5.2) * 2.0, (2.25 - vHeight) * 4.0);
+    if (kept <= fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)))) discard;
+#endif
 #ifndef UNLIT
     color = shade(color, vToEye / distance);
 #endif

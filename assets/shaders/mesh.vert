@@ -1,4 +1,4 @@
-// Every mesh. Variants: SKINNED, PATTERNED, UNLIT, and DEPTH_ONLY for the shadow map.
+// Every mesh. Variants: SKINNED, PATTERNED, UNLIT, CLEARS_VIEW, and DEPTH_ONLY for the shadow map.
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,6 +28,9 @@ out vec2 vGlowGloss;
 out vec2 vPatternAt;
 flat out float vPattern;
 #endif
+#ifdef CLEARS_VIEW
+out float vHeight;
+#endif
 #endif
 
 void main() {
@@ -45,6 +48,9 @@ void main() {
     vColor = vec4(mix(aColor.rgb, vec3(shade), uFinish.x), aColor.a) * uTint;
     vColor.a = max(vColor.a, uFinish.z);
     vToEye = uEye - world;
+#ifdef CLEARS_VIEW
+    vHeight = world.y;
+#endif
 #ifndef UNLIT
     vNormal = normalize(vec4(aNormal / (uScale * uScale), 0.0) * pose);
     vShadow = (uShadowMatrix * vec4(world + vNormal * uShadowOffset, 1.0)).xyz;

@@ -98,10 +98,7 @@ BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
     creature.Moneygeneratepersec = addLabel(labels, "Income", {0.32F, rgb(0x9dff6e), 0.1F});
     creature.Name = addLabel(labels, "Name", {0.42F, nameColor(kind), 0.47F});
     creature.Price = addLabel(labels, "Value", {0.3F, theme::kPaper, 0.85F});
-    const float bodyScale = scale * enlargement;
-    const Vec3 front = euler(0, -show.bestSide, 0) * Vec3{0, 0.36F, 1.45F};
-    Node& foot = body.addChild("Foot", front / bodyScale).setLocalScale(1 / bodyScale);
-    creature.Collected = addLabel(foot, "Collected", {0.42F, theme::kYellow, 0.1F});
+    creature.Collected = addLabel(labels, "Collected", {0.42F, theme::kYellow, 0.1F});
     return creature;
 }
 

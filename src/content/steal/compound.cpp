@@ -5,6 +5,7 @@
 #include "content/models/kit/scenery.h"
 #include "content/steal/fittings.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 
@@ -18,6 +19,23 @@ constexpr float kWallThickness = 0.5F;
 constexpr float kUnseenWallHeight = 8;  ///< Nobody jumps in, not even from a ride.
 constexpr float kTowerWidth = 1.1F;
 constexpr Vec2 kSignSize{5.9, 1.35};
+
+/// Takes a gate's lettering away while the camera is so close that its board melts.
+class GoesWithBoard : public Component {
+    void onLateUpdate() override {
+        constexpr float kMeltsWithin = 6.2F;
+        const Camera* camera = drawingCamera();
+        const bool far = !camera || glm::distance(camera->node().position(), node().position()) > kMeltsWithin;
+        node().child(0).setActive(far);
+    }
+};
+
+Label3D& addGateTitle(Node& root, std::string_view title, float yaw) {
+    const Vec3 at = kUp * (kGateHeight + kSignSize.y / 2) + euler(0, yaw, 0) * kForward * .12F;
+    Label3D& label = addSignText(root, title, {.at = at, .turn = {0, yaw, 0}}, kSignSize * .88F);
+    label.node().parent()->add<GoesWithBoard>();
+    return label;
+}
 
 void addPost(Model& m, Vec3 at, Color color) {
     m.box({.8, 1.6, .8}, kWhite, {.at = at + kUp * .8F});
@@ -119,6 +137,7 @@ Compound addCompound(Node& parent, const CompoundPlan& plan) {
     yard.finish(Scenery::kOneChunk);
 
     Scenery walls(root, "Walls");
+    walls.material.clearsView = true;
     walls.build([&](Model& m) {
         addWalls(m, plan);
         addGate(m, plan.color);
@@ -126,10 +145,8 @@ Compound addCompound(Node& parent, const CompoundPlan& plan) {
     compound.walls = walls.finish(Scenery::kOneChunk);
     makeProps(*compound.walls);
 
-    const Vec3 sign{0, kGateHeight + kSignSize.y / 2, 0};
-
-    addSignText(root, plan.title, {.at = sign - kForward * .12F, .turn = {0, 180, 0}}, kSignSize * .88F);
-    compound.title = addSignText(root, plan.title, {.at = sign + kForward * .12F}, kSignSize * .88F);
+    addGateTitle(root, plan.title, 180);
+    compound.title = addGateTitle(root, plan.title, 0);
 
     compound.bars = root.addChild("Bars").setActive(false);
     addModel(*compound.bars, gateBars, {.castsShadows = false});

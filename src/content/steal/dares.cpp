@@ -65,6 +65,7 @@ void addGate(Node& garden) {
 void addRewardGarden(Node& root) {
     Node& garden = addChild(root, "VipGarden", kRewardGarden.gate.place());
     Scenery scenery(garden, "Walls");
+    scenery.material.clearsView = true;
     scenery.add(gardenWalls);
     scenery.add(props::gatePillars);
     addFreePrize(garden, scenery, "VipPrize 0", {.at = {-3, 0, -10.5}}, prizeOfMode("Kingorb", "Turbonk"));

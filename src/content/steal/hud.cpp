@@ -14,21 +14,31 @@ namespace {
 
 using namespace theme;
 
-constexpr float kSideButton = 88;
+constexpr float kSideButton = 80;
 constexpr float kSecondRow = -kMargin - kTouchSize - 16;
 constexpr Vec2 kOfferSize{290, 96};
+
+/// Names the key that presses a button, on its upper left corner.
+void addKeyCap(Button& button, std::string_view key) {
+    const Vec2 size{20 + 11.0F * static_cast<float>(key.size()), 30};
+    Node& cap = addBox(button.node(), "KeyCap", pinned(anchor::kTopLeft, {0, 8}, size), glassBox(9)).node();
+    addLabel(cap, "Key", key, stretched(), 19);
+}
 
 void addMovementControls(Node& controls, GamePlayPannel& panel, ThirdPersonController& player) {
     addLookPad(controls, "Mouse X", "Mouse Y");
     addJoystick(controls, "Joystick Move X", "Joystick Move Y");
-    panel.jump = addHoldButton(controls, "Jump", pinned(anchor::kBottomRight, {-36, 40}, Vec2{136}),
-                               {.text = "JUMP", .icon = "jump", .color = kBlue, .key = Hotkey::Space}, "Jump")
-                     .node();
-    addHoldButton(controls, "Sprint", pinned(anchor::kBottomRight, {-192, 32}, Vec2{104}),
-                  {.text = "RUN", .icon = "sprint", .color = kTeal, .key = Hotkey::Shift}, "Sprint");
-    addRoundButton(controls, "Swing", pinned(anchor::kBottomRight, {-44, 200}, Vec2{112}),
-                   {.text = "SWING", .icon = "swing", .color = kOrange, .key = Hotkey::F})
-        .onPress.wire(player, &ThirdPersonController::Attack);
+    Button& jump = addHoldButton(controls, "Jump", pinned(anchor::kBottomRight, {-36, 40}, Vec2{136}),
+                                 {.text = "JUMP", .icon = "jump", .color = kBlue, .key = Hotkey::Space}, "Jump");
+    Button& sprint = addHoldButton(controls, "Sprint", pinned(anchor::kBottomRight, {-192, 32}, Vec2{104}),
+                                   {.text = "RUN", .icon = "sprint", .color = kTeal, .key = Hotkey::Shift}, "Sprint");
+    Button& swing = addRoundButton(controls, "Swing", pinned(anchor::kBottomRight, {-44, 200}, Vec2{112}),
+                                   {.text = "SWING", .icon = "swing", .color = kOrange, .key = Hotkey::F});
+    panel.jump = jump.node();
+    swing.onPress.wire(player, &ThirdPersonController::Attack);
+    addKeyCap(jump, "Space");
+    addKeyCap(sprint, "Shift");
+    addKeyCap(swing, "F");
 }
 
 Button& addRewardedIconButton(Node& row, std::string_view name, std::string_view text, std::string_view icon) {
@@ -38,8 +48,10 @@ Button& addRewardedIconButton(Node& row, std::string_view name, std::string_view
 }
 
 void addSideButtons(Node& controls, GamePlayPannel& panel, MainPlayerRef& player) {
-    const Vec2 rowSize{2 * kSideButton + 16, kSideButton};
-    Node& left = addRow(controls, "Windows", pinned(anchor::kTopLeft, {kMargin, kSecondRow}, rowSize), 16);
+    // They hug the edges, since the world's signs stand at their height.
+    constexpr float kSpacing = 18;
+    const Vec2 size{kSideButton, 2 * kSideButton + kSpacing};
+    Node& left = addColumn(controls, "Windows", pinned(anchor::kTopLeft, {kMargin, kSecondRow}, size), kSpacing);
     panel.Shope = addIconButton(left, "Shop", sized(Vec2{kSideButton}), {"SHOP", "shop", kOrange});
     panel.bag = addIconButton(left, "Bag", sized(Vec2{kSideButton}), {"BAG", "bag", kBlue});
     panel.setting =
@@ -47,7 +59,7 @@ void addSideButtons(Node& controls, GamePlayPannel& panel, MainPlayerRef& player
                       {.icon = "settings", .color = kBlue, .key = Hotkey::Escape});
 
     Node& right =
-        addRow(controls, "Rewards", pinned(anchor::kTopRight, {-kMargin, kSecondRow}, rowSize), 16, anchor::kRight);
+        addColumn(controls, "Rewards", pinned(anchor::kTopRight, {-kMargin, kSecondRow}, size), kSpacing, anchor::kTop);
     Button& home = addRewardedIconButton(right, "BackToHome", "HOME", "home");
     home.onClick.wire(player, &MainPlayerRef::BacktomyHouse);
     panel.backtohome = home.node();
@@ -77,8 +89,8 @@ Node& addHowToPlay(Node& parent) {
         addLabel(cell, "Title", step.title, pinned(anchor::kTopRight, {-4, -4}, {140, 34}), 27, kYellow);
         addParagraph(cell, "Text", step.text, pinned(anchor::kBottomRight, {-4, 4}, {140, 52}), 21);
     }
-    addParagraph(card, "Keys", "WASD move  -  E steal  -  Space jump  -  Shift run  -  F swing  -  Alt cursor",
-                 pinned(anchor::kBottom, {0, 15}, {650, 30}), 19);
+    addParagraph(card, "Keys", "Drag the stick to walk and the view to look, or use WASD and the mouse",
+                 pinned(anchor::kBottom, {0, 15}, {650, 30}), 20);
     return card;
 }
 
@@ -87,6 +99,7 @@ Button& addOffer(Node& offers, std::string_view name, ButtonLook look, Vec2 size
     look.key = Hotkey::E;
     Button& button = addButton(offers, name, sized(size), look);
     button.node().setActive(false).add<PopIn>();
+    addKeyCap(button, "E");
     return button;
 }
 

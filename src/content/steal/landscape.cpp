@@ -159,7 +159,7 @@ void addBoundary(Scenery& park) {
 
 void addBeach(Node& root) {
     Scenery beach(root, "Beach");
-    beach.material.castsShadows = false;
+    beach.material = {.castsShadows = false, .clearsView = true};
     beach.maxDistance = 26;
     const float east = kWorld.max.x;
     for (float z : {kWorld.min.z, kWorld.max.z}) {
@@ -257,7 +257,7 @@ void addWoods(Node& root) {
     const auto addSide = [&](Vec2 from, Vec2 to, int trees) {
         Scenery woods(root, "Woods");
         woods.solid = false;
-        woods.material.castsShadows = false;
+        woods.material = {.castsShadows = false, .clearsView = true};
         woods.farDistance = 26;
         Planter(woods).addRow({pine, blossomTree, pine, poplar, pine, oak}, from, to, trees, 1.7F, 2);
         woods.finish(Scenery::kOneChunk);
@@ -297,11 +297,13 @@ void addLandscape(StealWorld& world) {
 
     // Few large chunks, since each costs a draw, and another whenever the shadows move on.
     Scenery trees(world.root, "Trees");
+    trees.material.clearsView = true;
     trees.farDistance = 16;
     addGroves(trees);
     makeProps(trees.finish(50));
 
     Scenery park(world.root, "Park");
+    park.material.clearsView = true;
     park.farDistance = 14;
     addBoundary(park);
     addShrubs(park);

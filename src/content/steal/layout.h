@@ -42,7 +42,7 @@ struct Plot {
 inline constexpr Bounds kWorld{{-33, -1, -44}, {41, 8, 42}};
 
 inline constexpr Plot kPlayerBase{{{0, 0, -17}}, {19, 18}};
-inline constexpr Spot kPlayerStart{{0, 0, -22.5}};
+inline constexpr Spot kPlayerStart{{0, 0, -24.5}};
 
 inline constexpr std::array<Plot, 4> kRivalBases{{
     {{{-17, 0, -1}, 90}, {13, 11}},

@@ -41,6 +41,7 @@ void forEachLawnSpot(const std::function<void(int, const Place&)>& add) {
 
 Scenery makeDressing(Node& parent) {
     Scenery dressing(parent, "Dressing");
+    dressing.material.clearsView = true;
     dressing.solid = false;
     return dressing;
 }

@@ -24,31 +24,36 @@ using namespace palette;
 constexpr float kSignScale = 0.8F;
 constexpr std::string_view kSignName = "OfferSign";
 // Metres from the camera. The plaza is left out of the view from the player's base.
-constexpr float kSignsSeenWithin = 48;
+constexpr float kSignsSeenWithin = 22;
 constexpr float kPrizesSeenWithin = 48;
-constexpr float kReadWithinPerMetreOfHeight = 58;
 constexpr float kSeenWithinPerMetreOfSize = 12;
 
-/// A sign hangs at the camera's height. It shrinks away while the camera is close behind it and would see only its
-/// back.
-class DucksCamera : public Component {
+/// A sign hangs at the camera's height. It shrinks away when it would fill the picture, and when it is too far off to
+/// be more than clutter.
+class GrowsWhenReadable : public Component {
+    void onStart() override { node().setLocalScale(wantedScale()); }
+
     void onUpdate() override {
-        constexpr Bounds kBehind{{-4.5, -kInfinity, -8}, {4.5, kInfinity, 0.6}};
         constexpr float kSeconds = 0.2F;
-        const Camera* camera = drawingCamera();
-        if (!camera) return;
-        const Vec3 eye = node().parent()->toLocal(camera->node().position()) - node().localPosition();
         const float scale = node().localScale().x;
-        const float wanted = kBehind.contains(eye) ? 0.001F : kSignScale;
+        const float wanted = wantedScale();
         if (scale != wanted) node().setLocalScale(moveTowards(scale, wanted, deltaTime() * kSignScale / kSeconds));
+    }
+
+    float wantedScale() const {
+        constexpr float kNearest = 7.7F;  // Metres before the camera: just beyond the player.
+        const Camera* camera = drawingCamera();
+        if (!camera) return kSignScale;
+        const Vec3 away = node().position() - camera->node().position();
+        return glm::dot(away, camera->node().forward()) > kNearest && glm::length(away) < kSignsSeenWithin ? kSignScale
+                                                                                                           : 0.001F;
     }
 };
 
-/// The larger it is, the further off it can be read.
-void addLettering(Node& board, std::string_view text, Vec3 at, Vec2 size, Color color) {
-    Label3D& label = addSignText(board, text, {.at = at}, size, color);
-    label.fadeEnd = kReadWithinPerMetreOfHeight * size.y;
-    label.fadeStart = label.fadeEnd - 4;
+void addLettering(Node& board, std::string_view text, const Place& place, Vec2 size, Color color) {
+    Label3D& label = addSignText(board, text, place, size, color);
+    label.fadeStart = kSignsSeenWithin;
+    label.fadeEnd = kSignsSeenWithin + 3;
 }
 
 }  // namespace
@@ -56,19 +61,23 @@ void addLettering(Node& board, std::string_view text, Vec3 at, Vec2 size, Color 
 Node& addOfferSign(Node& parent, const OfferSign& sign) {
     const Vec2 face = props::kBillboardSize;
     const Vec3 middle = kUp * sign.height / kSignScale;
-    const Vec3 badge = middle + Vec3{0, face.y / 2 + 0.3F, 0.14F};
+    const Vec3 badge = middle + Vec3{0, face.y / 2 + 0.5F, 0};
     const auto shapes = [&](Model& m) {
         props::addBillboard(m, sign.color, middle.y);
         if (sign.forAd) m.group({.at = badge}, [&] { props::adBadge(m); });
     };
     Node& board = addChild(parent, std::string(kSignName), {.at = -kForward * sign.setBack, .scale = Vec3{kSignScale}});
     addModel(board, bake(shapes), {.castsShadows = false}).maxDistance = kSignsSeenWithin;
-    board.add<DucksCamera>();
+    board.add<GrowsWhenReadable>();
 
-    const Vec3 front = middle + kForward * props::kBillboardFront;
-    addLettering(board, sign.title, front + kUp * 0.32F, {face.x - 0.3F, 1.05F}, kYellow);
-    addLettering(board, sign.note, front - kUp * 0.5F, {face.x - 0.3F, 0.6F}, kWhite);
-    if (sign.forAd) addLettering(board, "FREE", badge + props::kAdBadgeText, {1.2, 0.58}, kWhite);
+    for (float yaw : {0.0F, 180.0F}) {
+        const Vec3 turn{0, yaw, 0};
+        const Vec3 side = middle + euler(0, yaw, 0) * kForward * props::kBillboardFront;
+        addLettering(board, sign.title, {side + kUp * 0.32F, turn}, {face.x - 0.3F, 1.05F}, kYellow);
+        addLettering(board, sign.note, {side - kUp * 0.5F, turn}, {face.x - 0.3F, 0.6F}, kWhite);
+        const Vec3 tag = badge + euler(0, yaw, 0) * props::kAdBadgeText;
+        if (sign.forAd) addLettering(board, "FREE", {tag, turn}, {1.2, 0.58}, kWhite);
+    }
     return board;
 }
 
@@ -141,7 +150,7 @@ MeshRenderer& addAttraction(Node& parent, std::string name, ModelFunction model,
     Node& node = addChild(parent, std::move(name), place);
     MeshRenderer& renderer = addModel(node, model);
     const float size = glm::length(renderer.worldBounds().size());
-    renderer.maxDistance = std::min(kSeenWithinPerMetreOfSize * size, kSignsSeenWithin);
+    renderer.maxDistance = std::min(kSeenWithinPerMetreOfSize * size, kPrizesSeenWithin);
     return renderer;
 }
 

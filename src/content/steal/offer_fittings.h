@@ -20,7 +20,7 @@ struct OfferSign {
     float setBack = 1.6F;  ///< Metres behind the offer.
 };
 
-/// A billboard behind the origin of `parent`, facing its +Z.
+/// A billboard behind the origin of `parent`, to be read from +Z and from behind.
 Node& addOfferSign(Node& parent, const OfferSign& sign);
 /// Lets one draw show all the billboards below `root`, at most kMaxJoints. Each still comes and goes with its node.
 void joinOfferSigns(Node& root);

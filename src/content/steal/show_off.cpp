@@ -19,6 +19,7 @@ namespace {
 constexpr float kNoticesWithin = 15;
 constexpr float kShadowWithin = 7.5F;
 constexpr float kNameWithin = 9;
+constexpr float kCashWithin = 9;
 
 constexpr float kTouchingAtHomeWithin = 1.9F;
 constexpr float kTouchingWithin = 2.6F;
@@ -26,6 +27,7 @@ constexpr float kTouchingWithin = 2.6F;
 // Metres before the camera.
 constexpr float kNearestLabel = 5;
 constexpr float kFullSizeLabel = 9;
+constexpr float kFarthestCash = 14;  ///< Beyond it, those of one row of slots would run into each other.
 
 void growTo(const Label3D& label, float size) {
     constexpr float kGrowthPerSecond = 7;
@@ -71,7 +73,7 @@ void ShowOff::showLabels(const Node* camera, float distance) const {
     growTo(*creature->Name, named ? size : 0);
     growTo(*creature->Moneygeneratepersec, named ? size : 0);
     growTo(*creature->Price, touched ? size : 0);
-    growTo(*creature->Collected, size);
+    growTo(*creature->Collected, !named && distance < kCashWithin && depth < kFarthestCash ? size : 0);
 }
 
 void ShowOff::cheer() {

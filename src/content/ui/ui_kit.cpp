@@ -11,6 +11,17 @@ using namespace theme;
 constexpr std::string_view kLabelName = "Label";
 constexpr float kLipRise = 4;  ///< Lifts what is on a raised face to the middle of the part above the lip.
 
+/// Tells how to walk, and once the mouse is captured, how to get the cursor back.
+class MouseHint : public Component {
+    void onUpdate() override {
+        const bool captured = input().mouseCaptured();
+        if (std::exchange(captured_, captured) == captured) return;
+        node().require<Text>().setText(captured ? "Hold Alt for the cursor" : "Drag, or use WASD");
+    }
+
+    std::optional<bool> captured_;
+};
+
 /// Keeps a centred window to the right of the medium rectangle, whatever the width of the screen.
 class BesideAd : public Component {
     void onEnable() override { onUpdate(); }
@@ -252,6 +263,7 @@ Joystick& addJoystick(Node& parent, std::string xAxis, std::string yAxis) {
     Node& base = addPicture(joystick.node(), "Base", "joystick", rest).node();
     joystick.base = base.get<Widget>();
     joystick.knob = addBox(base, "Knob", centered(Vec2{92}), raisedBox(rgb(0xe6eaff), kRound)).node().get<Widget>();
+    addLabel(joystick.node(), "Hint", "", pinned(anchor::kBottomLeft, {40, 18}, {260, 32}), 22).node().add<MouseHint>();
     return joystick;
 }
 

@@ -25,6 +25,8 @@ struct Material {
     bool fogged = true;
     bool doubleSided = false;
     bool castsShadows = true;  ///< Only opaque materials do.
+    /// What stands above head height melts away close to the camera: for poles and crowns that it passes through.
+    bool clearsView = false;
 
     bool operator==(const Material&) const = default;
 };

@@ -96,6 +96,7 @@ struct MeshPass::Shader {
         if (variant.skinned) text += "#define SKINNED\n";
         if (variant.patterned) text += "#define PATTERNED\n";
         if (variant.unlit) text += "#define UNLIT\n";
+        if (variant.clearsView) text += "#define CLEARS_VIEW\n";
         if (variant.metal) text += "#define METAL\n";
         return text;
     }
@@ -221,6 +222,7 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
                               .patterned = draw.mesh->patterned,
                               .unlit = material.unlit,
                               .metal = material.metal > 0,
+                              .clearsView = material.clearsView,
                               .lamps = material.unlit ? 0 : lamps.count};
         const Shader& shader = use(variant, surroundings);
         shader.setMaterial(material, surroundings.sky);

@@ -52,6 +52,7 @@ private:
         bool patterned = false;
         bool unlit = false;
         bool metal = false;
+        bool clearsView = false;
         int lamps = 0;
 
         auto operator<=>(const Variant&) const = default;

@@ -18,10 +18,10 @@ void MakeItGolden::MakeGolden() {
         return;
     }
     for (MeshRenderer* renderer : node().getAllInChildren<MeshRenderer>()) {
-        // Whether a floor casts a shadow is no matter of its colour.
-        const bool castsShadows = renderer->material.castsShadows;
-        renderer->material = *goldenMaterial;
-        renderer->material.castsShadows = castsShadows;
+        // Its shadow and its way with the camera are no matter of colour.
+        const Material plain = std::exchange(renderer->material, *goldenMaterial);
+        renderer->material.castsShadows = plain.castsShadows;
+        renderer->material.clearsView = plain.clearsView;
     }
     if (auto* animator = node().get<Animator>()) {
         animator->rebind();

@@ -29,18 +29,23 @@ void addQuestionMark(Model& m, Vec2 at, float size, Color color) {
 
 void addBillboard(Model& m, Color color, float height) {
     const Place board{.at = {0, height, 0}};
-    m.mirrored([&] { m.box({.2, height, .2}, kWhite, {.at = {kBillboardSize.x / 2 - .3F, height / 2, -.2}}); });
+    m.mirrored([&] { m.box({.16, height, .16}, kWhite, {.at = {kBillboardSize.x / 2 - .3F, height / 2, 0}}); });
     m.extrusion(rectangleOutline(kBillboardSize + .36F, .42), .2, glowing(kWhite, .5), board);
-    m.extrusion(rectangleOutline(kBillboardSize, .26), 2 * (kBillboardFront - .02F),
-                glowing(fading(color.shaded(.7), color), .7), board);
-    m.extrusion(starOutline(5, .7, .34), 0, glowing(kButter, .7), {.at = {0, height, -kBillboardFront}});
+    for (float side : {-1.0F, 1.0F}) {
+        m.extrusion(rectangleOutline(kBillboardSize, .26), 0, glowing(fading(color.shaded(.7), color), .7),
+                    {.at = {0, height, (kBillboardFront - .02F) * side}});
+    }
 }
 
 void adBadge(Model& m) {
     m.extrusion(rectangleOutline({2.1, .74}, .36), .1, glowing(kWhite, .7));
-    m.extrusion(rectangleOutline({1.96, .6}, .29), 0, glowing(kPurple), {.at = {0, 0, .065}});
-    // Seen from the front, +X is on the left.
-    m.extrusion({{.74, -.19}, {.74, .19}, {.4, 0}}, 0, glowing(kYellow), {.at = {0, 0, .085}});
+    for (float yaw : {0.0F, 180.0F}) {
+        m.group({.turn = {0, yaw, 0}}, [&] {
+            m.extrusion(rectangleOutline({1.96, .6}, .29), 0, glowing(kPurple), {.at = {0, 0, .065}});
+            // Seen from the front, +X is on the left.
+            m.extrusion({{.74, -.19}, {.74, .19}, {.4, 0}}, 0, glowing(kYellow), {.at = {0, 0, .085}});
+        });
+    }
 }
 
 void addFloorRing(Model& m, float radius, Color color) {
