@@ -4,6 +4,7 @@
 #include "escape/family/father.h"
 #include "escape/house_fixture.h"
 #include "escape/punishment/punishment.h"
+#include "support/first_person.h"
 
 namespace blorvik {
 namespace {
@@ -67,17 +68,20 @@ protected:
         mother().node().require<NavAgent>().speed = speed;
         mother().catchDistance = reach;
     }
+
+    FirstPerson boy{h};
 };
 
 TEST_F(Caught, TheMotherChasesScoldsAndPunishesAndTheLevelRestarts) {
     kParent.set(kCaughtByFather);
-    station(kHallNorth, kSouth);
-    put(player(), kHallMiddle, kSouth);
-    walkFor(0.8F);
-    EXPECT_TRUE(mother().seePlayer);
-    EXPECT_TRUE(h.visible("Seen"));
-
-    ASSERT_TRUE(h.runUntil([&] { return player().locked; }));
+    // He walks up to her, and stands rooted once she has seen him.
+    bool warned = false;
+    boy.steer = [&](Vec3) {
+        warned |= h.visible("Seen");
+        return warned ? boy.feet() : mother().node().position() + kDown * kPivotHeight;
+    };
+    ASSERT_THROW(boy.walkTo(kFreedom.centre), FirstPerson::Caught);
+    EXPECT_TRUE(warned);
     const double caught = gameTime();
     EXPECT_EQ(kParent.get(), kCaughtByMother);
     h.run(3.1F);
@@ -103,11 +107,11 @@ TEST_F(Caught, TheMotherChasesScoldsAndPunishesAndTheLevelRestarts) {
 }
 
 TEST_F(Caught, TheFatherSitsUntilThePlayerWalksIntoHisViewAndThenSlapsHim) {
-    station(kLaundryGoal.at, kEast);
     EXPECT_FALSE(h.visible("Father"));
     ASSERT_TRUE(hears("father/mutter1", 6.1F));
-    put(player(), {4.8F, 0, 1.9F}, kWest);
-    h.run(2);
+    h.node("On patrol").setActive(false);  // Or she might get him first.
+    boy.walkTo({4.8F, 0, 1.9F});
+    boy.lookAt({0, 1.3F, 1.9F});
     EXPECT_LT(distance(h.the<Father_AI>(), kArmchair.at), 0.01F);
 
     ASSERT_TRUE(walkUntil([&] { return h.the<Father_AI>().hasSlapped; }));
@@ -119,6 +123,18 @@ TEST_F(Caught, TheFatherSitsUntilThePlayerWalksIntoHisViewAndThenSlapsHim) {
 
     h.tap("FailPanel/Home");
     EXPECT_TRUE(reaches("EscapeMenu", 1));
+}
+
+TEST_F(Caught, TheFatherOpensADoorThatIsShutInHisFace) {
+    station(kLaundryGoal.at, kEast);
+    const Door& door = h.node("Doors/Kitchen side door").require<Door>();
+    put(player(), {5.4F, 0, 11});
+    ASSERT_TRUE(h.runUntil([&] { return h.visible("Father"); }));
+    Father_AI& father = h.the<Father_AI>();
+    father.StartChasingPlayer();
+    ASSERT_TRUE(h.runUntil([&] { return door.state != Door::kClosed; }));
+    EXPECT_LT(father.node().position().z, door.node().position().z - 1);
+    EXPECT_TRUE(h.runUntil([&] { return father.hasSlapped; }));
 }
 
 TEST_F(Caught, HidingUnseenIsSafeUntilHeShowsHimself) {

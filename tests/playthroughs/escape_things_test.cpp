@@ -121,6 +121,29 @@ TEST_F(EscapeThings, TheHintLeadsFromEachThingToTheNextAndNeedsTheNetwork) {
     EXPECT_EQ(h.reported("Hint"), 6);
 }
 
+TEST_F(EscapeThings, TheHintArrowShowsTheNextOpeningUntilTheThingIsInTheRoom) {
+    using namespace house;
+    const Vec3 pills = kPillSpots[1].at, sideboard = kMainKeySpots[1].at, drawers = kStoreroomKeySpots[0].at;
+    const Vec3 stairsFoot{12.95, 0, 4}, stairsHead{12.95, kUpstairs, 10};
+    const struct {
+        Vec3 from, thing, shown;
+    } cases[]{
+        {kPlayerStart.at, pills, {7, kUpstairs, 2.2}},
+        {{9, kUpstairs, 12}, pills, stairsHead},
+        {{13, 1.8, 7}, pills, stairsFoot},
+        {{10, 0, 2}, drawers, stairsFoot},
+        {{16, 0, 10}, pills, {16, 0, 7}},  // They lie just behind this wall.
+        {{5.4, 0, 4}, sideboard, {5.4, 0, 7}},
+        {{5.4, 0, 9}, sideboard, sideboard},
+        {{10, 0, 2}, kFreedom.centre, kMainDoor.middle.at},
+    };
+    for (const auto& [from, thing, shown] : cases) {
+        boy.teleport(from);
+        const Vec3 sign = h.node("HintArrow").require<TargetPointer>().route(thing);
+        EXPECT_LT(glm::distance(sign, shown), 1.2F) << "from " << from.x << ", " << from.z;
+    }
+}
+
 /// The tiles to push, in order, by a search over every arrangement; empty if there is no solution.
 std::vector<int> solutionOf(const Puzzle& puzzle) {
     using Cells = std::array<char, 9>;  // Where each tile lies; the last is the gap.

@@ -5,6 +5,7 @@
 
 #include "content/house/plan.h"
 #include "content/house/stagecraft.h"
+#include "content/house/wayfinding.h"
 #include "engine/nav/queries.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
@@ -53,11 +54,7 @@ Vec3 within(const house::Doorway& way, Vec3 point) {
 std::optional<int> doorwayBetween(Vec3 from, Vec3 to) {
     for (int index = 0; index < std::ssize(house::kDoorways); ++index) {
         const house::Doorway& way = house::kDoorways[index];
-        const Vec3 a = within(way, from);
-        const Vec3 b = within(way, to);
-        if (way.kind == house::DoorKind::Arch || (a.z > 0) == (b.z > 0)) continue;
-        const Vec3 crossing = blend(a, b, a.z / (a.z - b.z));
-        if (std::abs(crossing.x) < way.width / 2 && std::abs(crossing.y) < 1.5F) return index;
+        if (way.kind != house::DoorKind::Arch && house::passesThrough(way, from, to)) return index;
     }
     return std::nullopt;
 }

@@ -3,12 +3,15 @@
 #include "content/house/first_person.h"
 #include "content/house/room_view.h"
 #include "content/house/stagecraft.h"
+#include "content/house/wayfinding.h"
 #include "content/models/people/family.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/queries.h"
 #include "engine/ui/text.h"
+#include "escape/doors/door.h"
 #include "escape/family/baby.h"
 #include "escape/family/father.h"
 #include "escape/family/mother.h"
@@ -165,6 +168,23 @@ void stageSlap(Father_AI& father, const FamilyModel& model) {
     father.onSlap.wire(player, [&player] { knockSilly(player); });
 }
 
+/// Throws open the doors that the father is about to run through.
+class DoorBarger : public Component {
+    void onUpdate() override {
+        constexpr float kReach = 2.2F;  // Time for the leaf to swing, and farther than he can slap.
+        if (!node().require<NavAgent>().isEnabled()) return;  // He is in his chair.
+        const Vec3 here = node().position();
+        const Vec3 boy = node().require<Father_AI>().player->node().position();
+        const Doorway* way = ways_.nextOpening(here + kDown * kPivotHeight, boy + kDown * kPivotHeight);
+        if (!way) return;
+        const auto hit = raycast(here, way->middle.at + kUp * kPivotHeight - here, kReach, layerBit(kDoorLayer));
+        DoorSiders* side = hit ? hit->collider->node().get<DoorSiders>() : nullptr;
+        if (side && side->genDoor->state == Door::kClosed) side->InteractWithDoor("Enemy");
+    }
+
+    Wayfinder ways_;
+};
+
 Father_AI& placeFather(Level& level, Node& parent) {
     Node& corner = parent.addChild("Father's corner").setActive(false);
     level.hub.Father = corner;
@@ -185,6 +205,7 @@ Father_AI& placeFather(Level& level, Node& parent) {
     muttering.audioClips = numberedSounds("father/mutter", 4);
     muttering.range = {.full = 2, .silent = 9};
     stageSlap(father, model);
+    node.add<DoorBarger>();
 
     AudioSource& feet = addSpeaker(node, 14);
     onFootfall(*model.animator, feet,

@@ -1,6 +1,7 @@
 #include "content/escape_menu/menu_parts.h"
 #include "content/house/stagecraft.h"
 #include "content/house/thing_kit.h"
+#include "content/house/wayfinding.h"
 #include "content/models/furniture/toys.h"
 #include "content/ui/showcase.h"
 #include "engine/audio/audio_source.h"
@@ -77,9 +78,11 @@ void addInventoryStrip(Node& page, Inventory& inventory) {
     inventory.invetoryPanel = strip.setActive(false);
 }
 
-void addHint(Node& page, HintManager& hints) {
+void addHint(Node& page, HintManager& hints, const Node& player) {
     Node& arrow = addGroup(page, "HintArrow", centered(Vec2{84}));
-    arrow.add<TargetPointer>();
+    arrow.add<TargetPointer>().route = [&player, ways = Wayfinder{}](Vec3 target) mutable {
+        return ways.signpost(player.position() + kDown * kPivotHeight, target);
+    };
     arrow.add<Image>().sprite = "icons/hint_arrow";
 
     Button& button =
@@ -186,7 +189,7 @@ void addThingControls(const Contents& home) {
     home.interact.pointerImage = addBox(page, "Pointer", centered(Vec2{16}), dot);
     addActionButtons(page, home);
     addInventoryStrip(page, home.inventory);
-    addHint(page, home.hints);
+    addHint(page, home.hints, *home.level.hub.player);
     home.level.hub.DoorunlockImage = addUnlockedSign(page);
     addSaving(home.level);
     registerPanels(home.level);

@@ -21,8 +21,8 @@ void TargetPointer::arrange(Frame& frame) {
 
     const TargetMarker& marker = *TargetMarker::all().back();
     const Vec2 half = ui().size() / 2.0f;
-    const Vec4 clip =
-        camera->view(half.x / half.y).viewProjection * Vec4(marker.node().position() + kUp * marker.height, 1);
+    const Vec3 target = marker.node().position() + kUp * marker.height;
+    const Vec4 clip = camera->view(half.x / half.y).viewProjection * Vec4(route ? route(target) : target, 1);
     // What is behind the camera is found by turning, however high or low it lies.
     const Vec2 way = clip.w > 0 ? Vec2(clip) * half : Vec2(std::copysign(half.x, clip.x), 0);
     const Vec2 reach = glm::abs(way) / (half - margin);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/listed.h"
 #include "engine/ui/widget.h"
 
@@ -16,6 +18,8 @@ public:
 class TargetPointer : public Element {
 public:
     float margin = 110;  ///< Canvas units that it keeps from the edges.
+    /// Given the target, the point to show for now, such as a door on the way there. Unset, it is the target.
+    std::function<Vec3(Vec3 target)> route;
 
     void arrange(Frame& frame) override;
 };
