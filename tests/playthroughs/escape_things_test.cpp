@@ -129,6 +129,7 @@ TEST_F(EscapeThings, TheHintArrowShowsTheNextOpeningUntilTheThingIsInTheRoom) {
         Vec3 from, thing, shown;
     } cases[]{
         {kPlayerStart.at, pills, {7, kUpstairs, 2.2}},
+        {{8, kUpstairs, 3}, pills, {kStairwell.west, kUpstairs + 1, kStairwell.north}},
         {{9, kUpstairs, 12}, pills, stairsHead},
         {{13, 1.8, 7}, pills, stairsFoot},
         {{10, 0, 2}, drawers, stairsFoot},

@@ -46,7 +46,9 @@ const Doorway* Wayfinder::nextOpening(Vec3 from, Vec3 to) {
         };
         std::ranges::for_each(kDoorways, consider);
         std::ranges::for_each(kStairsEnds, consider);
-        if (first) return first;
+        if (!first) continue;
+        corners_.resize(i);
+        return first;
     }
     return nullptr;
 }
@@ -54,7 +56,14 @@ const Doorway* Wayfinder::nextOpening(Vec3 from, Vec3 to) {
 Vec3 Wayfinder::signpost(Vec3 from, Vec3 thing) {
     constexpr float kSignHeight = 1.1F;
     const Doorway* opening = nextOpening(from, floorBefore(thing));
-    return opening ? opening->middle.at + kUp * kSignHeight : thing;
+    if (!opening) return thing;
+
+    // A wide bend comes first, or the sign would lead over the edge of the stairwell.
+    constexpr float kWideBend = 1.2F;  // Metres from the straight line.
+    const Vec3 sideways = glm::cross(kUp, unitOrZero(flat(opening->middle.at - from)));
+    const auto detour = [&](Vec3 corner) { return std::abs(glm::dot(corner - from, sideways)); };
+    const Vec3 bend = std::ranges::max(corners_, {}, detour);
+    return (detour(bend) > kWideBend ? bend : opening->middle.at) + kUp * kSignHeight;
 }
 
 }  // namespace blorvik::house

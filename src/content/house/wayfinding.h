@@ -14,11 +14,11 @@ class Wayfinder {
 public:
     /// The first doorway or end of the stairs on the walk between two points of the floor; null if there is none.
     const Doorway* nextOpening(Vec3 from, Vec3 to);
-    /// Where to point someone who stands at `from` and looks for `thing`: at the next opening, or at the thing itself.
+    /// Where to point someone who stands at `from` and looks for `thing`: at the next bend or opening, or at the thing.
     Vec3 signpost(Vec3 from, Vec3 thing);
 
 private:
-    std::vector<Vec3> corners_;
+    std::vector<Vec3> corners_;  ///< Of the last walk, as far as its first opening.
 };
 
 }  // namespace blorvik::house
