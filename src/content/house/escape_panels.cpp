@@ -110,12 +110,12 @@ struct Ending {
 
 Node& addEnding(const Hud& hud, const Ending& look, GameManger& hub, Action leave) {
     const Dialog dialog = addDialog(hud.screen, look.name,
-                                    {.title = look.title, .size = {640, 440}, .color = look.color, .closable = false});
+                                    {.title = look.title, .size = {680, 440}, .color = look.color, .closable = false});
     soundWhenShown(dialog.root, look.jingle, kJingleVolume);
     Node& choices = addMessage(dialog, look.icon, look.text);
     onTap(addButton(choices, "Home", sized({230, 84}), {.text = "HOME", .icon = "home", .color = kOrange}),
           std::move(leave));
-    onTap(addButton(choices, "Restart", sized({290, 84}),
+    onTap(addButton(choices, "Restart", sized({330, 84}),
                     {.text = "PLAY AGAIN", .icon = "restart", .key = Hotkey::Space}),
           {hub, &GameManger::OnRestart});
     return dialog.root;

@@ -116,7 +116,7 @@ void giveVoice(Enemy& mother, Node& mouth) {
 Node& addAlarmMark(Node& mother) {
     Node& mark = mother.addChild("Alarm", {0, 1.55, 0}).setActive(false);
     auto& label = mark.add<Label3D>();
-    label.style = {.size = .7, .color = palette::kRed, .outline = .12, .outlineColor = palette::kWhite};
+    label.style = {.size = .8, .color = palette::kRed, .outline = .05, .outlineColor = palette::kWhite};
     label.setText("!");
     return mark;
 }

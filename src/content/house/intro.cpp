@@ -37,15 +37,15 @@ struct Shot {
 };
 
 constexpr Shot kShots[]{
-    // The two of them, then over his shoulder, then over hers.
+    // The two of them, then each as the other sees them.
     {0, {4.5, kFloor + 1.7, .9}, {3.7, kFloor + 1, 3.4}, {4.2, kFloor + 1.35, 1.3}, {3.7, kFloor + 1, 3.4}},
-    {kRules, {2.3, kFloor + 1, 2.3}, {4.4, kFloor + 1.25, 3.4}, {2.9, kFloor + 1, 2.6}, {4.4, kFloor + 1.3, 3.4}},
+    {kRules, {2.5, kFloor + 1.05, 3.6}, {4.5, kFloor + 1.2, 3.4}, {2.95, kFloor + 1.05, 3.5}, {4.5, kFloor + 1.3, 3.4}},
     {kResolve, {5, kFloor + 1.2, 2.7}, {2.9, kFloor + .85, 3.4}, {4.3, kFloor + 1.05, 3}, {2.9, kFloor + .92, 3.4}},
     // The storeroom from outside and inside.
     {kKey, {20.6, 1.4, 3.2}, {20, 1.25, 7}, {20.2, 1.3, 4.1}, {20, 1.25, 7}},
     {kPills, {20, 1.5, 7.6}, {20, 1.15, 11}, {20.1, 1.35, 8.4}, {20, 1.15, 11}},
     // The father, the gate, and the way out.
-    {kCocoa, {1, 1.4, 4.9}, {3.3, .85, 3.8}, {1.5, 1.15, 5.1}, {3.4, .8, 4}},
+    {kCocoa, {.9, 1.35, 4.5}, {3.3, 1, 3.8}, {1.25, 1.25, 4.6}, {3.4, 1.05, 3.9}},
     {kMainKey, {9.6, 1.4, -6}, {10.6, 1.15, -10}, {10, 1.3, -7}, {10.6, 1.15, -10}},
     {kOut, {11.2, 1, -14.2}, {10.5, 1, -10.5}, {11.6, 1.2, -18}, {10.3, 1.7, -10.5}},
 };
@@ -110,6 +110,8 @@ void directActors(Timeline& timeline) {
     Node& boyNode = addChild(stage, "Intro boy", kBoyMark);
     Animator& boy = *addBoy(boyNode, boyNode.add<PlayerTextures>()).animator;
     addFootShadow(boyNode);
+    timeline.at(kRules, hides(boyNode));  // The camera takes his place.
+    timeline.at(kResolve, shows(boyNode));
     cue(timeline, 1, boy, "Scared");
     cue(timeline, kResolve, boy, "Angry");
     timeline.at(kResolve, {boy, [&boy] { boy.setBool("Angry", true); }});

@@ -78,7 +78,7 @@ Node& addParent(Node& root, std::string name, FamilyModel (*addFigure)(Node&), s
 void addCounter(const Hud& hud, GameManger& hub, PlayerController& player) {
     Node& card = addCard(hud.actions, "SitUps", pinned(anchor::kLeft, {kMargin + 14, -30}, {270, 420})).node();
     addRibbon(card, "SIT-UPS", pinned(anchor::kTop, {0, 34}, {200, 70}), kOrange);
-    Node& stand = addShowcase(card, pinned(anchor::kTop, {0, -34}, {250, 260}), 1.7);
+    Node& stand = addShowcase(card, pinned(anchor::kTop, {0, -34}, {250, 260}), 1.4);
     stand.add<ExerciseMirror>(player, *addBoy(stand, stand.add<PlayerTextures>()).animator);
 
     hub.punishmentcounterText =
@@ -115,7 +115,7 @@ void buildPunishmentScene(Node& root) {
     hud.controls.add<SceneMusic>("music/punishment");
     // He must face the music, and the mouse is needed for the buttons.
     hud.actions.getInChildren<LookPad>(Search::IncludeInactive)->node().setActive(false);
-    addQuestDisplay(hud).infoText->node().setLocalPosition({0, -215, 0});  // Clear of the parent's face.
+    addQuestDisplay(hud);
     addCounter(hud, hub, player);
     addButtons(hud, hub, player);
     addFailPanel(hud, hub);

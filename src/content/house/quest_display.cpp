@@ -11,10 +11,40 @@ namespace blorvik::house {
 
 using namespace theme;
 
+namespace {
+
+constexpr Vec2 kInfoSize{500, 52};  ///< Between the stick and the throw button.
+
+/// A plate that comes and goes with the info line, and is as wide as its words.
+class InfoPlate : public Component {
+public:
+    InfoPlate(Text& line, Node& plate) : line_(line), plate_(plate) {}
+
+private:
+    void onLateUpdate() override {
+        constexpr float kPadding = 44;
+        plate_->setActive(line_->node().isActive());
+        if (!plate_->isActive() || line_->text() == measured_) return;
+        measured_ = line_->text();
+        plate_->require<Widget>().size.x = std::min(line_->measure(0).x, kInfoSize.x) + kPadding;
+    }
+
+    Ref<Text> line_;
+    Ref<Node> plate_;
+    std::string measured_;
+};
+
+}  // namespace
+
 QuestManager& addQuestDisplay(const Hud& hud) {
     auto& quest = hud.screen.add<QuestManager>();
-    quest.infoText = addLabel(hud.notices, "Info", "", centered({760, 56}, {0, 120}), 36, kYellow);
+    // Below the aim, where it covers neither a face nor a target.
+    Node& notice = addGroup(hud.notices, "InfoNotice", pinned(anchor::kBottom, {0, 192}, kInfoSize));
+    Node& plate = addBox(notice, "Plate", centered(kInfoSize), glassBox()).node().setActive(false);
+    plate.add<PopIn>();
+    quest.infoText = addLabel(notice, "Info", "", centered(kInfoSize), 32, kYellow);
     quest.infoText->node().setActive(false).add<PopIn>();
+    notice.add<InfoPlate>(*quest.infoText, plate);
     return quest;
 }
 

@@ -67,7 +67,7 @@ Inventory& addInventory(Level& level, QuestManager& quest) {
     Node& eyes = *level.player.cameraTransform;
     auto& inventory = player.add<Inventory>();
     level.rules.inventory = inventory;
-    inventory.handsPos = {addPocket(eyes), eyes.addChild("BookHand", {.2, -.3, .85}, euler(-55, 0, 0))};
+    inventory.handsPos = {addPocket(eyes), eyes.addChild("BookHand", {.3, -.42, 1.05}, euler(-50, 12, 0))};
     inventory.database = player.add<ItemsDatabase>();
     inventory.database->Items = {{"Book", kBookItem, 1},
                                  {"Storeroom key", kStoreroomKeyItem},

@@ -109,6 +109,22 @@ void addTin(Model& m, Vec3 base, Color color) {
     m.lathe({{.11, .2}, {.11, .25}, {0, .25}}, kSteel, {.at = base}, 8);
 }
 
+/// Stickers in staggered rows round a place, for whoever hides with his nose to the wall.
+void addGlowStars(Model& m, glm::ivec2 count, const Place& middle) {
+    constexpr float kSpacing = .2;
+    const Color colors[]{kYellow, kIce, kLilac};
+    m.group(middle, [&] {
+        for (int i = 0; i < count.x * count.y; ++i) {
+            const int column = i % count.x, row = i / count.x;
+            const Vec2 cell =
+                Vec2(column, row) - Vec2(count - 1) / 2.0F + Vec2{row % 2 ? .25 : -.25, .2 * std::sin(i * 2.4)};
+            const float radius = .022F + .007F * static_cast<float>(i * 5 % 4);
+            m.extrusion(starOutline(4, radius, radius * .4F), 0, glowing(colors[(column + 2 * row) % 3]),
+                        {.at = Vec3{cell * kSpacing, 0}, .turn = {0, 0, i * 37}});
+        }
+    });
+}
+
 }  // namespace
 
 void sofa(Model& m) {
@@ -199,6 +215,7 @@ void bookcase(Model& m) {
 
 void wardrobe(Model& m) {
     addSolidBoard(m, {1.6, 2.3, .05}, patterned(kCocoa, Pattern::Wood), {0, 0, -.47});
+    addGlowStars(m, {7, 6}, {.at = {0, .95, -.44}});
     addSolidBoard(m, {1.84, .14, 1.08}, kWalnut, {0, 2.3, .02});
     addBoard(m, {1.6, .04, .96}, kWalnut);
     addBoard(m, {1.6, .3, .05}, kWalnut, {0, 2, .46});
@@ -332,6 +349,8 @@ void loftBed(Model& m) {
     addPadding(m, {2.2, .2, 1.2}, kWhite, {0, 1.26, 0});
     addPadding(m, {1.6, .3, 1.36}, patterned(kBlue, Pattern::Diamonds), {.3, 1.23, .02});
     addPadding(m, {.45, .18, .8}, kYellow, {-.82, 1.44, 0});
+    addBoard(m, {2.24, 1.1, .02}, kNavy, {0, 0, -.6});
+    addGlowStars(m, {9, 3}, {.at = {0, .65, -.585}});
     // Curtains, half drawn over the den below.
     m.mirrored([&] {
         m.extrusion({{1.1, .05}, {1.1, 1.1}, {.45, 1.1}, {.65, .65}, {.9, .4}, {.85, .05}}, .03,
