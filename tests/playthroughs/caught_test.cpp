@@ -106,6 +106,14 @@ TEST_F(Caught, TheMotherChasesScoldsAndPunishesAndTheLevelRestarts) {
     EXPECT_GT(distance(player(), kPlayerStart.at), 1);
 }
 
+TEST_F(Caught, TheMotherSeesABoyAtHerFeetAndStepsBackToScoldHim) {
+    station(kHallMiddle, kNorth);
+    put(player(), kHallMiddle + kForward * 0.65F);
+    ASSERT_TRUE(h.runUntil([&] { return player().locked; }, 1));
+    h.run(1);
+    EXPECT_GT(glm::distance(mother().node().position(), player().node().position()), 1.3F);
+}
+
 TEST_F(Caught, TheFatherSitsUntilThePlayerWalksIntoHisViewAndThenSlapsHim) {
     EXPECT_FALSE(h.visible("Father"));
     ASSERT_TRUE(hears("father/mutter1", 6.1F));

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/queries.h"
 #include "engine/physics/queries.h"
 #include "engine/ui/text.h"
 #include "escape/doors/door.h"
@@ -49,7 +50,9 @@ private:
 
 /// The mother's `head`. The scolding turns the boy to a point 1 m below it, which should be her chin. It leads her by
 /// enough for a door to swing clear.
-constexpr Vec3 kGaze{0, 2.25F - kPivotHeight, 0.3F};
+constexpr Vec3 kGaze{0, 2.25F - kPivotHeight, 0.35F};
+/// Degrees downwards. From that height a level gaze would pass over a boy who stands at her feet.
+constexpr float kGazePitch = 25;
 
 /// The grab turns him to `head` itself, so that sinks to her eyes for as long as she has him.
 class GazeHeight : public Component {
@@ -63,6 +66,19 @@ private:
 
     Ref<PlayerController> player_;
     Ref<Node> eyes_;
+};
+
+/// Having caught the boy at arm's length, the mother backs off until she fits into his view.
+class StepBack : public Component {
+    void onLateUpdate() override {
+        constexpr float kScoldingDistance = 1.4F, kSpeed = 1.2F;
+        const PlayerController& boy = *node().require<Enemy>().player;
+        const Vec3 away = flat(node().position() - boy.node().position());
+        if (!boy.locked || node().require<NavAgent>().isEnabled() || glm::length(away) >= kScoldingDistance) return;
+        const Vec3 step = unitOrZero(away) * kSpeed * deltaTime();
+        if (const auto floor = nearestNavPoint(node().position() + kDown * kPivotHeight + step, .3F))
+            node().setPosition(*floor + kUp * kPivotHeight);
+    }
 };
 
 struct Walker {
@@ -132,7 +148,7 @@ Enemy& placeMother(Level& level, Node& parent) {
 
     auto& mother = node.add<Enemy>();
     mother.player = level.player;
-    mother.head = node.addChild("Gaze", kGaze);
+    mother.head = node.addChild("Gaze", kGaze, euler(kGazePitch, 0, 0));
     mother.head->add<GazeHeight>(mother, *model.eyes);
     mother.walkSpeed = 1.85;
     mother.seeDistance = 8;
@@ -154,6 +170,7 @@ Enemy& placeMother(Level& level, Node& parent) {
     onFootfall(*model.animator, mother, [&mother] { mother.FootStepPlay(); });
     model.animator->on("PlayAnimationSound", {mother, [&mother](AnimEvent) { mother.PlayAnimationSound(); }});
     node.add<IKControl>();
+    node.add<StepBack>();
     node.add<Outcry>(mother, addSpeaker(*model.eyes, 30), addAlarmMark(node));
     return mother;
 }
