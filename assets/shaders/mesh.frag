@@ -1,28 +1,21 @@
 // Lighting is done on display colours, which keeps the palette as it was picked. A software driver runs both sides
 // of every branch, so options are variants: PATTERNED, UNLIT, METAL, CLEARS_VIEW and the number of LAMPS.
+// It also fetches each number of a uniform anew for every pixel, which took half of this shader's time. So the
+// settings are packed, three numbers to a word or two as halves, and most come by way of the vertices.
 
-uniform vec3 uSunDirection;  // Towards the sun.
-uniform vec3 uSunColor;
-uniform vec3 uSkyLight;
-uniform vec3 uGroundLight;
-uniform vec3 uRimLight;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // Fog per metre, and at the eye.
-uniform vec3 uEmission;
-uniform vec3 uRimGlow;
 uniform float uMetal;
-uniform float uCoverage;  // 0 adds to what lies behind, 1 covers it.
-uniform vec3 uShadowWindow;  // The middle of the shadowed circle in the map, and the size of a texel.
 uniform sampler2DShadow uShadowMap;
 uniform sampler2DArray uPatterns;
 #if LAMPS > 0
-uniform vec4 uLampPlaces[LAMPS];  // From the eye; w is 1 / range^2.
-uniform vec3 uLampColors[LAMPS];
+uniform uvec3 uLamps[LAMPS];  // x and y from the eye; z and 1 / range^2; the colour
 #endif
 
 in vec4 vColor;
 in vec3 vToEye;
+flat in uvec4 vFinish;  // Fog per metre and at the eye; the fog's colour and the coverage; emission; rim glow
 #ifndef UNLIT
+flat in uvec4 vDaylight;  // The way to the sun, plus 1; its colour; rim light; the middle of the shadowed circle
+in vec3 vAmbient;
 in vec3 vNormal;
 in vec3 vShadow;
 in vec2 vGlowGloss;
@@ -37,33 +30,39 @@ in float vHeight;
 
 out vec4 oColor;
 
+vec3 unpackThree(uint word) {
+    return vec3(ivec3(uvec3(word, word >> 10, word >> 20) & 1023u)) / 512.0;
+}
+
 #ifndef UNLIT
 float sunlight() {
-    vec2 spread = vec2(0.55, 0.2) * uShadowWindow.z;
+    vec2 spread = vec2(0.55, 0.2) / float(textureSize(uShadowMap, 0).x);
     vec3 at = vec3(vShadow.xy, min(vShadow.z, 1.0));
     float lit = texture(uShadowMap, at + vec3(spread, 0.0)) + texture(uShadowMap, at - vec3(spread, 0.0));
     // Shadows fade out just inside the map's edge.
-    vec2 fromMiddle = vShadow.xy - uShadowWindow.xy;
+    vec2 fromMiddle = vShadow.xy - unpackHalf2x16(vDaylight.w);
     return min(lit * 0.5 + max(dot(fromMiddle, fromMiddle) * 13.0 - 1.5, 0.0), 1.0);
 }
 
 vec3 shade(vec3 albedo, vec3 toEye) {
+    vec3 toSun = unpackThree(vDaylight.x) - 1.0, sunColor = unpackThree(vDaylight.y);
     vec3 normal = normalize(vNormal);
     float facing = dot(normal, toEye);
     vec3 mirrored = 2.0 * facing * normal - toEye;
 
     // The sun's share rises a little faster than it really would, which keeps the world bright.
-    float towardsSun = max(dot(normal, uSunDirection), 0.0);
+    float towardsSun = max(dot(normal, toSun), 0.0);
     float sun = towardsSun * (1.45 - 0.3 * towardsSun) * sunlight();
-    vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSunColor * sun;
-    // A little light from the viewer and from one side keeps forms readable in the shade.
-    light += uSkyLight * (0.12 * (abs(facing) - 0.5) + 0.05 * normal.x);
+    // A little light from the viewer keeps forms readable in the shade.
+    vec3 light = vAmbient * (0.94 + 0.12 * abs(facing)) + sunColor * sun;
 #if LAMPS > 0
     for (int i = 0; i < LAMPS; ++i) {
-        vec3 toLamp = uLampPlaces[i].xyz + vToEye;
+        vec4 place = vec4(unpackHalf2x16(uLamps[i].x), unpackHalf2x16(uLamps[i].y));
+        vec3 toLamp = place.xyz + vToEye;
         float squared = dot(toLamp, toLamp) + 0.01;
-        float fade = max(1.0 - squared * uLampPlaces[i].w, 0.0);
-        light += uLampColors[i] * (fade * fade * max(dot(normal, toLamp) * inversesqrt(squared) * 0.75 + 0.25, 0.0));
+        float fade = max(1.0 - squared * place.w, 0.0);
+        float share = max(dot(normal, toLamp) * inversesqrt(squared) * 0.75 + 0.25, 0.0);
+        light += unpackThree(uLamps[i].z) * (fade * fade * share);
     }
 #endif
     // Past full brightness, more light adds little: stacked lamps must not bleach the colours.
@@ -81,14 +80,15 @@ vec3 shade(vec3 albedo, vec3 toEye) {
     color = mix(color, shine * (0.55 + 0.5 * light.g), uMetal);
 #endif
 
-    float glint = clamp(dot(mirrored, uSunDirection) * 6.0 - 5.0, 0.0, 1.0);
+    float glint = clamp(dot(mirrored, toSun) * 6.0 - 5.0, 0.0, 1.0);
     glint *= glint;
-    color += (uSunColor + 0.25) * (glint * glint * vGlowGloss.y * (0.25 + 0.75 * sun));
+    color += (sunColor + 0.25) * (glint * glint * vGlowGloss.y * (0.25 + 0.75 * sun));
 
     // Level ground takes no rim light, or it would pale towards the horizon.
     float rim = 1.0 - min(abs(facing), 1.0);
     rim *= rim;
-    color += (uRimLight * (rim * (1.0 - normal.y * normal.y)) * (0.5 + 0.5 * albedo) + uRimGlow) * rim;
+    vec3 rimLight = unpackThree(vDaylight.z) * (rim * (1.0 - normal.y * normal.y)) * (0.5 + 0.5 * albedo);
+    color += (rimLight + unpackThree(vFinish.w)) * rim;
     return mix(color, albedo, vGlowGloss.x);
 }
 #endif
@@ -107,7 +107,9 @@ void main() {
 #ifndef UNLIT
     color = shade(color, vToEye / distance);
 #endif
-    float fog = clamp(distance * uFog.x + uFog.y, 0.0, 1.0);
-    color = mix(color + uEmission, uFogColor * uCoverage, fog);
-    oColor = vec4(color * vColor.a, vColor.a * uCoverage);
+    vec2 fogLine = unpackHalf2x16(vFinish.x);
+    float coverage = float(int(vFinish.y >> 30));  // 0 adds to what lies behind, 1 covers it.
+    float fog = clamp(distance * fogLine.x + fogLine.y, 0.0, 1.0);
+    color = mix(color + unpackThree(vFinish.z), unpackThree(vFinish.y) * coverage, fog);
+    oColor = vec4(color * vColor.a, vColor.a * coverage);
 }

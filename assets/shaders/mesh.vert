@@ -14,12 +14,19 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;  // Metres along the normal, so that a surface does not shade itself.
 uniform vec3 uScale;
 uniform vec4 uTint;
-uniform vec3 uFinish;  // recolor, least gloss, least alpha
+uniform vec3 uPaint;  // recolor, least gloss, least alpha
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform uvec4 uFinish;  // These two are only handed on; see mesh.frag.
+uniform uvec4 uDaylight;
 uniform float uPatternScales[PATTERNS];
 
 out vec4 vColor;
 out vec3 vToEye;
+flat out uvec4 vFinish;
 #ifndef UNLIT
+flat out uvec4 vDaylight;
+out vec3 vAmbient;
 out vec3 vNormal;
 out vec3 vShadow;
 out vec2 vGlowGloss;
@@ -45,16 +52,20 @@ void main() {
 
 #ifndef DEPTH_ONLY
     float shade = 0.62 + 0.45 * dot(aColor.rgb, vec3(0.3, 0.55, 0.15));
-    vColor = vec4(mix(aColor.rgb, vec3(shade), uFinish.x), aColor.a) * uTint;
-    vColor.a = max(vColor.a, uFinish.z);
+    vColor = vec4(mix(aColor.rgb, vec3(shade), uPaint.x), aColor.a) * uTint;
+    vColor.a = max(vColor.a, uPaint.z);
     vToEye = uEye - world;
 #ifdef CLEARS_VIEW
     vHeight = world.y;
 #endif
+    vFinish = uFinish;
 #ifndef UNLIT
+    vDaylight = uDaylight;
     vNormal = normalize(vec4(aNormal / (uScale * uScale), 0.0) * pose);
+    // A little more from one side, so that the faces of a box differ in the shade.
+    vAmbient = mix(uGroundLight, uSkyLight, vNormal.y * 0.5 + 0.5) + uSkyLight * (0.05 * vNormal.x);
     vShadow = (uShadowMatrix * vec4(world + vNormal * uShadowOffset, 1.0)).xyz;
-    vGlowGloss = vec2(aTraits.z / 255.0, max(aTraits.w / 255.0, uFinish.y));
+    vGlowGloss = vec2(aTraits.z / 255.0, max(aTraits.w / 255.0, uPaint.y));
 #endif
 #ifdef PATTERNED
     // Project along the axis that the face looks down. The bias keeps diagonal faces from flipping between two.

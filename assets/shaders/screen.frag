@@ -2,7 +2,6 @@
 // for multisampling.
 
 uniform highp sampler2D uPicture;
-uniform vec2 uPixel;  // 1 / size
 
 in vec2 vAt;
 
@@ -27,9 +26,10 @@ vec3 pixelAt(vec2 at) {
 // crosses the pixel, and mixes in that much of the colour beyond it.
 vec3 picture() {
     vec2 here = gl_FragCoord.xy;
+    vec2 size = vec2(textureSize(uPicture, 0)), pixel = 1.0 / size;
     vec2 parity = fract(here * 0.5) - 0.5;
     vec2 inward = -8.0 * parity * vec2(dFdx(parity.x), dFdy(parity.y));  // 1 or -1, towards the block's middle.
-    vec2 outside = clamp(here - inward, vec2(0.5), 1.0 / uPixel - 0.5);
+    vec2 outside = clamp(here - inward, vec2(0.5), size - 0.5);
 
     // The neighbours, as differences from this pixel. Corners are named by their x side and then their y side.
     vec3 own = pixelAt(here);
@@ -45,8 +45,8 @@ vec3 picture() {
     vec3 within = level ? inY : inX, without = level ? outY : outX;
     bool inside = amount(within) > amount(without);
     vec3 beyond = inside ? within : without;
-    vec2 along = (level ? vec2(inward.x, 0.0) : vec2(0.0, inward.y)) * uPixel;
-    vec2 onEdge = here * uPixel + (inward * uPixel - along) * (inside ? 0.5 : -0.5);
+    vec2 along = (level ? vec2(inward.x, 0.0) : vec2(0.0, inward.y)) * pixel;
+    vec2 onEdge = here * pixel + (inward * pixel - along) * (inside ? 0.5 : -0.5);
 
     // Colours are measured from 0, this pixel's, to 1, the one beyond.
     vec3 measure = beyond * (step(kLeastContrast, amount(beyond)) / (dot(beyond, beyond) + 0.0001));

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kPreamble =
     "#version 300 es\n"
     "precision highp float;\n"
+    "precision highp int;\n"
     "precision mediump sampler2DArray;\n"
     "precision highp sampler2DShadow;\n";
 

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_pass.h"
 
 #include <fmt/format.h>
+#include <glm/packing.hpp>
 
 #include "engine/core/time.h"
 #include "engine/render/textures.h"
@@ -24,6 +25,12 @@ void set(GLint uniform, const Mat4& value) {
     glUniformMatrix4fv(uniform, 1, GL_FALSE, &value[0].x);
 }
 
+/// Three numbers from 0 to 2 in one word, as mesh.frag unpacks them. The top two bits stay free.
+GLuint packThree(Vec3 value) {
+    const glm::uvec3 steps = glm::clamp(value * 512.0F + 0.5F, 0.0F, 1023.0F);
+    return steps.x | steps.y << 10 | steps.z << 20;
+}
+
 /// A matrix as the shader takes it: its first three rows.
 glm::mat3x4 rowsOf(const Mat4& matrix) {
     return glm::mat3x4(glm::transpose(matrix));
@@ -45,15 +52,15 @@ struct LampUniforms {
             if (distanceTo(draw.bounds, lamp.position) >= lamp.range) continue;
             // Not for what moves, whose light would jump at the door.
             if (draw.renderer->isStatic && !lamp.room.isEmpty() && !overlap(lamp.room, draw.bounds)) continue;
-            places[count] = Vec4(lamp.position - surroundings.view.eye, 1 / (lamp.range * lamp.range));
-            colors[count++] = lamp.color;
+            const Vec3 place = lamp.position - surroundings.view.eye;
+            words[count++] = {glm::packHalf2x16(Vec2(place)),
+                              glm::packHalf2x16({place.z, 1 / (lamp.range * lamp.range)}), packThree(lamp.color)};
         }
         // Every count is a shader to compile, so it is rounded up with dark lamps.
         if (count > 0) count = count > kFewLamps ? kMaxLamps : kFewLamps;
     }
 
-    std::array<Vec4, kMaxLamps> places{};
-    std::array<Vec3, kMaxLamps> colors{};
+    std::array<glm::uvec3, kMaxLamps> words{};
     int count = 0;
 };
 
@@ -105,27 +112,24 @@ struct MeshPass::Shader {
         const Lighting& lighting = around.daylight.lighting;
         set(viewProjection, around.view.viewProjection);
         set(eye, around.view.eye);
-        set(sunDirection, -around.daylight.direction);
-        set(sunColor, lighting.sun.toVec3());
         set(skyLight, lighting.sky.toVec3());
         set(groundLight, lighting.ground.toVec3());
-        set(rimLight, lighting.rim.toVec3());
-        set(fogColor, around.sky.horizon.toVec3());
+        glUniform4ui(daylight, packThree(1.0F - around.daylight.direction), packThree(lighting.sun.toVec3()),
+                     packThree(lighting.rim.toVec3()), glm::packHalf2x16(around.shadows.middle));
         set(shadowMatrix, around.shadows.toMap);
-        set(shadowWindow, Vec3(around.shadows.middle, around.shadows.texelSize));
         glUniform1f(shadowOffset, around.shadows.normalOffset);
     }
 
     void setMaterial(const Material& material, const Sky& sky) const {
         const Color& color = material.tint;
         glUniform4f(tint, color.r, color.g, color.b, color.a);
-        glUniform3f(finish, material.recolor, material.gloss, material.blend == Blend::Opaque ? 1 : 0);
-        set(emission, material.emission.toVec3());
-        set(rimGlow, material.rimGlow.toVec3());
+        glUniform3f(paint, material.recolor, material.gloss, material.blend == Blend::Opaque ? 1 : 0);
         glUniform1f(metal, material.metal);
-        glUniform1f(coverage, material.blend == Blend::Additive ? 0 : 1);
+        const GLuint coverage = material.blend == Blend::Additive ? 0 : 1;
         const float fogPerMetre = material.fogged ? 1 / std::max(sky.fogEnd - sky.fogStart, 0.01F) : 0;
-        glUniform2f(fog, fogPerMetre, -sky.fogStart * fogPerMetre);
+        glUniform4ui(finish, glm::packHalf2x16({fogPerMetre, -sky.fogStart * fogPerMetre}),
+                     packThree(sky.horizon.toVec3()) | coverage << 30, packThree(material.emission.toVec3()),
+                     packThree(material.rimGlow.toVec3()));
     }
 
     void setPose(const Mat4& matrix, Vec3 size) const {
@@ -153,26 +157,18 @@ struct MeshPass::Shader {
     std::uint64_t batch = 0;
     GLint viewProjection = program.uniform("uViewProjection");
     GLint eye = program.uniform("uEye");
-    GLint sunDirection = program.uniform("uSunDirection");
-    GLint sunColor = program.uniform("uSunColor");
     GLint skyLight = program.uniform("uSkyLight");
     GLint groundLight = program.uniform("uGroundLight");
-    GLint rimLight = program.uniform("uRimLight");
-    GLint fogColor = program.uniform("uFogColor");
     GLint shadowMatrix = program.uniform("uShadowMatrix");
-    GLint shadowWindow = program.uniform("uShadowWindow");
     GLint shadowOffset = program.uniform("uShadowOffset");
     GLint tint = program.uniform("uTint");
+    GLint paint = program.uniform("uPaint");
+    GLint daylight = program.uniform("uDaylight");
     GLint finish = program.uniform("uFinish");
-    GLint emission = program.uniform("uEmission");
-    GLint rimGlow = program.uniform("uRimGlow");
     GLint metal = program.uniform("uMetal");
-    GLint coverage = program.uniform("uCoverage");
-    GLint fog = program.uniform("uFog");
     GLint poses = program.uniform("uPoses");
     GLint scale = program.uniform("uScale");
-    GLint lampPlaces = program.uniform("uLampPlaces");
-    GLint lampColors = program.uniform("uLampColors");
+    GLint lamps = program.uniform("uLamps");
 };
 
 MeshPass::MeshPass(bool flushesEarly) : flushesEarly_(flushesEarly) {}
@@ -227,8 +223,7 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
         const Shader& shader = use(variant, surroundings);
         shader.setMaterial(material, surroundings.sky);
         shader.setPose(draw);
-        glUniform4fv(shader.lampPlaces, variant.lamps, &lamps.places[0].x);
-        glUniform3fv(shader.lampColors, variant.lamps, &lamps.colors[0].x);
+        glUniform3uiv(shader.lamps, variant.lamps, &lamps.words[0].x);
         submit(*draw.mesh);
 
         unflushed += draw.mesh->triangleCount();

@@ -15,7 +15,6 @@ struct ShadowLookup {
     GLuint texture = 0;
     Mat4 toMap{1};
     Vec2 middle{-9};         ///< Of the circle in the map that has shadows; by default nothing is near it.
-    float texelSize = 0;     ///< As a share of the map.
     float normalOffset = 0;  ///< Metres.
 };
 

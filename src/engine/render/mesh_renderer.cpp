@@ -52,6 +52,13 @@ void addToChunk(std::vector<Chunk>& chunks, const MeshRenderer& renderer, const 
     if (renderer.farMesh) chunk.farDistance = std::max(chunk.farDistance, renderer.farDistance);
 }
 
+/// Models are built from the body outwards, so drawn last to first their details hide it before it is shaded.
+MeshPtr outsideFirst(MeshData shape) {
+    std::ranges::reverse(shape.indices);
+    for (std::size_t i = 0; i < shape.indices.size(); i += 3) std::swap(shape.indices[i], shape.indices[i + 2]);
+    return makeMesh(std::move(shape));
+}
+
 }  // namespace
 
 Bounds MeshRenderer::worldBounds() const {
@@ -78,8 +85,8 @@ void mergeStatic(Node& root, float chunkSize) {
     }
     for (Chunk& chunk : chunks) {
         Node& node = root.addChild("Chunk").setLayer(chunk.key.layer);
-        auto& renderer = node.add<MeshRenderer>(makeMesh(std::move(chunk.nearShape)), chunk.key.material);
-        if (chunk.farDistance > 0) renderer.farMesh = makeMesh(std::move(chunk.farShape));
+        auto& renderer = node.add<MeshRenderer>(outsideFirst(std::move(chunk.nearShape)), chunk.key.material);
+        if (chunk.farDistance > 0) renderer.farMesh = outsideFirst(std::move(chunk.farShape));
         renderer.farDistance = chunk.farDistance;
         renderer.maxDistance = chunk.key.maxDistance;
         renderer.isStatic = true;

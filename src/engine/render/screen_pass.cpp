@@ -26,12 +26,9 @@ void ScreenPass::fill(const Picture& picture, std::string_view grade) {
     if (found == shaders_.end()) {
         const std::string prelude = fmt::format("{}{}", picture.isMultisampled() ? "" : "#define SMOOTH_EDGES\n",
                                                 readAsset(fmt::format("shaders/{}.glsl", grade)));
-        found = shaders_.emplace(grade, Shader{gl::Program("screen", prelude)}).first;
+        found = shaders_.emplace(grade, gl::Program("screen", prelude)).first;
     }
-    const Shader& shader = found->second;
-    const Vec2 pixel = 1.0F / Vec2(picture.size());
-    shader.program.use();
-    glUniform2f(shader.pixel, pixel.x, pixel.y);
+    found->second.use();
     glViewport(0, 0, picture.size().x, picture.size().y);
     for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
     glBindTexture(GL_TEXTURE_2D, picture.texture());

@@ -15,14 +15,9 @@ public:
     void draw(const Picture& picture, std::string_view grade, GLuint framebuffer, glm::ivec2 size);
 
 private:
-    struct Shader {
-        gl::Program program;
-        GLint pixel = program.uniform("uPixel");
-    };
-
     void fill(const Picture& picture, std::string_view grade);
 
-    std::map<std::string, Shader, std::less<>> shaders_;
+    std::map<std::string, gl::Program, std::less<>> shaders_;
     std::optional<RenderTexture> unscaled_;
     gl::VertexArray noVertices_;
 };

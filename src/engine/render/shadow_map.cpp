@@ -38,7 +38,6 @@ Frustum ShadowMap::aim(Vec3 centre, float radius, Vec3 sunDirection) {
     lookup_ = {.texture = all_.texture,
                .toMap = toMap,
                .middle = toMap * Vec4(centre, 1),
-               .texelSize = 1.0F / texels_,
                .normalOffset = 1.3F * texel};
     return Frustum(viewProjection_);
 }
