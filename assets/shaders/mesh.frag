@@ -5,7 +5,7 @@
 
 uniform float uMetal;
 uniform sampler2DShadow uShadowMap;
-uniform sampler2DArray uPatterns;
+uniform highp sampler2DArray uPatterns;
 #if LAMPS > 0
 uniform uvec3 uLamps[LAMPS];  // x and y from the eye; z and 1 / range^2; the colour
 #endif
@@ -93,10 +93,33 @@ vec3 shade(vec3 albedo, vec3 toEye) {
 }
 #endif
 
+#ifdef PATTERNED
+// From the copy that is `side` texels wide; textures.h tells the layout.
+float patternOfSize(int side) {
+    vec2 at = vPatternAt * float(side) - 0.5;
+    vec2 cell = floor(at);
+    ivec2 corner = side < PATTERN_TEXELS ? ivec2(PATTERN_TEXELS, side) : ivec2(0);
+    vec4 four = texelFetch(uPatterns, ivec3(corner + (ivec2(cell) & (side - 1)), vPattern), 0);
+    vec2 two = mix(four.xy, four.zw, at.y - cell.y);
+    return mix(two.x, two.y, at.x - cell.x);
+}
+
+float pattern() {
+    const float kTexels = float(PATTERN_TEXELS);
+    const float kSharpening = 0.68;
+    vec2 across = dFdx(vPatternAt), up = dFdy(vPatternAt);
+    float texelsPerPixel = sqrt(max(dot(across, across), dot(up, up))) * kTexels * kSharpening;
+    // The exponent picks the copy, and the mantissa how much of the next smaller one is mixed in.
+    int bits = floatBitsToInt(clamp(texelsPerPixel, 1.0, kTexels - 1.0));
+    int side = PATTERN_TEXELS >> ((bits >> 23) - 127);
+    return mix(patternOfSize(side), patternOfSize(side >> 1), float(bits & 0x7fffff) / 8388608.0);
+}
+#endif
+
 void main() {
     vec3 color = vColor.rgb;
 #ifdef PATTERNED
-    color *= 2.0 * texture(uPatterns, vec3(vPatternAt, vPattern), -0.6).r;
+    color *= 2.0 * pattern();
 #endif
     float distance = length(vToEye);
 #ifdef CLEARS_VIEW

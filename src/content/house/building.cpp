@@ -1,6 +1,7 @@
 #include "content/house/building.h"
 
 #include "content/house/garden.h"
+#include "content/house/room_culling.h"
 #include "content/house/room_view.h"
 #include "content/house/rooms.h"
 #include "content/house/shell.h"
@@ -55,7 +56,7 @@ Node& addRoom(Node& parent, RoomId id) {
     Node& contents = room.addChild("Contents");
     furnishRoom(contents, id);
     Node& light = addLight(contents, kRooms[id]);
-    light.add<RoomLight>().surfaces = renderersBelow(room);
+    light.add<RoomLight>().surfaces = parent.require<RoomCulling>().surfaces[id] = renderersBelow(room);
 
     // These two see each other through the stairwell.
     if (id == Hall || id == Landing) return light;
@@ -81,6 +82,7 @@ void addNavSurface(Node& root) {
 Building addBuilding(Node& root) {
     Building building;
     Node& home = root.addChild("Building");
+    home.add<RoomCulling>();
     for (int i = 0; i < RoomCount; ++i) building.lights[i] = &addRoom(home, static_cast<RoomId>(i));
     addStaircase(home);
     addExterior(home);

@@ -61,7 +61,7 @@ void DrawList::collect(const View& view, const Stage* stage, const Frustum* shad
                 movingCasters.push_back(caster);
             }
         }
-        if (share < kSmallestSeen || !view.frustum.touches(bounds)) continue;
+        if (renderer->occluded || share < kSmallestSeen || !view.frustum.touches(bounds)) continue;
         const Mesh* mesh = distance > renderer->farDistance ? simplest : renderer->mesh.get();
         (!solid ? seeThrough : inFront ? foreground : opaque).push_back({renderer, mesh, bounds, distance});
     }

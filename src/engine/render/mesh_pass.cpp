@@ -41,10 +41,6 @@ void setFaces(bool doubleSided, bool mirrored) {
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 }
 
-bool overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
-}
-
 /// The lamps that reach one draw, laid out for the shader.
 struct LampUniforms {
     LampUniforms(const Surroundings& surroundings, const Draw& draw) {
@@ -101,7 +97,7 @@ struct MeshPass::Shader {
                                        variant.skinned ? kMaxJoints : 1, kPatternCount, variant.lamps);
         if (variant.depthOnly) text += "#define DEPTH_ONLY\n";
         if (variant.skinned) text += "#define SKINNED\n";
-        if (variant.patterned) text += "#define PATTERNED\n";
+        if (variant.patterned) text += fmt::format("#define PATTERNED\n#define PATTERN_TEXELS {}\n", kPatternTexels);
         if (variant.unlit) text += "#define UNLIT\n";
         if (variant.clearsView) text += "#define CLEARS_VIEW\n";
         if (variant.metal) text += "#define METAL\n";

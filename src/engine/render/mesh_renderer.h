@@ -21,6 +21,7 @@ public:
     /// If any, each vertex follows its joint instead of this node. An inactive joint hides its vertices.
     std::vector<Ref<Node>> joints;
     bool isStatic = false;  ///< It seldom moves, so its shadow is kept from frame to frame.
+    bool occluded = false;  ///< Known to be out of sight, so it only casts its shadow.
 
     Bounds worldBounds() const;
 };

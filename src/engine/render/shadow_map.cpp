@@ -35,10 +35,8 @@ Frustum ShadowMap::aim(Vec3 centre, float radius, Vec3 sunDirection) {
     const Vec3 low = anchor_ - reach, high = anchor_ + reach;
     viewProjection_ = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
     const Mat4 toMap = composeMatrix(Vec3(0.5F), kNoRotation, Vec3(0.5F)) * viewProjection_;
-    lookup_ = {.texture = all_.texture,
-               .toMap = toMap,
-               .middle = toMap * Vec4(centre, 1),
-               .normalOffset = 1.3F * texel};
+    lookup_ = {
+        .texture = all_.texture, .toMap = toMap, .middle = toMap * Vec4(centre, 1), .normalOffset = 1.3F * texel};
     return Frustum(viewProjection_);
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <span>
 
 #include "engine/render/effects.h"
 #include "engine/render/scatter.h"
@@ -230,38 +229,46 @@ void halve(std::vector<std::uint8_t>& texels, int newSize) {
     }
 }
 
-/// Paints each layer over the square from `from` to 1, scaling its values by `gain`.
-gl::Texture paintLayers(std::span<const Painter> painters, int size, float from, float gain, GLenum wrap) {
-    const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(size)));
-    const auto layers = static_cast<int>(painters.size());
-    gl::Texture texture;
-    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_R8, size, size, layers);
-    gl::setSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, wrap);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-
+/// Paints the square from `from` to 1, scaling its values by `gain`.
+std::vector<std::uint8_t> paint(Painter painter, int size, float from, float gain) {
     std::vector<std::uint8_t> texels(size * size);
-    for (int layer = 0; layer < layers; ++layer) {
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const float value = painters[layer](from + (Vec2(x, y) + 0.5F) * ((1 - from) / size)) * gain;
-                texels[y * size + x] = static_cast<std::uint8_t>(glm::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
-            }
-        }
-        for (int level = 0; level < levels; ++level) {
-            const int side = size >> level;
-            if (level > 0) halve(texels, side);
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, side, side, 1, GL_RED, GL_UNSIGNED_BYTE,
-                            texels.data());
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float value = painter(from + (Vec2(x, y) + 0.5F) * ((1 - from) / size)) * gain;
+            texels[y * size + x] = static_cast<std::uint8_t>(glm::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
         }
     }
-    return texture;
+    return texels;
+}
+
+/// Each texel of a repeating picture together with the next one across, up, and both.
+std::vector<Rgba8> withNeighbours(const std::vector<std::uint8_t>& texels, int size) {
+    const auto at = [&](int x, int y) { return texels[(y & (size - 1)) * size + (x & (size - 1))]; };
+    std::vector<Rgba8> cells(size * size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) cells[y * size + x] = {at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)};
+    }
+    return cells;
 }
 
 }  // namespace
 
 gl::Texture makePatternTexture() {
-    return paintLayers(kPatterns, 256, 0, 0.5F, GL_REPEAT);
+    constexpr int kSize = kPatternTexels;
+    gl::Texture texture;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, kSize * 3 / 2, kSize, kPatterns.size());
+    gl::setSampling(GL_TEXTURE_2D_ARRAY, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    for (int layer = 0; layer < std::ssize(kPatterns); ++layer) {
+        std::vector<std::uint8_t> texels = paint(kPatterns[layer], kSize, 0, 0.5F);
+        for (int side = kSize; side > 0; side /= 2) {
+            if (side < kSize) halve(texels, side);
+            const glm::ivec2 corner = side < kSize ? glm::ivec2(kSize, side) : glm::ivec2(0);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, layer, side, side, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            withNeighbours(texels, side).data());
+        }
+    }
+    return texture;
 }
 
 float patternSize(Pattern pattern) {
@@ -275,7 +282,23 @@ float patternSize(Pattern pattern) {
 }
 
 gl::Texture makeShapeTexture() {
-    return paintLayers(kShapes, 64, -1, 1, GL_REPEAT);
+    constexpr int kSize = 64;
+    constexpr int kLevels = std::bit_width(unsigned{kSize});
+    gl::Texture texture;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kLevels, GL_R8, kSize, kSize, kShapes.size());
+    gl::setSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int layer = 0; layer < std::ssize(kShapes); ++layer) {
+        std::vector<std::uint8_t> texels = paint(kShapes[layer], kSize, -1, 1);
+        for (int level = 0; level < kLevels; ++level) {
+            const int side = kSize >> level;
+            if (level > 0) halve(texels, side);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, side, side, 1, GL_RED, GL_UNSIGNED_BYTE,
+                            texels.data());
+        }
+    }
+    return texture;
 }
 
 }  // namespace blorvik

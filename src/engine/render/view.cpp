@@ -17,6 +17,10 @@ float distanceTo(const Bounds& bounds, Vec3 point) {
     return glm::distance(glm::clamp(point, bounds.min, bounds.max), point);
 }
 
+bool overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
+}
+
 Frustum::Frustum(const Mat4& viewProjection) {
     const Mat4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {

@@ -11,6 +11,7 @@ Bounds transformed(const Bounds& bounds, const Mat4& transform);
 
 /// Zero inside the box.
 float distanceTo(const Bounds& bounds, Vec3 point);
+bool overlap(const Bounds& a, const Bounds& b);
 
 /// The space that a projection shows.
 class Frustum {

@@ -6,6 +6,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "support/harness.h"
 
 namespace blorvik::house {
@@ -113,6 +114,29 @@ TEST_F(HousePlan, TheOtherStoreyIsSkippedOnlyWhereItCannotBeSeen) {
         EXPECT_EQ(isDrawn("Kitchen"), kitchen) << describe(feet);
         EXPECT_EQ(isDrawn("Bedroom"), bedroom) << describe(feet);
     }
+}
+
+TEST_F(HousePlan, RoomsThatAreLeftOutCouldNotHaveBeenSeen) {
+    const Place views[]{
+        facing(70, {2, kUpstairs + 1.3, 2.6}),                  // through two doorways in a row
+        facing(kEast, {6.9, 1.3, 2.2}),                         // from within an arch
+        facing(30, {6.7, 1.3, 1}),                              // along a wall, past a doorway
+        {.at = {9, kUpstairs + 1.3, 9}, .turn = {30, 140, 0}},  // down the stairwell and into the study
+        {.at = {13, 3.3, 7}, .turn = {-10, 230, 0}},            // between the storeys
+        facing(20, {4, 1.3, -3}),                               // in at the windows
+    };
+    harness.resize(160, 90);
+    Node& camera = sceneGraph().root().addChild("Eye");
+    camera.add<Camera>();
+    bool anyLeftOut = false;
+    for (const Place& view : views) {
+        camera.setPose(view.at, euler(view.turn));
+        harness.step();
+        const Screenshot culled = harness.capture();
+        for (MeshRenderer* renderer : MeshRenderer::all()) anyLeftOut |= std::exchange(renderer->occluded, false);
+        EXPECT_TRUE(harness.capture().pixels == culled.pixels) << describe(view.at);
+    }
+    EXPECT_TRUE(anyLeftOut);
 }
 
 }  // namespace
