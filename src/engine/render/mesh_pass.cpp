@@ -13,7 +13,6 @@ namespace {
 constexpr int kPatternCount = static_cast<int>(Pattern::Count);
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kPatternUnit = 2;
-constexpr int kFewLamps = 2;
 constexpr int kTrianglesPerFlush = 16000;
 constexpr double kCloudDegreesPerSecond = 0.3;
 
@@ -41,19 +40,30 @@ void setFaces(bool doubleSided, bool mirrored) {
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 }
 
+/// Scenery is in a lamp's room or not. What moves loses the light by degrees, or it would flicker at the door.
+float shareThroughWalls(const Lamp& lamp, const Draw& draw) {
+    constexpr float kWholeWithin = 0.5F, kGoneBeyond = 1.5F;
+    if (lamp.room.isEmpty() || overlap(lamp.room, draw.bounds)) return 1;
+    if (draw.renderer->isStatic) return 0;
+    const Vec3 nearest = glm::clamp(lamp.room.centre(), draw.bounds.min, draw.bounds.max);
+    return fractionBetween(kGoneBeyond, kWholeWithin, distanceTo(lamp.room, nearest));
+}
+
 /// The lamps that reach one draw, laid out for the shader.
 struct LampUniforms {
     LampUniforms(const Surroundings& surroundings, const Draw& draw) {
         for (const Lamp& lamp : surroundings.lamps) {
             if (distanceTo(draw.bounds, lamp.position) >= lamp.range) continue;
-            // Not for what moves, whose light would jump at the door.
-            if (draw.renderer->isStatic && !lamp.room.isEmpty() && !overlap(lamp.room, draw.bounds)) continue;
+            const float share = shareThroughWalls(lamp, draw);
+            if (share <= 0) continue;
             const Vec3 place = lamp.position - surroundings.view.eye;
             words[count++] = {glm::packHalf2x16(Vec2(place)),
-                              glm::packHalf2x16({place.z, 1 / (lamp.range * lamp.range)}), packThree(lamp.color)};
+                              glm::packHalf2x16({place.z, 1 / (lamp.range * lamp.range)}),
+                              packThree(lamp.color * share)};
         }
         // Every count is a shader to compile, so it is rounded up with dark lamps.
-        if (count > 0) count = count > kFewLamps ? kMaxLamps : kFewLamps;
+        static_assert(kMaxLamps % 2 == 0);
+        count += count % 2;
     }
 
     std::array<glm::uvec3, kMaxLamps> words{};

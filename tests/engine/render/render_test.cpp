@@ -64,6 +64,7 @@ MATCHER_P3(Looks, r, g, b, "") {
 }
 
 TEST_F(Render, DrawsOnlyWhatCanBeSeenAndInTheRightOrder) {
+    add("ground", {0, -1, 10}).node().setLocalScale({30, 0.1F, 30});
     add("far", {0, 0, 20});
     add("near", {0, 0, 5});
     add("near glass", {0, 0, 3}, {}, Blend::Transparent);
@@ -78,7 +79,7 @@ TEST_F(Render, DrawsOnlyWhatCanBeSeenAndInTheRightOrder) {
     add("destroyed", {0, 0, 5}).node().destroy();
     harness.step();
 
-    EXPECT_THAT(names(collect().opaque), ElementsAre("near", "far", "reaching in from the side"));
+    EXPECT_THAT(names(collect().opaque), ElementsAre("near", "reaching in from the side", "far", "ground"));
     EXPECT_THAT(names(list.seeThrough), ElementsAre("far glass", "near glass"));
 }
 
