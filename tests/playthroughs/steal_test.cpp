@@ -43,8 +43,11 @@ TEST_P(StealRound, StealCarryCollectRestartAndSell) {
     const Vec3 pedestal = creature.node().position();
     const float size = creature.node().worldScale().y;
     ASSERT_TRUE(play.steal(creature));
+    h.run(0.5F);
+    EXPECT_TRUE(h.visible("HomeArrow"));
     ASSERT_TRUE(play.walkHome());
     ASSERT_EQ(play.inSlot(0), &creature);
+    EXPECT_FALSE(h.visible("HomeArrow"));
     EXPECT_FALSE(play.carried());
     EXPECT_TRUE(h.visible("Cash 0"));
     EXPECT_EQ(h.played(creature.NameSound.name()), 1);

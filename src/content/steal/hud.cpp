@@ -2,6 +2,7 @@
 
 #include "content/steal/steal_world.h"
 #include "content/ui/shared_panels.h"
+#include "engine/ui/target_pointer.h"
 #include "engine/ui/touch_controls.h"
 #include "frontend/menu/settings_panel.h"
 #include "frontend/menu/shop.h"
@@ -17,6 +18,20 @@ using namespace theme;
 constexpr float kSideButton = 80;
 constexpr float kSecondRow = -kMargin - kTouchSize - 16;
 constexpr Vec2 kOfferSize{290, 96};
+
+/// The arrow on the ground goes on leading to the next creature, so a player with full hands is shown the way home.
+class LeadsHome : public Component {
+public:
+    Ref<MainPlayerRef> player;
+    Ref<Node> marker;
+    Ref<Node> advice;
+
+private:
+    void onUpdate() override {
+        marker->setActive(player->HaveBlorvikChar());
+        advice->setActive(player->HaveBlorvikChar());
+    }
+};
 
 /// Names the key that presses a button, on its upper left corner.
 void addKeyCap(Button& button, std::string_view key) {
@@ -168,6 +183,20 @@ void addNotices(Node& page, GamePlayPannel& panel) {
     panel.adloading = wait;
 }
 
+void addWayHome(Node& controls, const StealWorld& world) {
+    Node& arrow = addGroup(controls, "HomeArrow", centered(Vec2{76}));
+    arrow.add<TargetPointer>().margin = 130;
+    arrow.add<Image>().sprite = "icons/hint_arrow";
+
+    auto& guide = controls.add<LeadsHome>();
+    guide.player = world.player.hub;
+    guide.marker = world.base.compound.root->addChild("HomeMarker").setActive(false);
+    guide.marker->add<TargetMarker>().height = 2;
+    guide.advice = addPill(controls.require("Offers"), "CarryHome", "home", "Carry it to your base!", sized({340, 52}))
+                       .node().parent()->setActive(false);
+    guide.advice->add<PopIn>();
+}
+
 void addWindows(Node& root, StealWorld::Hud& hud) {
     Node& screen = *hud.screen;
     GamePlayPannel& panel = *hud.panel;
@@ -215,6 +244,7 @@ void addHud(StealWorld& world) {
     addMovementControls(controls, panel, world.player.hub->node().require<ThirdPersonController>());
     addSideButtons(controls, panel, *world.player.hub);
     addOffers(controls, panel);
+    addWayHome(controls, world);
 
     hud.money = addMoneyDisplay(page, pinned(anchor::kTopLeft, {kMargin + 12, -kMargin - 6}, {250, 60}));
     addAdTimer(page, panel);

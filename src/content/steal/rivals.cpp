@@ -189,7 +189,7 @@ void addManners(AIPlayer& rival, AIStealingSystem& thief, int index) {
     Label3D& name = addFloatingText(node, "NameTag", kUp * 2.25F, .3, blend(kRivals[index].color, kWhite, .55));
     name.setText(rivalName(index));
     manners.nameTag = name.node();
-    Label3D& alarm = addFloatingText(node, "Alarm", kUp * 2.5F, 1, theme::kRed);
+    Label3D& alarm = addFloatingText(node, "Alarm", kUp * 2.2F, .55, theme::kRed);
     alarm.style.outlineColor = kWhite;
     alarm.setText("!");
     alarm.node().add<PopIn>();

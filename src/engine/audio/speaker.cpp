@@ -17,6 +17,8 @@ constexpr int kSampleRate = 32000;  // That of the files, which then need no res
 constexpr int kBufferFrames = 512;
 constexpr int kChannelCount = 32;
 constexpr Speaker::Channel kStreamChannel = kChannelCount;
+/// The files peak just under full scale, and in a fight several peak together.
+constexpr float kHeadroom = 0.7F;
 
 /// A longer sound is decoded as it plays, if the mixer's only stream is free.
 constexpr float kStreamSeconds = 15;
@@ -75,11 +77,12 @@ private:
     };
 
     static void setLevels(Channel channel, const Mix& mix) {
+        const int volume = scaled(std::min(mix.volume, 1.0F) * kHeadroom, MIX_MAX_VOLUME);
         if (channel == kStreamChannel) {
-            Mix_VolumeMusic(scaled(mix.volume, MIX_MAX_VOLUME));
+            Mix_VolumeMusic(volume);
             return;
         }
-        Mix_Volume(channel, scaled(mix.volume, MIX_MAX_VOLUME));
+        Mix_Volume(channel, volume);
         Mix_SetPanning(channel, static_cast<Uint8>(scaled(1 - mix.pan, 255)),
                        static_cast<Uint8>(scaled(1 + mix.pan, 255)));
     }
