@@ -185,7 +185,9 @@ void addNotices(Node& page, GamePlayPannel& panel) {
 
 void addWayHome(Node& controls, const StealWorld& world) {
     Node& arrow = addGroup(controls, "HomeArrow", centered(Vec2{76}));
-    arrow.add<TargetPointer>().margin = 130;
+    auto& pointer = arrow.add<TargetPointer>();
+    pointer.margin = 104;
+    pointer.pointsBack = true;
     arrow.add<Image>().sprite = "icons/hint_arrow";
 
     auto& guide = controls.add<LeadsHome>();
@@ -193,7 +195,9 @@ void addWayHome(Node& controls, const StealWorld& world) {
     guide.marker = world.base.compound.root->addChild("HomeMarker").setActive(false);
     guide.marker->add<TargetMarker>().height = 2;
     guide.advice = addPill(controls.require("Offers"), "CarryHome", "home", "Carry it to your base!", sized({340, 52}))
-                       .node().parent()->setActive(false);
+                       .node()
+                       .parent()
+                       ->setActive(false);
     guide.advice->add<PopIn>();
 }
 

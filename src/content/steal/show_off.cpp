@@ -68,8 +68,10 @@ void ShowOff::showLabels(const Node* camera, float distance) const {
     // They keep much the same size on the screen.
     const float depth = camera ? glm::dot(node().position() - camera->position(), camera->forward()) : 0;
     const float size = depth > kNearestLabel ? std::sqrt(depth / kFullSizeLabel) : 0;
-    const bool touched = distance < (creature->isAtPlayerBase ? kTouchingAtHomeWithin : kTouchingWithin);
-    const bool named = touched || (distance < kNameWithin && !creature->isAtPlayerBase && !playerTouchesOne());
+    const bool onOffer = !creature->isAtPlayerBase && !MainPlayerRef::Instance->HaveBlorvikChar();
+    const bool touched =
+        creature->isAtPlayerBase ? distance < kTouchingAtHomeWithin : onOffer && distance < kTouchingWithin;
+    const bool named = touched || (onOffer && distance < kNameWithin && !playerTouchesOne());
     growTo(*creature->Name, named ? size : 0);
     growTo(*creature->Moneygeneratepersec, named ? size : 0);
     growTo(*creature->Price, touched ? size : 0);

@@ -18,6 +18,8 @@ public:
 class TargetPointer : public Element {
 public:
     float margin = 110;  ///< Canvas units that it keeps from the edges.
+    /// Points down the screen at a target behind the camera, for a player who can walk that way without turning.
+    bool pointsBack = false;
     /// Given the target, the point to show for now, such as a door on the way there. Unset, it is the target.
     std::function<Vec3(Vec3 target)> route;
 
