@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "cases.h"
+#include "engine/audio/speaker.h"
 #include "engine/core/files.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -72,7 +73,7 @@ void reportFrames(const std::vector<Sample>& samples) {
     report("  processor time, all threads, 99th (ms)", percentile(samples, &Sample::allThreads, 99));
     report("  processor time, main thread, median (ms)", percentile(samples, &Sample::mainThread, 50));
     report("  processor time, main thread, most (ms)", percentile(samples, &Sample::mainThread, 100));
-    report("simulation alone, median (ms)", percentile(samples, &Sample::simulation, 50), 0.3);
+    report("simulation between draws, median (ms)", percentile(samples, &Sample::simulation, 50), 0.3);
     report("draw calls, most", percentile(samples, &Sample::drawCalls, 100), 150);
     report("triangles in view, most", percentile(samples, &Sample::triangles, 100), 60000);
     report("  shadow triangles, median", percentile(samples, &Sample::shadowTriangles, 50));
@@ -109,23 +110,24 @@ void measureCrowds(const BenchCase& bench, App& app) {
             samples.push_back({.simulation = simulation.milliseconds()});
         }
         const double median = percentile(samples, &Sample::simulation, 50);
-        report(fmt::format("simulation, undrawn, {} creatures (ms)", creatures), median,
-               single ? *single * times : 0.3);
+        report(fmt::format("simulation alone, {} creatures (ms)", creatures), median, single ? *single * times : 0.3);
         if (!single) single = median;
     }
 }
 
 void measure(const BenchCase& bench, const BenchOptions& options, const fs::path& dataFolder) {
-    const Stopwatch launch;
+    const Stopwatch launch, launchWork(CLOCK_THREAD_CPUTIME_ID);
     Window window({.waitForDisplay = false, .offscreen = true});
     App app({.engine = {.dataFolder = dataFolder}});
     Renderer renderer;
+    audio().setSpeaker(openSpeaker());
     if (bench.beforeLoad) bench.beforeLoad();
     const Stopwatch load;
     app.start(bench.scene);
     const double loadTime = load.milliseconds();
     measureFrame(app, renderer, window);
     report("launch to first frame (ms)", launch.milliseconds(), 700);
+    report("  processor time, main thread (ms)", launchWork.milliseconds());
     report("scene load (ms)", loadTime, 300);
     if (bench.afterLoad) bench.afterLoad();
     for (int frame = 0; frame < kSettlingFrames; ++frame) app.engine().step(kFrame);
