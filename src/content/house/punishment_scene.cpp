@@ -50,7 +50,7 @@ PlayerController& addCulprit(Node& root) {
     PlayerController& player = addPlayer(root, kBoyPlace);
     player.isPunishment = true;
     player.walkSpeed = player.crouchSpeed = 0;
-    player.cameraCrouchOffset = .2;  // The parent's face stays in the picture.
+    player.cameraCrouchOffset = .28;  // The parent's face stays in the picture.
     player.countingClips = numberedSounds("count/", kSitUps);
     return player;
 }

@@ -271,7 +271,7 @@ AnimGraphPtr makeMotherGraph() {
     constexpr Build build = kMotherBuild;
     const Manner manner{
         build,
-        {.armL = {.out = 17, .bend = 18}, .armR = kBrandishing, .face = {.eyes = 0.9F, .anger = 0.25F, .smile = 0.7F}}};
+        {.armL = {.out = 17, .bend = 18}, .armR = kBrandishing, .face = kStern}};
     AnimLayer layer = householdLayer(manner, kFurious);
     addPunishment(layer, build, kBrandishing);
 
