@@ -135,6 +135,7 @@ HoldButton& addCrouchButton(const Hud& hud, PlayerController& player, const Plac
                             std::string_view caption) {
     HoldButton& button = addHoldButton(hud.actions, "Crouch", placement,
                                        {.text = caption, .icon = "crouch", .color = kBlue, .key = Hotkey::C}, "Crouch");
+    addKeyCap(button, "C");
     player.crouchbuttonIcon = button.node().require("crouch").require<Image>();
     player.sitImage = "icons/crouch";
     player.standImage = "icons/person";
@@ -145,10 +146,11 @@ void addLevelControls(Level& level) {
     const Hud& hud = level.hud;
     addJoystick(hud.actions, "Horizontal", "Vertical");
     addCrouchButton(hud, level.player, pinned(anchor::kBottomRight, {-36, 36}, Vec2{120}));
-    level.player.imageExitHidePlace =
+    HoldButton& unhide =
         addHoldButton(hud.actions, "Unhide", pinned(anchor::kBottomRight, {-176, 30}, Vec2{100}),
-                      {.text = "UNHIDE", .icon = "eye", .color = kOrange, .key = Hotkey::Space}, "Unhide")
-            .node();
+                      {.text = "UNHIDE", .icon = "eye", .color = kOrange, .key = Hotkey::Space}, "Unhide");
+    addKeyCap(unhide, "Space");
+    level.player.imageExitHidePlace = unhide.node();
     onTap(addIconButton(hud.controls, "Settings",
                         pinned(anchor::kTopRight, {-kMargin - kTouchSize - 12, -kMargin}, Vec2{kTouchSize}),
                         {.icon = "settings", .color = kBlue}),

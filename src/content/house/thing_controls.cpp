@@ -30,7 +30,8 @@ Placement underThumb(Vec2 at, float side) {
     return place;
 }
 
-Node& appearing(Button& button) {
+Node& appearing(Button& button, std::string_view key) {
+    addKeyCap(button, key);
     button.node().setActive(false).add<PopIn>();
     return button.node();
 }
@@ -39,22 +40,23 @@ void addActionButtons(Node& page, const Contents& home) {
     Interact& interact = home.interact;
     const Placement main = underThumb({-130, 262}, 150);
     interact.interactButton =
-        appearing(addHoldButton(page, "Use", main, {.text = "USE", .icon = "hand", .key = Hotkey::E}, "Interact"));
+        appearing(addHoldButton(page, "Use", main, {.text = "USE", .icon = "hand", .key = Hotkey::E}, "Interact"), "E");
 
     Button& video =
         addRoundButton(page, "VideoPick", main, {.text = "TAKE", .icon = "ad", .color = kPurple, .key = Hotkey::E});
     video.onClick.wire(interact, &Interact::Pick_Video_Objects);
-    home.level.hub.getbuttonVideo = appearing(video);
+    home.level.hub.getbuttonVideo = appearing(video, "E");
 
     Button& toss = addRoundButton(page, "Throw", underThumb({-295, 225}, 140),
                                   {.text = "THROW", .icon = "throw", .color = kOrange, .key = Hotkey::F});
     toss.onClick.wire(interact, &Interact::Throw_Objects);
     toss.onClick.wire([] { audio().play(Sound{"house/throw"}); });
-    interact.ThrowButton = appearing(toss);
+    interact.ThrowButton = appearing(toss, "F");
 
     Inventory& inventory = home.inventory;
     Node& drop = appearing(addHoldButton(page, "Drop", underThumb({-76, 412}, 96),
-                                         {.text = "DROP", .icon = "drop", .color = kRed, .key = Hotkey::Q}, "Drop"));
+                                         {.text = "DROP", .icon = "drop", .color = kRed, .key = Hotkey::Q}, "Drop"),
+                           "Q");
     drop.require<Button>().onPress.wire([] { audio().play(Sound{"house/drop"}); });
     inventory.DropButton = drop.get<Image>();
     inventory.changed.wire(drop, [&inventory, &drop] {

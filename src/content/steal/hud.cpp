@@ -33,13 +33,6 @@ private:
     }
 };
 
-/// Names the key that presses a button, on its upper left corner.
-void addKeyCap(Button& button, std::string_view key) {
-    const Vec2 size{20 + 11.0F * static_cast<float>(key.size()), 30};
-    Node& cap = addBox(button.node(), "KeyCap", pinned(anchor::kTopLeft, {0, 8}, size), glassBox(9)).node();
-    addLabel(cap, "Key", key, stretched(), 19);
-}
-
 void addMovementControls(Node& controls, GamePlayPannel& panel, ThirdPersonController& player) {
     addLookPad(controls, "Mouse X", "Mouse Y");
     addJoystick(controls, "Joystick Move X", "Joystick Move Y");

@@ -254,6 +254,12 @@ Slider& addSlider(Node& parent, std::string_view name, const Placement& placemen
     return slider;
 }
 
+void addKeyCap(Button& button, std::string_view key) {
+    const Vec2 size{20 + 11.0F * static_cast<float>(key.size()), 30};
+    Node& cap = addBox(button.node(), "KeyCap", pinned(anchor::kTopLeft, {0, 8}, size), glassBox(9)).node();
+    addLabel(cap, "Key", key, stretched(), 19);
+}
+
 Joystick& addJoystick(Node& parent, std::string xAxis, std::string yAxis) {
     auto& joystick = addGroup(parent, "Joystick", {.anchorMax = {0.36F, 0.58F}}).add<Joystick>();
     joystick.xAxis = std::move(xAxis);

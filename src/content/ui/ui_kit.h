@@ -88,6 +88,8 @@ Button& addRoundButton(Node& parent, std::string_view name, const Placement& pla
 /// A round button that holds the input button `action` down.
 HoldButton& addHoldButton(Node& parent, std::string_view name, const Placement& placement, const ButtonLook& look,
                           std::string action);
+/// Names the key that presses a button, on its upper left corner.
+void addKeyCap(Button& button, std::string_view key);
 /// The look of every button that leads to an ad.
 Button& addAdButton(Node& parent, std::string_view name, const Placement& placement, std::string_view text);
 /// A card that can be pressed; fill it as you like.

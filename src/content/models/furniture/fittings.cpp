@@ -84,7 +84,7 @@ void lightSwitch(Model& m) {
 }
 
 void storeroomKey(Model& m) {
-    addKey(m, glowing(glossy(kSilver, 1), .4), glowing(kBlue, .7));
+    addKey(m, glowing(glossy(kGold, 1), .5), glowing(kBlue, .7));
 }
 
 void mainKey(Model& m) {

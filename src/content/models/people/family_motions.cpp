@@ -269,9 +269,7 @@ AnimGraphPtr graphOf(std::vector<AnimLayer> layers) {
 
 AnimGraphPtr makeMotherGraph() {
     constexpr Build build = kMotherBuild;
-    const Manner manner{
-        build,
-        {.armL = {.out = 17, .bend = 18}, .armR = kBrandishing, .face = kStern}};
+    const Manner manner{build, {.armL = {.out = 17, .bend = 18}, .armR = kBrandishing, .face = kStern}};
     AnimLayer layer = householdLayer(manner, kFurious);
     addPunishment(layer, build, kBrandishing);
 
