@@ -269,7 +269,7 @@ Joystick& addJoystick(Node& parent, std::string xAxis, std::string yAxis) {
     Node& base = addPicture(joystick.node(), "Base", "joystick", rest).node();
     joystick.base = base.get<Widget>();
     joystick.knob = addBox(base, "Knob", centered(Vec2{92}), raisedBox(rgb(0xe6eaff), kRound)).node().get<Widget>();
-    addLabel(joystick.node(), "Hint", "", pinned(anchor::kBottomLeft, {40, 18}, {260, 32}), 22).node().add<MouseHint>();
+    addLabel(joystick.node(), "Hint", "", pinned(anchor::kBottomLeft, {40, 10}, {260, 32}), 22).node().add<MouseHint>();
     return joystick;
 }
 
