@@ -126,6 +126,7 @@ Atlas::Picture* Atlas::picture(const std::string& sprite, const Node& user) {
         const std::string file = fmt::format("art/{}.svg", sprite);
         if (std::filesystem::exists(assetPath(file))) picture.svg = readAsset(file);
         picture.size = sizeOfSvg(picture.svg);
+        picture.soft = picture.svg.find("data-soft") != std::string::npos;
         if (picture.size.x <= 0) logError("{}: the sprite {} is missing or has no size", user.path(), file);
     }
     return picture.size.x > 0 ? &picture : nullptr;
@@ -134,7 +135,7 @@ Atlas::Picture* Atlas::picture(const std::string& sprite, const Node& user) {
 const Atlas::Raster& Atlas::raster(Picture& picture, float scale) {
     // Sizes come in steps, so that a growing widget or window needs few of them.
     const float stepped = std::exp2(std::ceil(std::log2(scale) * kSizesPerDoubling - 0.01f) / kSizesPerDoubling);
-    const float limited = std::min(stepped, kSide / std::max(picture.size.x, picture.size.y));
+    const float limited = picture.soft ? 1 : std::min(stepped, kSide / std::max(picture.size.x, picture.size.y));
     const int width = std::max(static_cast<int>(std::lround(picture.size.x * limited)), 1);
 
     auto found = std::ranges::find(picture.rasters, width, &Raster::width);
@@ -148,7 +149,8 @@ Atlas::Raster Atlas::makeRaster(const Picture& picture, int width) {
     const glm::ivec2 size(width, std::max(std::ceil(exact.y - 0.01f), 1.0f));
     const Vec2 spare(0, static_cast<float>(size.y) - exact.y);  // The part of the bottom row that is not the picture's.
 
-    if (std::max(size.x, size.y) <= kLargestShared) {
+    // Stretched, the clear margin round a shared picture would show.
+    if (!picture.soft && std::max(size.x, size.y) <= kLargestShared) {
         if (const auto at = spriteRoom_.take(size + 2)) {
             upload(texture_, *at, rasterize(picture.svg, size, 1));
             const Vec2 min = Vec2(*at + 1) + spare;

@@ -30,6 +30,7 @@ public:
         std::string svg;
         Vec2 size{0};  ///< In the SVG's own units.
         std::vector<Raster> rasters;
+        bool soft = false;  ///< Marked `data-soft`: a blur, which is stretched instead of being drawn large.
     };
 
     static constexpr int kSide = 2048;
