@@ -12,7 +12,7 @@ uniform uvec3 uLamps[LAMPS];  // x and y from the eye; z and 1 / range^2; the co
 
 in vec4 vColor;
 in vec3 vToEye;
-flat in uvec4 vFinish;  // Fog per metre and at the eye; the fog's colour and the coverage; emission; rim glow
+flat in uvec4 vFinish;  // Fog per metre and at the eye; the fog's colour; emission; rim glow
 #ifndef UNLIT
 flat in uvec4 vDaylight;  // The way to the sun, plus 1; its colour; rim light; the middle of the shadowed circle
 in vec3 vAmbient;
@@ -131,8 +131,7 @@ void main() {
     color = shade(color, vToEye / distance);
 #endif
     vec2 fogLine = unpackHalf2x16(vFinish.x);
-    float coverage = float(int(vFinish.y >> 30));  // 0 adds to what lies behind, 1 covers it.
     float fog = clamp(distance * fogLine.x + fogLine.y, 0.0, 1.0);
-    color = mix(color + unpackThree(vFinish.z), unpackThree(vFinish.y) * coverage, fog);
-    oColor = vec4(color * vColor.a, vColor.a * coverage);
+    color = mix(color + unpackThree(vFinish.z), unpackThree(vFinish.y), fog);
+    oColor = vec4(color * vColor.a, vColor.a);
 }

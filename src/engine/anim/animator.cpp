@@ -45,10 +45,6 @@ void Animator::setGraph(AnimGraphPtr graph) {
     playback_->setGraph(std::move(graph));
 }
 
-bool Animator::hasParameter(AnimId name) const {
-    return playback_->parameter(name) != nullptr;
-}
-
 void Animator::setFloat(AnimId name, float value) {
     if (float* parameter = playback_->parameter(name)) *parameter = value;
 }

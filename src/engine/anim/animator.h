@@ -63,7 +63,6 @@ class Animator : public ClipDriver {
 public:
     void setGraph(AnimGraphPtr graph);
 
-    bool hasParameter(AnimId name) const;
     void setFloat(AnimId name, float value);
     void setInt(AnimId name, int value) { setFloat(name, static_cast<float>(value)); }
     void setBool(AnimId name, bool value) { setFloat(name, value ? 1.0F : 0.0F); }

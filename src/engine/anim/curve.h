@@ -11,20 +11,13 @@ namespace blorvik {
 /// How a change gathers and loses speed. `In` starts gently, `Out` ends gently.
 enum class Ease : std::uint8_t {
     Linear,
-    InSine,
-    OutSine,
     InOutSine,
-    InQuad,
     OutQuad,
-    InOutQuad,
     InCubic,
     OutCubic,
-    InOutCubic,
     InBack,   ///< Draws back before it goes.
     OutBack,  ///< Overshoots and settles.
     InElastic,
-    OutElastic,
-    OutBounce,
     Flash,  ///< Darts to the end, back to the start and to the end again.
 };
 

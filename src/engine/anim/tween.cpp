@@ -127,7 +127,7 @@ Sequence& Sequence::with(Tween tween) {
     step.sequence = id_;
     step.sequenceTarget = target_;
     step.delay += lastStart_;
-    step.timeBase = realTime_ ? TimeBase::Real : TimeBase::Game;
+    step.timeBase = TimeBase::Game;
     length_ = std::max(length_, step.delay + step.seconds * static_cast<float>(std::max(step.passes, 1)));
     animation().add(std::move(step));
     return *this;
@@ -139,12 +139,6 @@ Sequence& Sequence::wait(float seconds) {
 
 Sequence& Sequence::call(Action action) {
     return then(start({.target = target_}).onComplete(std::move(action)));
-}
-
-Sequence& Sequence::realTime() {
-    realTime_ = true;
-    forEachStep(id_, [](TweenState& step) { step.timeBase = TimeBase::Real; });
-    return *this;
 }
 
 bool Sequence::running() const {

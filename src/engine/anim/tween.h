@@ -48,7 +48,6 @@ public:
     Sequence& with(Tween tween);  ///< Together with the last `then`.
     Sequence& wait(float seconds);
     Sequence& call(Action action);
-    Sequence& realTime();  ///< For every step, earlier or later.
 
     bool running() const;
     void kill() const;
@@ -57,7 +56,6 @@ private:
     std::uint64_t id_ = 0;
     Ref<Object> target_;
     float lastStart_ = 0, length_ = 0;
-    bool realTime_ = false;
 };
 
 /// Calls `apply` each frame with the eased progress from 0 to 1.

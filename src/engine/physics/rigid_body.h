@@ -21,8 +21,6 @@ public:
 
     bool isKinematic() const { return kinematic_; }
     RigidBody& setKinematic(bool kinematic = true);
-    /// Locks all movement and rotation against its parent, e.g. while it is held.
-    bool isFrozen() const { return frozen_; }
     RigidBody& setFrozen(bool frozen = true);
     bool usesGravity() const { return gravity_; }
     RigidBody& setUsesGravity(bool gravity);

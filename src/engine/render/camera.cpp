@@ -15,13 +15,6 @@ std::optional<Vec2> Camera::toScreen(Vec3 point, Vec2 screenSize) const {
     return (Vec2(clip.x, -clip.y) / clip.w + 1.0F) * 0.5F * screenSize;
 }
 
-Ray Camera::rayThrough(Vec2 pixel, Vec2 screenSize) const {
-    const View seen = view(screenSize.x / screenSize.y);
-    const Vec2 clip = pixel / screenSize * 2.0F - 1.0F;
-    const Vec3 direction(clip.x / seen.projection[0][0], -clip.y / seen.projection[1][1], 1);
-    return {seen.eye, seen.rotation * glm::normalize(direction)};
-}
-
 Camera* mainCamera() {
     for (Camera* camera : Camera::all()) {
         if (camera->node().hasTag(kMainCameraTag)) return camera;

@@ -25,7 +25,6 @@ public:
     View view(float aspect) const;
     /// In pixels from the screen's top-left corner; nothing for a point behind the camera.
     std::optional<Vec2> toScreen(Vec3 point, Vec2 screenSize) const;
-    Ray rayThrough(Vec2 pixel, Vec2 screenSize) const;
 };
 
 /// The camera on an active node tagged "MainCamera", or null.

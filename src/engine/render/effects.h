@@ -12,7 +12,7 @@ namespace blorvik {
 struct View;
 
 /// The picture on a particle, or repeated along a line.
-enum class Shape : std::uint8_t { Square, Glow, Disc, Ring, Star, Sparkle, Heart, Puff, Chevron, Beam, Count };
+enum class Shape : std::uint8_t { Square, Glow, Disc, Ring, Star, Sparkle, Chevron, Beam, Count };
 
 /// A corner of a particle or of a line's segment; four make one quad.
 struct EffectVertex {

@@ -9,7 +9,6 @@ namespace blorvik {
 enum class Blend : std::uint8_t {
     Opaque,
     Transparent,  ///< By the alpha of the tint and of the vertices: glass, water, ghosts.
-    Additive,     ///< Only brightens: beams, halos.
 };
 
 /// How a mesh takes the light. A plain value: each renderer has its own copy, so changing one changes no other.
@@ -23,7 +22,6 @@ struct Material {
     Blend blend = Blend::Opaque;
     bool unlit = false;
     bool fogged = true;
-    bool doubleSided = false;
     bool castsShadows = true;  ///< Only opaque materials do.
     /// What stands above head height melts away close to the camera: for poles and crowns that it passes through.
     bool clearsView = false;

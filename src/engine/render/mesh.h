@@ -36,7 +36,6 @@ enum class Pattern : std::uint8_t {
     Dots,      ///< Polka-dot wallpaper.
     Diamonds,  ///< Trellis wallpaper, quilts.
     Carpet,    ///< A soft weave.
-    Panels,    ///< 2 m plates with rivets.
     Studs,     ///< Toy-brick studs, 0.5 m apart.
     Water,     ///< A net of light ripples.
     Count,

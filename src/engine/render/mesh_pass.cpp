@@ -131,10 +131,9 @@ struct MeshPass::Shader {
         glUniform4f(tint, color.r, color.g, color.b, color.a);
         glUniform3f(paint, material.recolor, material.gloss, material.blend == Blend::Opaque ? 1 : 0);
         glUniform1f(metal, material.metal);
-        const GLuint coverage = material.blend == Blend::Additive ? 0 : 1;
         const float fogPerMetre = material.fogged ? 1 / std::max(sky.fogEnd - sky.fogStart, 0.01F) : 0;
         glUniform4ui(finish, glm::packHalf2x16({fogPerMetre, -sky.fogStart * fogPerMetre}),
-                     packThree(sky.horizon.toVec3()) | coverage << 30, packThree(material.emission.toVec3()),
+                     packThree(sky.horizon.toVec3()), packThree(material.emission.toVec3()),
                      packThree(material.rimGlow.toVec3()));
     }
 
@@ -146,7 +145,7 @@ struct MeshPass::Shader {
     void setPose(const Draw& draw) const {
         const MeshRenderer& renderer = *draw.renderer;
         const Vec3 size = renderer.node().worldScale();
-        setFaces(renderer.material.doubleSided, size.x * size.y * size.z < 0);
+        setFaces(false, size.x * size.y * size.z < 0);
         if (renderer.joints.empty()) return setPose(renderer.node().worldMatrix(), size);
 
         std::array<glm::mat3x4, kMaxJoints> rows;

@@ -131,12 +131,6 @@ float carpet(Vec2 at) {
     return 1 + 0.03F * checker(at, 32) + 0.03F * noise(at, {64, 64});
 }
 
-float panels(Vec2 at) {
-    const Cell cell(at, {2, 2});
-    const float rivet = within(glm::length(glm::abs(cell.offset) - 0.42F), 0.022F, 0.007F);
-    return glm::mix(0.74F, 1.01F + 0.04F * cell.value() - 0.2F * rivet, smoothstep(0.004F, 0.018F, cell.inset(0.04F)));
-}
-
 float studs(Vec2 at) {
     const Vec2 offset = Cell(at, {4, 4}).offset;
     const float shadow = within(glm::length(offset + 0.04F), 0.29F, 0.04F);
@@ -164,7 +158,6 @@ constexpr auto kPatterns = std::to_array<Painter>({
     dots,
     diamonds,
     carpet,
-    panels,
     studs,
     water,
 });
@@ -190,14 +183,6 @@ float sparkle(Vec2 at) {
                     0.4F * glow(at * 1.3F));
 }
 
-float heart(Vec2 at) {
-    return within(glm::length(Vec2(at.x, 1.15F * at.y + 0.25F - 0.6F * std::sqrt(std::abs(at.x)))), 0.76F, kEdge);
-}
-
-float puff(Vec2 at) {
-    return within(glm::length(at), 0.72F + 0.17F * std::abs(std::sin(3 * std::atan2(at.x, at.y))), kEdge * 2);
-}
-
 float chevron(Vec2 at) {
     const float across = std::abs(at.x);
     return within(std::abs(at.y + 0.75F * across - 0.34F), 0.36F, kEdge) * within(across, 0.9F, kEdge);
@@ -210,8 +195,6 @@ constexpr auto kShapes = std::to_array<Painter>({
     [](Vec2 at) { return within(std::abs(glm::length(at) - 0.8F), 0.1F, kEdge); },
     star,
     sparkle,
-    heart,
-    puff,
     chevron,
     [](Vec2 at) {
         return glow({at.x, 0});
@@ -275,7 +258,6 @@ float patternSize(Pattern pattern) {
     switch (pattern) {
         case Pattern::Grass:
         case Pattern::Sand:
-        case Pattern::Panels:
         case Pattern::Water: return 4;
         default: return 2;
     }

@@ -32,7 +32,6 @@ public:
     ~Node() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     /// The names from the top of the scene down to here, such as "Base/Slots/Slot 3".
     std::string path() const;
     const std::string& tag() const { return tag_; }

@@ -42,8 +42,6 @@ public:
     float squash = 0.08f;       ///< The part of its size that it loses while pressed.
     bool greyWhenDisabled = true;
 
-    bool isPressed() const { return pressed_; }
-
     void arrange(Frame& frame) override;
     void onTouchDown(const Touch& touch) override;
     void onTouchEnd(bool completed) override;

@@ -12,7 +12,7 @@ Layout::Extent Layout::measure() const {
     int count = 0;
     for (const auto& child : node().children()) {
         const Widget* widget = child->isActive() ? child->get<Widget>() : nullptr;
-        if (!widget || widget->ignoresLayout) continue;
+        if (!widget) continue;
         const Vec2 size = widget->wantedSize();
         sum += size + style.spacing;
         largest = glm::max(largest, size);
@@ -42,7 +42,6 @@ Area Layout::Cursor::next(Vec2 childSize) {
     Vec2 cell = cell_;
     if (style_.flow == Flow::Row) cell.x = childSize.x;
     if (style_.flow == Flow::Column) cell.y = childSize.y;
-    if (style_.stretch) childSize = cell;
     const Vec2 min = pen_ - Vec2(0, cell.y) + (cell - childSize) * style_.align;
 
     ++placed_;

@@ -15,7 +15,6 @@ struct LayoutStyle {
     Insets padding{};
     Vec2 align = anchor::kCenter;  ///< Of the whole block in the rectangle, and of each child in its cell.
     int columns = 1;               ///< Of a grid, whose cells are all as large as its largest child.
-    bool stretch = false;          ///< Children of a column take its full width, those of a row its full height.
 };
 
 /// Lines up the active child widgets from the top left, at their wanted sizes. It stands in for their anchors only:

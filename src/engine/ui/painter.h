@@ -57,9 +57,6 @@ public:
     /// Draws a GL texture of someone else's: premultiplied, with its bottom row first.
     void texture(unsigned texture, const Area& area, const Color& tint);
 
-    /// Window pixels for one unit of the current node.
-    float pixelScale() const { return pixelScale_; }
-
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Batch> batches() const { return batches_; }

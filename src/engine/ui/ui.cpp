@@ -117,7 +117,7 @@ void Ui::arrangeChildren(Node& node, const Frame& frame, Layout* layout) {
         Vec2 pivot = area.center();
         if (const Widget* widget = child->get<Widget>()) {
             if (widget->insideSafeArea) area = area.intersect(toLocal(frame.toScreen, safeArea()));
-            area = cursor && !widget->ignoresLayout ? cursor->next(widget->wantedSize()) : anchoredIn(area, *widget);
+            area = cursor ? cursor->next(widget->wantedSize()) : anchoredIn(area, *widget);
             area.max = glm::max(area.min, area.max);
             pivot = area.at(widget->pivot);
         }

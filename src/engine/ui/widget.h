@@ -41,7 +41,6 @@ public:
     bool fitWidth = false;  ///< Takes the preferred width of the node's text or layout instead of `size.x`.
     bool fitHeight = false;
     bool insideSafeArea = false;  ///< Anchors only to the part of the parent that is clear of notches.
-    bool ignoresLayout = false;   ///< Keeps its own anchors under a `Layout`.
     bool clips = false;           ///< Descendants are neither drawn nor touched outside it.
     bool blocksTouches = false;   ///< A panel or its backdrop: controls beneath it let go and cannot be reached.
     float alpha = 1;              ///< Fades it with its descendants; at 0 they are as good as inactive.

@@ -55,7 +55,6 @@ public:
     void standStill() const;
     /// Switches its trigger, which is off while it is carried or walks home.
     void setTouchable(bool touchable) const;
-    bool isWalkingHome() const { return pendingBuy; }
 
 private:
     void onEnable() override;

@@ -69,9 +69,9 @@ TEST_F(Tweens, OnlyRealTimeOnesMoveWhilePaused) {
     setTimeScale(0);
     tweenPosition(node, {1, 0, 0}, 1).onComplete(note(1));
     tweenScale(node, Vec3(2), 1).realTime().onComplete(note(2));
-    Sequence(node).wait(1).realTime().call(note(3));
+    Sequence(node).wait(1).call(note(3));
     game.run(1);
-    EXPECT_THAT(notes, ElementsAre(2, 3));
+    EXPECT_THAT(notes, ElementsAre(2));
     EXPECT_EQ(x(), 0);
 }
 

@@ -70,23 +70,20 @@ TEST_F(LayoutTest, RowsColumnsAndGridsFitTheirActiveChildren) {
     Layout& layout = box.node().add<Layout>();
     addWidget(box.node(), "First", centered({100, 40}));
     addWidget(box.node(), "Hidden", centered({500, 500})).node().setActive(false);
-    addWidget(box.node(), "Backdrop").ignoresLayout = true;
     addWidget(box.node(), "Second", centered({60, 60}));
     const Widget& last = addWidget(box.node(), "Last", centered({20, 20}));
 
     const struct {
         Flow flow;
-        bool stretch;
         Vec2 size;
         Vec4 last;
     } cases[] = {
-        {Flow::Row, false, {210, 70}, {185, 25, 205, 45}},
-        {Flow::Column, false, {110, 134}, {45, 5, 65, 25}},
-        {Flow::Column, true, {110, 134}, {5, 5, 105, 25}},
-        {Flow::Grid, false, {220, 132}, {45, 25, 65, 45}},
+        {Flow::Row, {210, 70}, {185, 25, 205, 45}},
+        {Flow::Column, {110, 134}, {45, 5, 65, 25}},
+        {Flow::Grid, {220, 132}, {45, 25, 65, 45}},
     };
-    for (const auto& [flow, stretch, size, expected] : cases) {
-        layout.style = {.flow = flow, .spacing = {10, 2}, .padding = Insets::all(5), .columns = 2, .stretch = stretch};
+    for (const auto& [flow, size, expected] : cases) {
+        layout.style = {.flow = flow, .spacing = {10, 2}, .padding = Insets::all(5), .columns = 2};
         EXPECT_THAT(box.screenArea(), Spans(0, 0, size.x, size.y));
         EXPECT_THAT(last.screenArea(), Spans(expected.x, expected.y, expected.z, expected.w));
     }
