@@ -12,10 +12,9 @@ using namespace props;
 TEST(Props, AreCheapEnoughToScatter) {
     int index = 0;
     for (ModelFunction prop :
-         {oak,           appleTree, blossomTree, autumnTree,    pine,       poplar,    palm,      bush,
-          floweringBush, hedge,     tulips,      daisies,       toadstools, grassTuft, rock,      pebbles,
-          hill,          mountain,  cloud,       fence,         lampPost,   bench,     signboard, pedestal,
-          cashPile,      coin,      balloons,    hotAirBalloon, bunting}) {
+         {oak,           appleTree, blossomTree, autumnTree, pine,      poplar,       palm, bush,
+          floweringBush, tulips,    daisies,     toadstools, grassTuft, rock,         hill, mountain,
+          fence,         lampPost,  bench,       cashPile,   balloons,  hotAirBalloon}) {
         SCOPED_TRACE(index++);
         const BakedModel model = bake(prop);
         EXPECT_LE(model.mesh->triangleCount(), 420);

@@ -131,12 +131,6 @@ void floweringBush(Model& m) {
     addBush(m, kBlush);
 }
 
-void hedge(Model& m) {
-    m.setSmoothness(.6);
-    m.roundedBox({2.2, 1.4, .9}, .25, kLeaves, {.at = {0, .45, 0}});
-    m.solid({2, 1.15, .9}, {.at = {0, .575, 0}});
-}
-
 void tulips(Model& m) {
     constexpr Color kPetals[]{kRed, kYellow, kMagenta};
     m.around(3, [&](int i) {
@@ -185,10 +179,6 @@ void rock(Model& m) {
     m.solid({1.5, 1.2, 1.3}, {.at = {0, .6, 0}});
 }
 
-void pebbles(Model& m) {
-    m.around(3, [&](int i) { addStone(m, Vec3{.5, .26, .4} * (1 - .22F * i), {.at = {0, 0, .3}}); });
-}
-
 void hill(Model& m) {
     m.lathe({{20, -.2}, {17, 4}, {12.5, 8}, {6.5, 10.4}, {0, 11}}, fading(kGreen, blend(kGrass, kLime, .5)), {}, 14);
 }
@@ -196,13 +186,6 @@ void hill(Model& m) {
 void mountain(Model& m) {
     m.lathe({{25, -.2}, {15, 12}, {7.5, 24}}, fading(blend(kTeal, kSlate, .5), blend(kStone, kLilac, .5)), {}, 9);
     m.lathe({{7.5, 24}, {2.4, 32.6}, {0, 34}}, kWhite, {}, 9);
-}
-
-void cloud(Model& m) {
-    const Paint vapour = glowing(fading(kIce, kWhite), .7);
-    addPuff(m, {2.5, 2, 2}, vapour, {0, .4, 0});
-    addPuff(m, {2, 1.4, 1.6}, vapour, {2.5, -.2, .2});
-    addPuff(m, {2, 1.2, 1.5}, vapour, {-2.6, -.4, -.1});
 }
 
 }  // namespace blorvik::props

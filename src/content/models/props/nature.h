@@ -17,8 +17,6 @@ void palm(Model& m);
 // About 1 m tall.
 void bush(Model& m);
 void floweringBush(Model& m);
-/// 2 m long along X, and solid.
-void hedge(Model& m);
 
 // Knee-high clumps.
 void tulips(Model& m);
@@ -28,13 +26,10 @@ void grassTuft(Model& m);
 
 /// 2 m across.
 void rock(Model& m);
-void pebbles(Model& m);
 
 /// 40 m across and 11 m high.
 void hill(Model& m);
 /// 50 m across and 34 m high, with snow on top.
 void mountain(Model& m);
-/// 9 m long, around its origin.
-void cloud(Model& m);
 
 }  // namespace blorvik::props

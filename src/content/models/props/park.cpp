@@ -76,14 +76,6 @@ void bench(Model& m) {
     m.solid({2, 1, .6}, {.at = {0, .5, -.03}});
 }
 
-void signboard(Model& m) {
-    const Place board{.at = {0, kSignText.y, 0}};
-    m.mirrored([&] { m.block({.18, 2.65, .12}, kBrown, {.at = {.9, 1.325, -.12}}); });
-    m.extrusion(rectangleOutline({2.5, 1.3}, .22), .12, kWood, board);
-    m.extrusion(rectangleOutline({2.26, 1.06}, .12), 0, kCream, {.at = {0, kSignText.y, .075}});
-    m.solid({2.5, 1.3, .15}, board);
-}
-
 void addPedestal(Model& m, Color color) {
     constexpr float kTop = kPedestalHeight;
     const int sides = m.isFar() ? 9 : 18;
@@ -93,21 +85,12 @@ void addPedestal(Model& m, Color color) {
     m.around(3, [&](int) { m.solid({2, kTop, 1.15}, {.at = {0, kTop / 2, 0}}); });
 }
 
-void pedestal(Model& m) {
-    addPedestal(m, kPurple);
-}
-
 void cashPile(Model& m) {
     addBundle(m, {.at = {-.2, 0, -.14}, .turn = {0, 6, 0}});
     addBundle(m, {.at = {-.17, 0, .16}, .turn = {0, -8, 0}});
     addBundle(m, {.at = {.24, 0, 0}, .turn = {0, 80, 0}});
     addBundle(m, {.at = {-.06, .135, 0}, .turn = {0, 50, 0}});
     m.nearOnly([&] { m.lathe({{.12, 0}, {.12, .1}, {0, .1}}, kGilt, {.at = {.25, .135, .12}}, 7); });
-}
-
-void coin(Model& m) {
-    m.extrusion(ovalOutline(Vec2{.25}, m.isFar() ? 8 : 12), .07, kGilt);
-    m.nearOnly([&] { m.extrusion(starOutline(5, .17, .08), .1, glowing(kButter, .4)); });
 }
 
 void balloons(Model& m) {
@@ -145,15 +128,6 @@ void addBunting(Model& m, Vec3 from, Vec3 to) {
             m.extrusion({left, right, (left + right) / 2.0F - Vec2{0, .6}}, 0, glowing(partyColor(i), .4));
         }
     });
-}
-
-void bunting(Model& m) {
-    m.mirrored([&] {
-        m.lathe({{.1, 0}, {.07, 4.5}}, kWhite, {.at = {4, 0, 0}}, 5);
-        m.ball(.15, kGilt, {.at = {4, 4.55, 0}});
-        m.solid({.2, 4.5, .2}, {.at = {4, 2.25, 0}});
-    });
-    addBunting(m, {-4, 4.35, 0}, {4, 4.35, 0});
 }
 
 }  // namespace blorvik::props

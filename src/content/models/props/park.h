@@ -15,18 +15,12 @@ inline constexpr Vec3 kLampLight{0, 3.45F, 0};  ///< Where its light belongs.
 void lampPost(Model& m);
 void bench(Model& m);
 
-inline constexpr Vec3 kSignText{0, 1.9F, 0.1F};  ///< The middle of its blank face, which is 2.2 by 1 m.
-void signboard(Model& m);
-
 inline constexpr float kPedestalHeight = 0.3F;
 /// 2.4 m across, and low enough to step onto.
 void addPedestal(Model& m, Color color);
-void pedestal(Model& m);
 
 /// Bundles of notes, 0.9 m across.
 void cashPile(Model& m);
-/// 0.5 m across, upright around its origin.
-void coin(Model& m);
 
 /// A bunch tied to the ground, 3.5 m high.
 void balloons(Model& m);
@@ -34,7 +28,5 @@ void balloons(Model& m);
 void hotAirBalloon(Model& m);
 /// A sagging line of flags between two points.
 void addBunting(Model& m, Vec3 from, Vec3 to);
-/// The same between two poles, 8 m apart along X and 4.5 m high.
-void bunting(Model& m);
 
 }  // namespace blorvik::props
