@@ -1,5 +1,6 @@
 #include "steal/grants.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_graph.h"
 #include "frontend/characters/customisation.h"
@@ -83,7 +84,7 @@ void PlayerPrefManager::LuckyBox() {
     const MainPlayerRef* player = MainPlayerRef::Instance;
     if (!player) return;
     const int index = player->SelectedLuckyBoxIndex >= 0 ? player->SelectedLuckyBoxIndex : kSelectedLuckyBoxIndex.get();
-    if (index < 0 || index >= std::ssize(player->LuckyBoxes)) return;
+    if (!hasIndex(player->LuckyBoxes, index)) return;
     if (blorvik::LuckyBox* box = player->LuckyBoxes[index]) box->OpenBox();
 }
 

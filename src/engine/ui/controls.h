@@ -54,6 +54,19 @@ private:
     double changedAt_ = -1;  ///< Real time.
 };
 
+/// Listens to a button that a scene may have left out.
+template <class Owner, class Handler>
+void bindClick(Button* button, Owner* owner, Handler handler) {
+    if (button) button->onClick.add(owner, handler);
+}
+
+/// Replaces the listeners that earlier showings of a panel added.
+template <class Owner, class Handler>
+void rebindClick(Button* button, Owner* owner, Handler handler) {
+    if (button) button->onClick.removeAllListeners();
+    bindClick(button, owner, handler);
+}
+
 /// Picks a value by dragging along its width.
 class Slider : public Control {
 public:

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/anim/animator.h"
+#include "engine/core/lists.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 
@@ -20,7 +21,7 @@ void QuestManager::onCreate() {
 }
 
 std::string_view QuestManager::objectiveText(int index) {
-    return index >= 0 && index < std::ssize(kObjectives) ? kObjectives[index] : std::string_view{};
+    return hasIndex(kObjectives, index) ? kObjectives[index] : std::string_view{};
 }
 
 void QuestManager::CurrentQuest(int index) {

@@ -1,5 +1,6 @@
 #include "frontend/characters/customisation.h"
 
+#include "engine/core/lists.h"
 #include "engine/ui/text.h"
 #include "frontend/characters/item_set.h"
 #include "frontend/characters/skin_screen.h"
@@ -32,7 +33,7 @@ void CharacterCustumizationPannel::onStart() {
 
 Node& CharacterCustumizationPannel::model() const {
     const int stored = kCurrentCharacterIndex.get();
-    return *Characters[stored >= 0 && stored < std::ssize(Characters) ? stored : 0];
+    return *Characters[hasIndex(Characters, stored) ? stored : 0];
 }
 
 CharacterStuffHandler& CharacterCustumizationPannel::handler() const {
@@ -51,7 +52,7 @@ void CharacterCustumizationPannel::Refreshbgicon() {
 
 void CharacterCustumizationPannel::select(int index) {
     Refreshbgicon();
-    if (index >= 0 && index < std::ssize(Icons)) Icons[index]->sprite = selectedicon;
+    if (hasIndex(Icons, index)) Icons[index]->sprite = selectedicon;
     Currentindex = index;
 }
 

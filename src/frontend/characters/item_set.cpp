@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/lists.h"
 #include "frontend/panels.h"
 
 namespace blorvik {
@@ -49,7 +50,7 @@ void CharacterStuffHandler::ChangeStuff(int index) {
 }
 
 Itemd* CharacterStuffHandler::itemAt(int index) {
-    return index >= 0 && index < std::ssize(Stuff) ? &Stuff[index] : nullptr;
+    return hasIndex(Stuff, index) ? &Stuff[index] : nullptr;
 }
 
 void CharacterStuffHandler::show(int index) {

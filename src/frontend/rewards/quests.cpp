@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/shown.h"
 #include "engine/storage/settings.h"
@@ -60,7 +61,7 @@ void QuestItem::SetData(const UIBehaviourOptions& options) {
     UIBehaviour::SetData(options);
     const QuestManager* manager = QuestManager::instance;
     _quest.reset();
-    if (manager && options.index >= 0 && options.index < std::ssize(manager->quests)) {
+    if (manager && hasIndex(manager->quests, options.index)) {
         _quest = manager->quests[options.index];
     }
     _Refresh();

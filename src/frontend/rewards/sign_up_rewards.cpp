@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/core/lists.h"
 #include "engine/scene/shown.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/controls.h"
@@ -96,7 +97,7 @@ void DailyRewardsWindow::ShowResult(int resultIndex) {
 
 Routine DailyRewardsWindow::presentResult(int resultIndex) {
     if (ResultPanel) {
-        if (resultIndex >= 0 && resultIndex < std::ssize(rewards)) {
+        if (hasIndex(rewards, resultIndex)) {
             drawPrize(*ResultIcon, *ResultCount, rewards[resultIndex].icon, rewards[resultIndex].count);
         }
         openPrizePopup(*ResultPanel);

@@ -1,5 +1,6 @@
 #include "steal/base/player_base.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/shown.h"
 #include "engine/ui/text.h"
@@ -30,7 +31,7 @@ Slots usablePart(const Slots& slots) {
 /// Null for an index outside the list.
 template <class T>
 T* entryAt(const std::vector<Ref<T>>& list, int index) {
-    return index >= 0 && index < std::ssize(list) ? list[index].get() : nullptr;
+    return hasIndex(list, index) ? list[index].get() : nullptr;
 }
 
 int indexOf(const Slots& slots, const Node* slot) {

@@ -43,15 +43,12 @@ void GamePlayPannel::onEnable() {
         startRoutine(Auctivedisable());
     }
     playMusicOfMode();
-    if (Shope) Shope->onClick.add(this, &GamePlayPannel::OnShopeButtonClicked);
-    if (bag) bag->onClick.add(this, &GamePlayPannel::OnBAgButtonClicked);
-    if (setting) setting->onClick.add(this, &GamePlayPannel::OnSettingButtonClicked);
+    bindClick(Shope, this, &GamePlayPannel::OnShopeButtonClicked);
+    bindClick(bag, this, &GamePlayPannel::OnBAgButtonClicked);
+    bindClick(setting, this, &GamePlayPannel::OnSettingButtonClicked);
     hideMediumRectangles();
     analytics().logEvent("Active_GamePlay");
-    if (Button* button = UnlockallstoriesonRewardButton) {
-        button->onClick.removeAllListeners();
-        button->onClick.add(this, &GamePlayPannel::askToUnlockUpperStorey);
-    }
+    rebindClick(UnlockallstoriesonRewardButton, this, &GamePlayPannel::askToUnlockUpperStorey);
 }
 
 Routine GamePlayPannel::Auctivedisable() {

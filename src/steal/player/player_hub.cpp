@@ -1,6 +1,7 @@
 #include "steal/player/player_hub.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/lists.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/shown.h"
 #include "services/ads/placements.h"
@@ -49,7 +50,7 @@ void MainPlayerRef::onStart() {
 
 Node& MainPlayerRef::GetcurrentPlayerModel() const {
     const int index = kCurrentCharacterIndex.get();
-    return *PlayerModel.at(index >= 0 && index < std::ssize(PlayerModel) ? index : 0);
+    return *PlayerModel.at(hasIndex(PlayerModel, index) ? index : 0);
 }
 
 Routine MainPlayerRef::checkBuyAble() {

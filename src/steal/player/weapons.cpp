@@ -1,5 +1,6 @@
 #include "steal/player/weapons.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "frontend/characters/item_set.h"
@@ -53,7 +54,7 @@ void PlayerBagInventory::LoadBag() {
 
 void PlayerBagInventory::SaveBag() const {
     settings().set(KEY_DEFAULT_INDEX, defaulWeaponIndex);
-    if (defaulWeaponIndex < 0 || defaulWeaponIndex >= std::ssize(WeaponButtons)) return;
+    if (!hasIndex(WeaponButtons, defaulWeaponIndex)) return;
     if (const Node* button = WeaponButtons[defaulWeaponIndex]) settings().set(ownedKey(*button), 1);
 }
 

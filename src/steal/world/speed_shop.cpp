@@ -20,7 +20,7 @@ void BUySeeds::onTriggerExit(Collider& other) {
 }
 
 void MakeBuyPlantButton::onCreate() {
-    if (buyWithCashButton) buyWithCashButton->onClick.add(this, &MakeBuyPlantButton::BuyWithCash);
+    bindClick(buyWithCashButton, this, &MakeBuyPlantButton::BuyWithCash);
 }
 
 void MakeBuyPlantButton::onStart() {
