@@ -65,10 +65,6 @@ protected:
         walkUntil([] { return false; }, seconds);
     }
 
-    bool reaches(std::string_view scene, float timeout) {
-        return h.runUntil([scene] { return currentSceneName() == scene; }, timeout);
-    }
-
     bool hears(std::string_view sound, float timeout) {
         const int before = h.played(sound);
         return h.runUntil([&] { return h.played(sound) > before; }, timeout);

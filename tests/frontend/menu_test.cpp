@@ -115,7 +115,7 @@ TEST_F(Menu, TheSettingsInPlaySteerTheCameraAndLeadHomeByTheSplash) {
 
     press({"MainMenu"});
     game.leaveAd();
-    EXPECT_TRUE(game.runUntil([] { return currentSceneName() == "Startup"; }));
+    EXPECT_TRUE(game.reaches("Startup"));
     EXPECT_FALSE(game.showsMediumRectangle());
 }
 

@@ -94,12 +94,12 @@ TEST_F(Caught, TheMotherChasesScoldsAndPunishesAndTheLevelRestarts) {
     for (const char* line : {"mother/catch_opening", "mother/sneaking", "mother/air", "mother/told", "house/grab"}) {
         EXPECT_EQ(h.played(line), 1) << line;
     }
-    ASSERT_TRUE(reaches("Punishment", 2.1F));
+    ASSERT_TRUE(h.reaches("Punishment", 2.1F));
     EXPECT_EQ(h.played("house/life_lost"), 0);
     servePunishment("mother");
 
     h.tap("FailPanel/Restart");
-    ASSERT_TRUE(reaches("House", 1));
+    ASSERT_TRUE(h.reaches("House", 1));
     h.run(0.5F);
     EXPECT_FALSE(h.visible("Intro"));
     walkFor(0.5F);
@@ -124,13 +124,13 @@ TEST_F(Caught, TheFatherSitsUntilThePlayerWalksIntoHisViewAndThenSlapsHim) {
 
     ASSERT_TRUE(walkUntil([&] { return h.the<Father_AI>().hasSlapped; }));
     EXPECT_EQ(kParent.get(), kCaughtByFather);
-    ASSERT_TRUE(reaches("Punishment", 3.4F));
+    ASSERT_TRUE(h.reaches("Punishment", 3.4F));
     EXPECT_EQ(h.played("house/slap"), 1);
     EXPECT_EQ(h.played("house/life_lost"), 0);
     servePunishment("father");
 
     h.tap("FailPanel/Home");
-    EXPECT_TRUE(reaches("EscapeMenu", 1));
+    EXPECT_TRUE(h.reaches("EscapeMenu", 1));
 }
 
 TEST_F(Caught, TheFatherOpensADoorThatIsShutInHisFace) {
@@ -199,7 +199,7 @@ TEST_F(Caught, TheLastLifeEndsTheGame) {
 
     h.run(0.5F);
     h.tap("GameOverPanel/Home");
-    EXPECT_TRUE(reaches("MainMenu", 5));
+    EXPECT_TRUE(h.reaches("MainMenu", 5));
 }
 
 TEST_F(Caught, LeftAloneForTwentyMinutesTheFamilyKeepsItsRounds) {

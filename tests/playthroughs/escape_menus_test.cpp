@@ -17,10 +17,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct EscapeMenus : testing::Test {
-    bool arrivesAt(std::string_view scene) {
-        return h.runUntil([scene] { return currentSceneName() == scene; }, 3);
-    }
-
     Harness h;
 };
 
@@ -32,7 +28,7 @@ TEST_F(EscapeMenus, EachLeadsToTheOtherAndToTheGamesMenu) {
     };
     for (const auto& [button, scene] : moves) {
         h.tap(button);
-        ASSERT_TRUE(arrivesAt(scene)) << button;
+        ASSERT_TRUE(h.reaches(scene, 3)) << button;
         h.run(0.3F);
     }
     EXPECT_THAT(h.problems(), IsEmpty());
@@ -43,7 +39,7 @@ TEST_F(EscapeMenus, ANewGameFromEitherMenuIgnoresTheSave) {
         kLoadGame.set(1);
         h.restart(menu);
         h.tap(button);
-        ASSERT_TRUE(arrivesAt("House")) << menu;
+        ASSERT_TRUE(h.reaches("House", 3)) << menu;
         EXPECT_EQ(kLoadGame.get(), 0) << menu;
     }
 }
@@ -68,7 +64,7 @@ TEST_F(EscapeMenus, TheStartMenuKeepsItsSlidersAndContinuesOnlyASavedGame) {
 TEST_F(EscapeMenus, TheLoadingSceneFallsBackToTheMenu) {
     kSceneName.set("Nowhere");
     h.start("LoadScene");
-    EXPECT_TRUE(arrivesAt("MainMenu"));
+    EXPECT_TRUE(h.reaches("MainMenu", 3));
 }
 
 TEST_F(EscapeMenus, AdCoinsNeedTheNetworkAndBuyASkin) {

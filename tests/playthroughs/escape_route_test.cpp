@@ -88,7 +88,7 @@ struct Escaper {
     }
 
     void restartAndContinue() {
-        ASSERT_TRUE(h.runUntil([] { return currentSceneName() == "MainMenu"; }));
+        ASSERT_TRUE(h.reaches("MainMenu"));
         h.kill();
         h.launch();
         h.start("MainMenu");

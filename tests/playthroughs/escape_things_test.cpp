@@ -183,7 +183,7 @@ TEST_F(EscapeThings, ThePuzzleStartsShuffledAndPaysOnceAcrossASave) {
     h.tap("Pause");
     h.closeAd();
     h.tap("SaveAndExit");
-    ASSERT_TRUE(h.runUntil([] { return currentSceneName() == "MainMenu"; }));
+    ASSERT_TRUE(h.reaches("MainMenu"));
     h.tap("Continue");
     boy.getToPlay();
     EXPECT_TRUE(h.the<Puzzle>().activated);

@@ -17,7 +17,7 @@ constexpr float kStep = 0.05F;
 /// Game seconds until the start-up scene has handed over to the menu.
 double secondsToMenu(Harness& game) {
     const double from = gameTime();
-    EXPECT_TRUE(game.runUntil([] { return currentSceneName() == "Menu"; }, 12, kStep));
+    EXPECT_TRUE(game.reaches("Menu", 12, kStep));
     return gameTime() - from;
 }
 

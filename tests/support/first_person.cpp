@@ -79,7 +79,7 @@ void FirstPerson::fail(std::string_view what) const {
 }
 
 void FirstPerson::getToPlay() {
-    if (!h_.runUntil([] { return currentSceneName() == "House"; })) throw std::runtime_error("The level never came");
+    if (!h_.reaches("House")) throw std::runtime_error("The level never came");
     h_.waitForAds();
     const GameManger& hub = *GameManger::instance;
     if (hub.startCutscene->isActive()) {

@@ -6,6 +6,7 @@
 #include "content/startup/lasting_services.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/scene/scenes.h"
 #include "support/allocations.h"
 
 namespace blorvik {
@@ -102,6 +103,10 @@ bool Harness::runUntil(const std::function<bool()>& done, float timeout, float d
         step(dt);
     }
     return true;
+}
+
+bool Harness::reaches(std::string_view scene, float timeout, float dt) {
+    return runUntil([scene] { return currentSceneName() == scene; }, timeout, dt);
 }
 
 void Harness::setLocalTime(std::chrono::local_seconds time) {

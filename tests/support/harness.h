@@ -54,6 +54,8 @@ public:
     void run(float seconds, float dt = kFrame);
     /// Steps until `done` holds; false if `timeout` real seconds pass first.
     [[nodiscard]] bool runUntil(const std::function<bool()>& done, float timeout = 10, float dt = kFrame);
+    /// Steps until `scene` is the current one; false if `timeout` real seconds pass first.
+    [[nodiscard]] bool reaches(std::string_view scene, float timeout = 10, float dt = kFrame);
     /// Sets the wall clock, which then moves on with real time.
     void setLocalTime(std::chrono::local_seconds time);
     /// Steps `frames` frames and counts the operator new calls in them.
