@@ -372,12 +372,8 @@ AnimGraphPtr makeBabyGraph() {
     return graphOf({layer, tears});
 }
 
-AnimGraphPtr makeBoyGraph() {
-    constexpr Build build = kBoyBuild;
-    const Manner manner{build, {.armL = {.out = 16, .bend = 14}, .armR = {.out = 16, .bend = 14}}, 0.8F};
-    AnimLayer layer = householdLayer(manner, {});
-
-    // A stamp and a shout, then a sulk with folded arms.
+/// A stamp and a shout, then a sulk with folded arms.
+Clip tantrumClip(const Build& build) {
     const Limb fist{.forward = -18, .out = 30, .bend = 25};
     const Pose raised{.body = {0, 0, 4},
                       .chest = {-6, 0, 0},
@@ -404,18 +400,20 @@ AnimGraphPtr makeBoyGraph() {
         p.head = {-3, 12, -4};
         p.squash = 0.015F;
     });
-    const Clip angry = clipOf("Angry", build,
-                              {{0, sulking},
-                               {0.25F, raised},
-                               {0.4F, stamped},
-                               {0.9F, stamped},
-                               {1.3F, sulking},
-                               {2.4F, sulking},
-                               {2.9F, huffing},
-                               {4.4F, huffing},
-                               {5, sulking}},
-                              {.looped = true});
+    return clipOf("Angry", build,
+                  {{0, sulking},
+                   {0.25F, raised},
+                   {0.4F, stamped},
+                   {0.9F, stamped},
+                   {1.3F, sulking},
+                   {2.4F, sulking},
+                   {2.9F, huffing},
+                   {4.4F, huffing},
+                   {5, sulking}},
+                  {.looped = true});
+}
 
+Clip scaredClip(const Build& build) {
     const Limb cowering{.forward = 45, .out = 8, .bend = 105, .inward = 22},
         knocking{.forward = 20, .out = 6, .bend = 38, .inward = 22};
     const Pose scared{.shift = {0.008F, 0, 0},
@@ -426,7 +424,10 @@ AnimGraphPtr makeBoyGraph() {
                       .legL = knocking,
                       .legR = knocking,
                       .face = {.eyes = 1.12F, .anger = -1, .brows = 0.8F, .smile = 0, .shout = 0.5F}};
+    return loopOf("Scared", build, 0.16F, {scared, scared.mirrored()});
+}
 
+Clip sitUpClip(const Build& build) {
     const Limb holdingEars{.out = 105, .bend = 65, .twist = -85},
         squatting{.forward = 92, .out = 10, .bend = 125, .inward = -14};
     const Pose up{.armL = holdingEars,
@@ -442,10 +443,15 @@ AnimGraphPtr makeBoyGraph() {
                     .legL = squatting,
                     .legR = squatting,
                     .face = {.eyes = 0.55F, .anger = -1, .smile = 0, .shout = 0.6F}};
+    return loopOf("SitUp", build, 1.3F, {up, down});
+}
 
+AnimGraphPtr makeBoyGraph() {
+    constexpr Build build = kBoyBuild;
+    const Manner manner{build, {.armL = {.out = 16, .bend = 14}, .armR = {.out = 16, .bend = 14}}, 0.8F};
+    AnimLayer layer = householdLayer(manner, {});
     layer.states.insert(layer.states.end(),
-                        {stateOf(angry), stateOf(loopOf("Scared", build, 0.16F, {scared, scared.mirrored()})),
-                         stateOf(loopOf("SitUp", build, 1.3F, {up, down}))});
+                        {stateOf(tantrumClip(build)), stateOf(scaredClip(build)), stateOf(sitUpClip(build))});
     layer.transitions = {{.from = "Idle", .to = "Angry", .when = {isOn("Angry")}},
                          {.from = "Angry", .to = "Idle", .when = {isOff("Angry")}, .after = 0.3F}};
     return graphOf({layer});
