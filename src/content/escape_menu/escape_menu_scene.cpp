@@ -61,11 +61,7 @@ void addFrontPage(Node& screen, Mainmenu& menu) {
     addTile(right, "More", {.text = "MORE", .icon = "games", .color = kBlue}, opens(menu, &Mainmenu::moreappsPanel));
     addTile(right, "Exit", {.text = "EXIT", .icon = "exit", .color = kRed}, {menu, &Mainmenu::Eixt});
 
-    Button& play = addButton(page, "Play", pinned(anchor::kBottom, {0, kMargin + 6}, {310, 112}),
-                             {.text = "PLAY", .icon = "play", .color = kYellow, .key = Hotkey::Space});
-    play.node().add<Shine>();
-    play.node().add<Sway>(SwayStyle{.pulse = 0.025F});
-    onTap(play, {menu, &Mainmenu::Play});
+    onTap(addPlayButton(page), {menu, &Mainmenu::Play});
 }
 
 void addCharacterPanel(Node& screen, Mainmenu& menu) {

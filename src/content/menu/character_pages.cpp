@@ -220,8 +220,7 @@ void addSkinPage(Node& screen, MainMenuUIManager& hub) {
     const auto [panel, back, select] = addSkinScreen(screen);
     hub.CharacterSelection = panel;
     wireOpening(back, hub, &MainMenuUIManager::mainMenuPanel, &panel.node());
-    select.onClick.wire(playButtonSound);
-    select.onClick.wire(panel, &CharacterSelection::Select_Button);
+    onTap(select, {panel, &CharacterSelection::Select_Button});
 }
 
 }  // namespace blorvik

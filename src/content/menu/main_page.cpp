@@ -40,8 +40,7 @@ void addChoiceTiles(MainMenuPannel& panel, MainMenuUIManager& hub) {
     wireOpening(addTile(column, "Skins", {.text = "SKINS", .icon = "shirt", .color = kOrange}), hub,
                 &MainMenuUIManager::CharacterSelection, &panel.node());
     Button& modes = addTile(column, "Modes", {.text = "MODES", .icon = "map", .color = kBlue});
-    modes.onClick.wire(playButtonSound);
-    modes.onClick.wire(panel, &MainMenuPannel::NextFFRomntLoading);
+    onTap(modes, {panel, &MainMenuPannel::NextFFRomntLoading});
     modes.onClick.wire(hides(panel.node()));
 }
 
@@ -80,11 +79,7 @@ void addMainPage(Node& screen, MainMenuUIManager& hub) {
     addChoiceTiles(panel, hub);
     addLinks(panel, hub);
 
-    Button& play = addButton(page, "Play", pinned(anchor::kBottom, {0, kMargin + 6}, {310, 112}),
-                             {.text = "PLAY", .icon = "play", .color = kYellow, .key = Hotkey::Space});
-    play.node().add<Shine>();
-    play.node().add<Sway>(SwayStyle{.pulse = 0.025F});
-    panel.Playbutton = play;
+    panel.Playbutton = addPlayButton(page);
 }
 
 }  // namespace blorvik

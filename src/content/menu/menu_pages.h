@@ -53,8 +53,7 @@ void addLoadingPages(Node& screen, MainMenuUIManager& hub);
 /// Makes `button` click, show one of the hub's panels and hide `from`, unless that is null.
 template <class Panel>
 void wireOpening(Button& button, MainMenuUIManager& hub, Ref<Panel> MainMenuUIManager::*panel, Node* from = nullptr) {
-    button.onClick.wire(playButtonSound);
-    button.onClick.wire(hub, [&hub, panel] { (hub.*panel)->node().setActive(true); });
+    onTap(button, {hub, [&hub, panel] { (hub.*panel)->node().setActive(true); }});
     if (from) button.onClick.wire(hides(*from));
 }
 

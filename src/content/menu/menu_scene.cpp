@@ -19,6 +19,7 @@ using namespace theme;
 
 constexpr Vec2 kChoiceSize{250, 84};
 
+/// Marks a page that hides the whole meadow.
 class OpaquePage : public Component {};
 
 /// Spares the drawing of the meadow while a page hides it.
@@ -121,8 +122,7 @@ MenuPage addOpaquePage(Node& screen, std::string_view name, Color color, Vec2 su
 }
 
 void wireMove(Button& button, Node& from, Node& to) {
-    button.onClick.wire(playButtonSound);
-    button.onClick.wire(shows(to));
+    onTap(button, shows(to));
     button.onClick.wire(hides(from));
 }
 

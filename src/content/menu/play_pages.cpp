@@ -170,8 +170,7 @@ void addPlayChoicePage(Node& screen, MainMenuUIManager& hub, Node& carousel) {
     wireMove(steal, page.root, carousel);
     addIcon(steal.node(), "ad", pinned(anchor::kTopRight, {16, 18}, Vec2{64})).node().add<CheckAd>();
 
-    escape.onClick.wire(playButtonSound);
-    escape.onClick.wire([] {
+    onTap(escape, [] {
         // The escape mode has music of its own.
         AudioManager::Instance->StopMusic();
         loadScene("EscapeMenu");

@@ -3,6 +3,7 @@
 #include "content/rewards/day_card.h"
 #include "content/rewards/prize_popup.h"
 #include "content/rewards/wheel_window.h"
+#include "content/ui/shared_panels.h"
 #include "engine/anim/tween.h"
 #include "frontend/rewards/host.h"
 #include "frontend/rewards/quests.h"
@@ -49,8 +50,7 @@ class MenuAfterWheel : public Component {
 
 template <class Owner, class Handler>
 Button& wireClick(Button& button, Owner& owner, Handler handler) {
-    button.onClick.wire(playButtonSound);
-    button.onClick.wire(owner, handler);
+    onTap(button, {owner, handler});
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/startup/lasting_services.h"
 #include "content/startup/system_layers.h"
+#include "content/ui/shared_panels.h"
 #include "content/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "platform/app_config.h"
@@ -63,7 +64,7 @@ ConsentPanel addConsentPanel(Node& screen) {
     Button& accept = addButton(body, "Accept", pinned(anchor::kBottom, {0, 0}, {310, 90}),
                                {.text = "ACCEPT", .icon = "tick", .key = Hotkey::Space});
     accept.node().add<Sway>(SwayStyle{.pulse = 0.025F});
-    for (Button* button : {&privacy, &accept}) button->onClick.wire(&playButtonSound);
+    for (Button* button : {&privacy, &accept}) button->onClick.wire(playButtonSound);
     return {root, links, accept, privacy};
 }
 
@@ -101,8 +102,7 @@ void addConsentFirstController(Node& node, const ConsentPanel& consent, const Sp
     consent.accept.onClick.wire(controller, &AdsConsentFirstController::Okbutton);
     consent.privacy.onClick.wire(controller, &AdsConsentFirstController::PrivacyOpen);
     Button& moreGames = addButton(consent.links, "MoreGames", sized({310, 72}), {.text = "MORE GAMES", .color = kBlue});
-    moreGames.onClick.wire(&playButtonSound);
-    moreGames.onClick.wire(controller, &AdsConsentFirstController::MoreGamesOpen);
+    onTap(moreGames, {controller, &AdsConsentFirstController::MoreGamesOpen});
     splash.bar.Loading_Time = 1.5F;  // This controller hands over two seconds sooner.
 }
 

@@ -80,8 +80,7 @@ void addBreakNotice(REMOVEADSpANNEL& adBreak, HandlePannels& popups) {
     watch.onClick.wire(adBreak, &REMOVEADSpANNEL::OnShowadClicked);
     dialog.close->onClick.wire(popups, &HandlePannels::OnRemoveAdsPanelClosed);
     for (Button* button : {&watch, dialog.close}) {
-        button->onClick.wire(playButtonSound);
-        button->onClick.wire(hides(adBreak.node()));
+        onTap(*button, hides(adBreak.node()));
     }
     popups.remvoeadspoup = dialog.root;
 }
@@ -111,8 +110,7 @@ void addBreakReward(Node& adBreak, HandlePannels& popups) {
     thrice.node().add<Shine>();
     once.onClick.wire(reward, &GetMoneyonReaward::OnClickGet);
     thrice.onClick.wire(reward, &GetMoneyonReaward::OnClickGetX3);
-    dialog.close->onClick.wire(playButtonSound);
-    dialog.close->onClick.wire(popups, &HandlePannels::OnRewardCoinsPanelClosed);
+    onTap(*dialog.close, {popups, &HandlePannels::OnRewardCoinsPanelClosed});
     for (Button* button : {&once, &thrice, dialog.close}) button->onClick.wire(hides(adBreak));
 }
 

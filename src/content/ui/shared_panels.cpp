@@ -55,8 +55,16 @@ SwitchPair addSwitch(Node& row, const std::string& name, const std::string& icon
 }  // namespace
 
 void onTap(Button& button, Action action) {
-    button.onClick.wire([] { playButtonSound(); });
+    button.onClick.wire(playButtonSound);
     button.onClick.wire(std::move(action));
+}
+
+Button& addPlayButton(Node& page) {
+    Button& play = addButton(page, "Play", pinned(anchor::kBottom, {0, kMargin + 6}, {310, 112}),
+                             {.text = "PLAY", .icon = "play", .color = kYellow, .key = Hotkey::Space});
+    play.node().add<Shine>();
+    play.node().add<Sway>(SwayStyle{.pulse = 0.025F});
+    return play;
 }
 
 Node& addMoneyDisplay(Node& parent, const Placement& placement) {

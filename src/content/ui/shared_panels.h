@@ -11,6 +11,9 @@ class Shope;
 /// Has a button click audibly and call `action`.
 void onTap(Button& button, Action action);
 
+/// The big button at the foot of a title page. Space presses it.
+Button& addPlayButton(Node& page);
+
 /// The wallet's balance in a pill; 250 by 56 suits it.
 Node& addMoneyDisplay(Node& parent, const Placement& placement);
 /// The same for coins.

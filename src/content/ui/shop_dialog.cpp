@@ -84,16 +84,14 @@ ShopDialog addShopDialog(Node& parent) {
     shop.content = addScrollRow(dialog.body, "Wares", stretched({-14, 0, -14, 92}), kCardGap).content;
     Node& list = shop.content->node();
     Button& freeMoney = addWareCard(list, kFreeMoney);
-    freeMoney.onClick.wire(playButtonSound);
-    freeMoney.onClick.wire(shop, &Shope::FreeCoints);
+    onTap(freeMoney, {shop, &Shope::FreeCoints});
     for (const Ware& ware : kWares) addOffer(list, ware);
 
     Node& tabs = addRow(dialog.body, "Tabs", pinned(anchor::kBottomLeft, {2, 0}, {790, kTouchSize}), 20);
     for (const Tab& tab : kTabs) {
         const int target = -tab.firstCard * static_cast<int>(kCardSize.x + kCardGap);
         Button& button = addButton(tabs, tab.look.text, sized({250, kTouchSize}), tab.look);
-        button.onClick.wire(playButtonSound);
-        button.onClick.wire(shop, [&shop, target] { shop.ScrollTo(target); });
+        onTap(button, {shop, [&shop, target] { shop.ScrollTo(target); }});
     }
     addMoneyDisplay(dialog.body, pinned(anchor::kBottomRight, {-4, 10}, {250, 56}));
     return {shop, *dialog.close};

@@ -111,6 +111,7 @@ Solid& solidOf(const btCollisionObject* object) {
     return *static_cast<Solid*>(object->getUserPointer());
 }
 
+/// Lets two bodies collide only where their colliders may meet.
 class LayerDispatcher : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;

@@ -32,6 +32,7 @@ bool isSoftwareDriver() {
 
 }  // namespace
 
+/// Everything that needs a GL context, and the order in which a frame is drawn.
 class Renderer::Passes {
 public:
     FrameStats draw(GLuint framebuffer) {

@@ -38,6 +38,7 @@ void blendPremultiplied() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+/// Draws the canvases over the picture.
 class CanvasPass {
 public:
     explicit CanvasPass(Atlas& atlas) : painter_(atlas) {
@@ -93,6 +94,7 @@ private:
     Shader plain_{"#define PLAIN\n"};
 };
 
+/// Draws the labels that stand in the world.
 class LabelPass {
 public:
     explicit LabelPass(Atlas& atlas) : atlas_(atlas) {

@@ -31,6 +31,7 @@ Vec2 onScreen(AdmobSize size) {
     return size == AdmobSize::Standard ? HouseAds::kSmallBanner : HouseAds::kLargestBanner;
 }
 
+/// A banner or a medium rectangle, served by the house ads.
 class HouseView final : public AdmobView {
 public:
     HouseView(HouseAds& ads, AdmobSize size, AdmobPosition position) : ads_(ads) {
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<Handlers> handlers_ = std::make_shared<Handlers>();
 };
 
+/// A full-screen house ad, which can be shown once.
 class HouseAd final : public AdmobAd {
 public:
     HouseAd(HouseAds& ads, AdFormat format) : ads_(ads), format_(format) {}
