@@ -13,7 +13,7 @@ namespace {
 constexpr int kPatternCount = static_cast<int>(Pattern::Count);
 constexpr GLint kShadowUnit = 1;
 constexpr GLint kPatternUnit = 2;
-constexpr int kTrianglesPerFlush = 16000;
+constexpr int kTrianglesPerFlush = 5000;
 constexpr double kCloudDegreesPerSecond = 0.3;
 
 void set(GLint uniform, Vec3 value) {
