@@ -43,11 +43,11 @@ TEST(RunDeathTest, EachFailureIsOneClearLine) {
 }
 
 TEST(Run, SavesTheLastFrameAtTheAskedSizeOrSaysThatItCouldNot) {
-    Harness harness;
-    harness.quit();
+    Harness game;
+    game.quit();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::filesystem::path& folder = harness.dataFolder();
+    const std::filesystem::path& folder = game.dataFolder();
     const auto shoot = [&folder](const std::filesystem::path& file) {
         const std::array arguments{"blorvik",  "--data-dir", folder.c_str(), "--size",    "120x90",
                                    "--frames", "2",          "--screenshot", file.c_str()};

@@ -16,7 +16,7 @@ protected:
     bool looksAround() { return mother().node().require<Animator>().getBool("Patrol"); }
 
     void toss(Vec3 from, Vec3 velocity, bool clatters = false) {
-        Node& thrown = h.build("Thrown", [&](Node& node) {
+        Node& thrown = game.build("Thrown", [&](Node& node) {
             node.setTag("Interact").setLocalPosition(from);
             node.add<SphereCollider>(0.1F);
             node.add<RigidBody>();
@@ -42,7 +42,7 @@ TEST_F(Family, SheSeesWhatIsInFrontOfHerAndNotBehindAWall) {
     for (const auto& test : cases) {
         station(kHallMiddle, test.facing);
         put(player(), test.player);
-        h.step();
+        game.step();
         EXPECT_EQ(mother().seePlayer, test.seen) << test.where;
     }
 }
@@ -55,47 +55,47 @@ TEST_F(Family, SheHearsStepsButCrouchingHalvesTheReach) {
     for (const auto& test : cases) {
         station(kHallMiddle, kNorth);
         put(player(), kHallMiddle - kForward * test.behindHer, kSouth);
-        if (player().crouch != test.crouched) h.tap("Crouch");
-        test.walking ? walkFor(0.1F) : h.run(0.1F);
+        if (player().crouch != test.crouched) game.tap("Crouch");
+        test.walking ? walkFor(0.1F) : game.run(0.1F);
         put(player(), kPlayerStart.at);
-        EXPECT_EQ(h.runUntil([&] { return looksAround(); }, 3), test.heard) << &test - cases;
+        EXPECT_EQ(game.runUntil([&] { return looksAround(); }, 3), test.heard) << &test - cases;
     }
 }
 
 TEST_F(Family, SheFollowsForAWhileAfterLosingSightThenSearchesThenPatrols) {
     put(mother(), kHallNorth - kForward * 1.5F, kSouth);
     put(player(), kHallSouth);
-    h.run(1);
+    game.run(1);
     EXPECT_NEAR(rules().dangerAmbient->volume, 0.5F, 0.05F);
 
     const Vec3 lastKnown{18, 0, 3.5F};
     put(player(), lastKnown);
-    h.run(mother().lostTime + 0.1F);
+    game.run(mother().lostTime + 0.1F);
     EXPECT_NEAR(rules().dangerAmbient->volume, 0.24F, 0.05F);
     put(player(), kPlayerStart.at);
-    ASSERT_TRUE(h.runUntil([&] { return looksAround(); }, 15));
+    ASSERT_TRUE(game.runUntil([&] { return looksAround(); }, 15));
     EXPECT_LE(distance(mother(), lastKnown), 2.1F);
-    EXPECT_FALSE(h.runUntil([&] { return !looksAround(); }, mother().patrolTime - 0.2F));
-    EXPECT_TRUE(h.runUntil([&] { return distance(mother(), lastKnown) > 4; }, 20));
+    EXPECT_FALSE(game.runUntil([&] { return !looksAround(); }, mother().patrolTime - 0.2F));
+    EXPECT_TRUE(game.runUntil([&] { return distance(mother(), lastKnown) > 4; }, 20));
 }
 
 TEST_F(Family, TheBellTakesHerToTheDoorDespiteANoiseOnTheWayAndBackToTheKitchen) {
     player().node().setActive(false);
     mother().DoorBell_Check();
-    h.run(4);
+    game.run(4);
     mother().CallEnemy({18, 0, 3.5F});
-    ASSERT_TRUE(h.runUntil([&] { return looksAround(); }, 25));
+    ASSERT_TRUE(game.runUntil([&] { return looksAround(); }, 25));
     ASSERT_TRUE(hears("mother/kitchen", 30));
     EXPECT_LE(distance(mother(), kMainDoorGoal.at), 0.5F);
 
-    ASSERT_TRUE(h.runUntil([&] { return distance(mother(), kPatrolPoints[1]) < 0.5F; }, 20));
-    EXPECT_TRUE(h.runUntil([&] { return distance(mother(), kPatrolPoints[1]) > 2; }, 20));
+    ASSERT_TRUE(game.runUntil([&] { return distance(mother(), kPatrolPoints[1]) < 0.5F; }, 20));
+    EXPECT_TRUE(game.runUntil([&] { return distance(mother(), kPatrolPoints[1]) > 2; }, 20));
 }
 
 TEST_F(Family, ANoiseThatSheCannotReachDoesNotHoldHerForGood) {
     player().node().setActive(false);
     mother().CallEnemy({10.5F, 0, -13});
-    EXPECT_TRUE(h.runUntil([&] { return looksAround(); }, 30));
+    EXPECT_TRUE(game.runUntil([&] { return looksAround(); }, 30));
 }
 
 TEST_F(Family, OnlyAHardLandingClattersAndDrawsHer) {
@@ -106,30 +106,30 @@ TEST_F(Family, OnlyAHardLandingClattersAndDrawsHer) {
 
     toss(kHallSouth + Vec3{0.5F, 1, 0}, Vec3{0}, true);
     EXPECT_TRUE(hears("house/clatter1", 2));
-    EXPECT_TRUE(h.runUntil([&] { return distance(mother(), kHallSouth) < 2.2F; }));
+    EXPECT_TRUE(game.runUntil([&] { return distance(mother(), kHallSouth) < 2.2F; }));
 }
 
 TEST_F(Family, HitBySomethingSheGoesToWhereTheThrowerStood) {
     station(kHallMiddle, kNorth);
     put(player(), kHallSouth);
     toss(kHallMiddle + Vec3{0, 1.2F, -1}, kForward * 6.0F);
-    h.run(0.2F);
-    h.node("Thrown").destroy();
+    game.run(0.2F);
+    game.node("Thrown").destroy();
     put(player(), kPlayerStart.at);
-    EXPECT_TRUE(h.runUntil([&] { return distance(mother(), kHallSouth) <= 0.5F; }));
+    EXPECT_TRUE(game.runUntil([&] { return distance(mother(), kHallSouth) <= 0.5F; }));
 }
 
 TEST_F(Family, TheBabyCriesOnceForTwoHitsAndBringsHer) {
     player().node().setActive(false);
     station(kHallNorth, kNorth);
-    Baby& baby = h.the<Baby>();
+    Baby& baby = game.the<Baby>();
     const Vec3 where = baby.node().position();
     for (int hit = 0; hit < 2; ++hit) {
         toss(baby.node().position() + kUp * 0.5F, kDown * 4.0F);
-        h.run(0.4F);
+        game.run(0.4F);
     }
-    EXPECT_EQ(h.played("baby/cry"), 1);
-    EXPECT_TRUE(h.runUntil([&] { return glm::distance(mother().node().position(), where) < 1; }, 40));
+    EXPECT_EQ(game.played("baby/cry"), 1);
+    EXPECT_TRUE(game.runUntil([&] { return glm::distance(mother().node().position(), where) < 1; }, 40));
 }
 
 TEST_F(Family, TheFatherMuttersInTurnUntilHeSleepsAndThenLetsThePlayerPass) {
@@ -138,11 +138,11 @@ TEST_F(Family, TheFatherMuttersInTurnUntilHeSleepsAndThenLetsThePlayerPass) {
          {"father/mutter1", "father/mutter2", "father/mutter3", "father/mutter4", "father/mutter1"}) {
         ASSERT_TRUE(hears(line, 12)) << line;
     }
-    h.the<Father_AI>().fallAsleep();
+    game.the<Father_AI>().fallAsleep();
     put(player(), {1.6F, 0, 2.4F});
     EXPECT_FALSE(hears("father/mutter2", 15));
-    EXPECT_FALSE(h.the<Father_AI>().hasSlapped);
-    EXPECT_EQ(h.played("father/snore"), 1);
+    EXPECT_FALSE(game.the<Father_AI>().hasSlapped);
+    EXPECT_EQ(game.played("father/snore"), 1);
 }
 
 }  // namespace

@@ -20,19 +20,19 @@ protected:
 
     void SetUp() override {
         kInGameRating.set(1);
-        h.start("House");
-        h.waitForAds();
-        h.tap("Skip");
-        h.closeAd();
-        h.waitForAds();
+        game.start("House");
+        game.waitForAds();
+        game.tap("Skip");
+        game.closeAd();
+        game.waitForAds();
         kRemoveAds.set(1);
     }
 
-    void TearDown() override { EXPECT_THAT(h.problems(), testing::IsEmpty()); }
+    void TearDown() override { EXPECT_THAT(game.problems(), testing::IsEmpty()); }
 
-    PlayerController& player() { return h.the<PlayerController>(); }
-    Enemy& mother() { return h.the<Enemy>(); }
-    GameControll& rules() { return h.the<GameControll>(); }
+    PlayerController& player() { return game.the<PlayerController>(); }
+    Enemy& mother() { return game.the<Enemy>(); }
+    GameControll& rules() { return game.the<GameControll>(); }
 
     static void put(Component& who, Vec3 onFloor, float yaw = house::kNorth) {
         who.node().setPose(onFloor + kUp * house::kPivotHeight, euler(0, yaw, 0));
@@ -52,12 +52,12 @@ protected:
 
     /// Holds the stick forwards until `done`; false if that takes too long.
     bool walkUntil(const std::function<bool()>& done, float timeout = 5) {
-        const Vec2 stick = h.pixelOf("Joystick/Base");
-        h.touchDown(stick, 1);
-        h.touchMove(stick - Vec2{0, 90}, 1);
-        const bool arrived = h.runUntil(done, timeout);
-        h.touchUp(stick, 1);
-        h.step();
+        const Vec2 stick = game.pixelOf("Joystick/Base");
+        game.touchDown(stick, 1);
+        game.touchMove(stick - Vec2{0, 90}, 1);
+        const bool arrived = game.runUntil(done, timeout);
+        game.touchUp(stick, 1);
+        game.step();
         return arrived;
     }
 
@@ -66,11 +66,11 @@ protected:
     }
 
     bool hears(std::string_view sound, float timeout) {
-        const int before = h.played(sound);
-        return h.runUntil([&] { return h.played(sound) > before; }, timeout);
+        const int before = game.played(sound);
+        return game.runUntil([&] { return game.played(sound) > before; }, timeout);
     }
 
-    Harness h;
+    Harness game;
 };
 
 }  // namespace blorvik

@@ -25,26 +25,26 @@ using testing::IsEmpty;
 
 /// A player who knows the way out.
 struct Escaper {
-    explicit Escaper(std::uint64_t seed = 1) : h(seed) {}
+    explicit Escaper(std::uint64_t seed = 1) : game(seed) {}
 
     /// For the tests that are not about her.
-    void sendMotherAway() { h.node("On patrol").setActive(false); }
+    void sendMotherAway() { game.node("On patrol").setActive(false); }
 
     void startAlone() {
-        h.start("House");
+        game.start("House");
         boy.getToPlay();
         sendMotherAway();
     }
 
     std::string objective() {
         boy.wait(1.1F);
-        return h.textOf(h.visible("NextStep") ? "NextStep/Line" : "Objective/Line");
+        return game.textOf(game.visible("NextStep") ? "NextStep/Line" : "Objective/Line");
     }
 
     Node& storeroomKey() { return *HintManager::instance->key_hint; }
     Node& pills() { return *HintManager::instance->sleeping_hint; }
     Node& mainKey() { return *HintManager::instance->mainkey_hint; }
-    Door& storeroom() { return h.node("Doors/Storeroom door").require<Door>(); }
+    Door& storeroom() { return game.node("Doors/Storeroom door").require<Door>(); }
     void unlockStoreroom() { boy.use(storeroom().node().require("Side B")); }
 
     /// From behind the father's back.
@@ -56,9 +56,9 @@ struct Escaper {
     void walkOut() {
         boy.stepTo(house::kGate.middle.at + kForward * 1.2F);
         boy.lookAt(house::kGate.middle.at + kUp);
-        h.tap("Use");
+        game.tap("Use");
         boy.wait(0.5F);
-        boy.stepTo(house::kFreedom.centre);
+        boy.stepTo(house::kFreedom.center);
     }
 
     /// Does whatever the objective line says, until the win.
@@ -75,36 +75,36 @@ struct Escaper {
             } else if (line == "Add Pills in Father's Drinks") {
                 spikeDrink();
             } else {
-                if (!h.node("Padlock").require<Lock>().isOpen) boy.use("Padlock");
+                if (!game.node("Padlock").require<Lock>().isOpen) boy.use("Padlock");
                 return walkOut();
             }
         }
     }
 
     void saveAndExit() {
-        h.tap("Pause");
-        h.closeAd();
-        h.tap("SaveAndExit");
+        game.tap("Pause");
+        game.closeAd();
+        game.tap("SaveAndExit");
     }
 
     void restartAndContinue() {
-        ASSERT_TRUE(h.reaches("MainMenu"));
-        h.kill();
-        h.launch();
-        h.start("MainMenu");
+        ASSERT_TRUE(game.reaches("MainMenu"));
+        game.kill();
+        game.launch();
+        game.start("MainMenu");
         randomFloat();  // The same seed would draw the same spots as before.
-        h.tap("Continue");
+        game.tap("Continue");
         boy.getToPlay();
         sendMotherAway();
     }
 
     std::string savedText() const {
-        std::ifstream file(h.dataFolder() / kLevelSaveFile);
+        std::ifstream file(game.dataFolder() / kLevelSaveFile);
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    Harness h;
-    FirstPerson boy{h};
+    Harness game;
+    FirstPerson boy{game};
 };
 
 float walkingDistance(Vec3 from, Vec3 to) {
@@ -134,7 +134,7 @@ float leadOnTheWay(Vec3 from, Vec3 to, Vec3 mother) {
 void keepClearOfMother(Escaper& run) {
     run.boy.steer = [&run](Vec3 goal) {
         const Vec3 here = run.boy.feet();
-        const Vec3 mother = run.h.the<Enemy>().node().position() + kDown * house::kPivotHeight;
+        const Vec3 mother = run.game.the<Enemy>().node().position() + kDown * house::kPivotHeight;
         const auto lead = [&](Vec3 to) { return leadOnTheWay(here, to, mother); };
         return lead(goal) > 2 ? goal : std::ranges::max(house::kPatrolPoints, {}, lead);
     };
@@ -150,8 +150,8 @@ TEST(EscapeRoute, CanBeWonFromTheMenuPastTheFamilyWhereverTheItemsLie) {
     for (std::uint64_t seed = 1; seed <= 150 && wonFrom.size() < spotCount; ++seed) {
         SCOPED_TRACE(seed);
         Escaper run(seed);
-        run.h.start("EscapeMenu");
-        run.h.tap("Play");
+        run.game.start("EscapeMenu");
+        run.game.tap("Play");
         run.boy.getToPlay();
 
         std::set<Spot> withThese = wonFrom;
@@ -166,8 +166,8 @@ TEST(EscapeRoute, CanBeWonFromTheMenuPastTheFamilyWhereverTheItemsLie) {
         } catch (const FirstPerson::Caught&) {
             continue;
         }
-        ASSERT_TRUE(run.h.visible("WinPanel"));
-        EXPECT_THAT(run.h.problems(), IsEmpty());
+        ASSERT_TRUE(run.game.visible("WinPanel"));
+        EXPECT_THAT(run.game.problems(), IsEmpty());
         wonFrom = withThese;
     }
     EXPECT_EQ(wonFrom.size(), spotCount);
@@ -178,15 +178,15 @@ TEST(EscapeRoute, NoOrderOfFindingAndDroppingLosesTheWay) {
     run.startAlone();
     run.boy.use(run.mainKey());
     EXPECT_EQ(run.objective(), "Find Storeroom Key");
-    EXPECT_EQ(run.h.textOf("Objective/Line"), "Add Pills in Father's Drinks");
+    EXPECT_EQ(run.game.textOf("Objective/Line"), "Add Pills in Father's Drinks");
 
     // The gate has to wait for the father's nap.
     run.boy.use("Padlock guard");
-    EXPECT_THAT(run.h.textOf("Info"), HasSubstr("sleep"));
+    EXPECT_THAT(run.game.textOf("Info"), HasSubstr("sleep"));
 
     run.boy.use(run.storeroomKey());
-    run.h.tap("Drop");
-    EXPECT_TRUE(run.h.visible("KeySlot")) << "the main key is still collected";
+    run.game.tap("Drop");
+    EXPECT_TRUE(run.game.visible("KeySlot")) << "the main key is still collected";
     EXPECT_EQ(run.objective(), "Find Storeroom Key");
     run.boy.use(run.storeroomKey());
     run.unlockStoreroom();
@@ -195,9 +195,9 @@ TEST(EscapeRoute, NoOrderOfFindingAndDroppingLosesTheWay) {
     // These take the place of the pills and the key as the current item.
     run.boy.use("Book");
     run.boy.use("Cup");
-    EXPECT_EQ(run.h.node("Book").parent(), nullptr);
+    EXPECT_EQ(run.game.node("Book").parent(), nullptr);
     run.followObjectives();
-    EXPECT_TRUE(run.h.visible("WinPanel"));
+    EXPECT_TRUE(run.game.visible("WinPanel"));
 }
 
 TEST(EscapeRoute, SlippingIntoTheLockedStoreroomShutsInNeitherThePlayerNorTheKey) {
@@ -213,7 +213,7 @@ TEST(EscapeRoute, SlippingIntoTheLockedStoreroomShutsInNeitherThePlayerNorTheKey
     run.saveAndExit();
     run.restartAndContinue();
     run.followObjectives();
-    EXPECT_TRUE(run.h.visible("WinPanel"));
+    EXPECT_TRUE(run.game.visible("WinPanel"));
 }
 
 TEST(LevelSave, AGameIsContinuedAfterARestartAndWon) {
@@ -238,20 +238,20 @@ TEST(LevelSave, AGameIsContinuedAfterARestartAndWon) {
             run.boy.use(run.mainKey());
             run.spikeDrink();
         }
-        run.h.the<GameControll>().lifeCount = 2;
+        run.game.the<GameControll>().lifeCount = 2;
         const Vec3 mainKeyAt = run.mainKey().position();
         run.saveAndExit();
 
         run.restartAndContinue();
-        EXPECT_EQ(run.h.logged("GameLoaded!"), 1);
-        EXPECT_EQ(run.h.the<GameControll>().lifeCount, 2);
+        EXPECT_EQ(run.game.logged("GameLoaded!"), 1);
+        EXPECT_EQ(run.game.the<GameControll>().lifeCount, 2);
         EXPECT_EQ(run.objective(), moment.objective);
         EXPECT_EQ(run.storeroom().locked, !moment.unlocks);
         EXPECT_EQ(HintManager::instance->key_hint == nullptr, moment.unlocks);
         EXPECT_LT(glm::length(flat(run.mainKey().position() - mainKeyAt)), 0.2F);
 
         run.followObjectives();
-        EXPECT_TRUE(run.h.visible("WinPanel"));
+        EXPECT_TRUE(run.game.visible("WinPanel"));
         EXPECT_EQ(kHasSaveGame.get(), 0);
         EXPECT_EQ(kLoadGame.get(), 0);
     }
@@ -261,7 +261,7 @@ TEST(LevelSave, ADamagedFileIsSetAsideAndNoneOfItIsApplied) {
     Escaper run;
     run.startAlone();
     run.storeroom().locked = false;
-    run.h.the<GameControll>().lifeCount = 1;
+    run.game.the<GameControll>().lifeCount = 1;
     run.saveAndExit();
     const std::string good = run.savedText();
     EXPECT_THAT(good, ContainsRegex(R"(^<gen>.*<instance id="108" locked="false" state="0" locks="0" />)"));
@@ -294,13 +294,13 @@ TEST(LevelSave, ADamagedFileIsSetAsideAndNoneOfItIsApplied) {
         dataFolder().write(kLevelSaveFile, good);
         dataFolder().write(kLevelSaveFile, text);
         kLoadGame.set(1);
-        run.h.clearLog();
+        run.game.clearLog();
         loadScene("House");
-        run.h.run(0.1F);
+        run.game.run(0.1F);
 
-        EXPECT_THAT(run.h.problems(), ElementsAre(HasSubstr("save.xml is damaged")));
+        EXPECT_THAT(run.game.problems(), ElementsAre(HasSubstr("save.xml is damaged")));
         EXPECT_FALSE(dataFolder().exists(kLevelSaveFile));
-        EXPECT_EQ(run.h.the<GameControll>().lifeCount, 3);
+        EXPECT_EQ(run.game.the<GameControll>().lifeCount, 3);
         EXPECT_TRUE(run.storeroom().locked);
     }
 }
@@ -308,12 +308,12 @@ TEST(LevelSave, ADamagedFileIsSetAsideAndNoneOfItIsApplied) {
 TEST(LevelSave, AFailedSaveTellsThePlayerAndStaysInTheLevel) {
     Escaper run;
     run.startAlone();
-    std::filesystem::create_directories(run.h.dataFolder() / kLevelSaveFile / "in the way");
+    std::filesystem::create_directories(run.game.dataFolder() / kLevelSaveFile / "in the way");
     run.saveAndExit();
-    run.h.run(0.5F);
+    run.game.run(0.5F);
     EXPECT_EQ(currentSceneName(), "House");
     EXPECT_EQ(kHasSaveGame.get(), 0);
-    EXPECT_THAT(run.h.toast(), HasSubstr("could not be saved"));
+    EXPECT_THAT(run.game.toast(), HasSubstr("could not be saved"));
 }
 
 }  // namespace

@@ -26,16 +26,16 @@ namespace {
 /// The house with the mother out of the way.
 struct EscapeThings : testing::Test {
     EscapeThings() {
-        h.start("House");
+        game.start("House");
         boy.getToPlay();
-        h.node("On patrol").setActive(false);
+        game.node("On patrol").setActive(false);
     }
 
     void goAndUse(Node& thing) {
         boy.teleportTo(thing);
-        h.tap("Use");
+        game.tap("Use");
     }
-    void goAndUse(std::string_view name) { goAndUse(h.node(name)); }
+    void goAndUse(std::string_view name) { goAndUse(game.node(name)); }
 
     void pickUp(std::string_view name) {
         goAndUse(name);
@@ -45,33 +45,33 @@ struct EscapeThings : testing::Test {
     void throwAt(Vec3 from, Vec3 target) {
         boy.teleport(from);
         boy.lookAt(target);
-        h.tap("Throw");
+        game.tap("Throw");
     }
 
     Node* hinted() {
-        h.tap("Hint");
-        h.closeAd();
+        game.tap("Hint");
+        game.closeAd();
         return TargetMarker::all().empty() ? nullptr : &TargetMarker::all().back()->node();
     }
 
-    Harness h;
-    FirstPerson boy{h};
+    Harness game;
+    FirstPerson boy{game};
 };
 
 TEST_F(EscapeThings, ADoorSwingsAwayFromWhoeverOpensItAndOnlyTheMotherPassesALock) {
-    Door& door = h.node("Doors/Storeroom door").require<Door>();
+    Door& door = game.node("Doors/Storeroom door").require<Door>();
     const float closedYaw = door.node().yaw();
     const auto swingAfter = [&](const char* side, const char* who) {
         door.node().require(side).require<DoorSiders>().InteractWithDoor(who);
-        h.step();
+        game.step();
         door.InteractEnemyDoor(0);  // Ignored while it moves.
         boy.wait(0.6F);
         return std::lround(deltaAngle(closedYaw, door.node().yaw()));
     };
 
     EXPECT_EQ(swingAfter("Side A", "Player"), 0);
-    EXPECT_EQ(h.textOf("Info"), "Door is Locked.");
-    EXPECT_EQ(h.played("boy/find_key"), 1);
+    EXPECT_EQ(game.textOf("Info"), "Door is Locked.");
+    EXPECT_EQ(game.played("boy/find_key"), 1);
     EXPECT_EQ(swingAfter("Side B", "Enemy"), 90);
     EXPECT_EQ(swingAfter("Side A", "Enemy"), 0);
 
@@ -84,12 +84,12 @@ TEST_F(EscapeThings, ADoorSwingsAwayFromWhoeverOpensItAndOnlyTheMotherPassesALoc
 }
 
 TEST_F(EscapeThings, AnItemWithoutARecordGoesToTheFirstHandWithAWarning) {
-    auto& inventory = h.the<Inventory>();
+    auto& inventory = game.the<Inventory>();
     goAndUse("Book");
-    h.node("Cup").require<Item>().itemID = 99;
+    game.node("Cup").require<Item>().itemID = 99;
     goAndUse("Cup");
     EXPECT_EQ(inventory.CurrentItem->parent(), inventory.handsPos[0].get());
-    EXPECT_THAT(h.problems(), testing::ElementsAre(testing::HasSubstr("no record for Cup")));
+    EXPECT_THAT(game.problems(), testing::ElementsAre(testing::HasSubstr("no record for Cup")));
 }
 
 TEST_F(EscapeThings, AMessageGoesThreeSecondsAfterTheFirstOfSeveral) {
@@ -98,27 +98,27 @@ TEST_F(EscapeThings, AMessageGoesThreeSecondsAfterTheFirstOfSeveral) {
     boy.wait(2);
     showInfo("Two");
     boy.wait(0.9F);
-    EXPECT_TRUE(h.visible("Info"));
+    EXPECT_TRUE(game.visible("Info"));
     boy.wait(0.2F);
-    EXPECT_FALSE(h.visible("Info"));
+    EXPECT_FALSE(game.visible("Info"));
 }
 
 TEST_F(EscapeThings, TheHintLeadsFromEachThingToTheNextAndNeedsTheNetwork) {
-    h.setOnline(false);
+    game.setOnline(false);
     EXPECT_EQ(hinted(), nullptr);
-    EXPECT_EQ(h.toast(), "No Internet Connection!");
-    EXPECT_EQ(h.reported("Hint"), 0);
-    h.setOnline(true);
+    EXPECT_EQ(game.toast(), "No Internet Connection!");
+    EXPECT_EQ(game.reported("Hint"), 0);
+    game.setOnline(true);
 
     const HintManager& hints = *HintManager::instance;
     for (Node* next : {hints.key_hint.get(), hints.sleeping_hint.get(), hints.mainkey_hint.get(),
-                       &h.node("Father's drink"), &h.node("Padlock")}) {
+                       &game.node("Father's drink"), &game.node("Padlock")}) {
         ASSERT_EQ(hinted(), next) << next->name();
         goAndUse(*next);
-        EXPECT_FALSE(h.visible("HintArrow"));
+        EXPECT_FALSE(game.visible("HintArrow"));
     }
-    EXPECT_EQ(hinted(), &h.node("Freedom"));
-    EXPECT_EQ(h.reported("Hint"), 6);
+    EXPECT_EQ(hinted(), &game.node("Freedom"));
+    EXPECT_EQ(game.reported("Hint"), 6);
 }
 
 TEST_F(EscapeThings, TheHintArrowShowsTheNextOpeningUntilTheThingIsInTheRoom) {
@@ -136,11 +136,11 @@ TEST_F(EscapeThings, TheHintArrowShowsTheNextOpeningUntilTheThingIsInTheRoom) {
         {{16, 0, 10}, pills, {16, 0, 7}},  // They lie just behind this wall.
         {{5.4, 0, 4}, sideboard, {5.4, 0, 7}},
         {{5.4, 0, 9}, sideboard, sideboard},
-        {{10, 0, 2}, kFreedom.centre, kMainDoor.middle.at},
+        {{10, 0, 2}, kFreedom.center, kMainDoor.middle.at},
     };
     for (const auto& [from, thing, shown] : cases) {
         boy.teleport(from);
-        const Vec3 sign = h.node("HintArrow").require<TargetPointer>().route(thing);
+        const Vec3 sign = game.node("HintArrow").require<TargetPointer>().route(thing);
         EXPECT_LT(glm::distance(sign, shown), 1.2F) << "from " << from.x << ", " << from.z;
     }
 }
@@ -168,11 +168,11 @@ std::vector<int> solutionOf(const Puzzle& puzzle) {
 }
 
 TEST_F(EscapeThings, ThePuzzleStartsShuffledAndPaysOnceAcrossASave) {
-    Puzzle& puzzle = h.the<Puzzle>();
+    Puzzle& puzzle = game.the<Puzzle>();
     const std::vector<int> pushes = solutionOf(puzzle);
     ASSERT_GT(pushes.size(), 1);
     for (const int tile : pushes) goAndUse(puzzle.blocks[tile]->node());
-    EXPECT_EQ(h.played("house/puzzle_solved"), 1);
+    EXPECT_EQ(game.played("house/puzzle_solved"), 1);
     goAndUse(puzzle.blocks[7]->node());
     EXPECT_TRUE(puzzle.CheckBlocks());
 
@@ -180,43 +180,44 @@ TEST_F(EscapeThings, ThePuzzleStartsShuffledAndPaysOnceAcrossASave) {
     goAndUse("Prize");
     EXPECT_EQ(kCoins.get(), coins + 500);
 
-    h.tap("Pause");
-    h.closeAd();
-    h.tap("SaveAndExit");
-    ASSERT_TRUE(h.reaches("MainMenu"));
-    h.tap("Continue");
+    game.tap("Pause");
+    game.closeAd();
+    game.tap("SaveAndExit");
+    ASSERT_TRUE(game.reaches("MainMenu"));
+    game.tap("Continue");
     boy.getToPlay();
-    EXPECT_TRUE(h.the<Puzzle>().activated);
-    EXPECT_EQ(h.node("Chest").find("Prize"), nullptr);
+    EXPECT_TRUE(game.the<Puzzle>().activated);
+    EXPECT_EQ(game.node("Chest").find("Prize"), nullptr);
 }
 
 TEST_F(EscapeThings, SwitchesBellsAndPropsAnswer) {
-    const Node& lamp = h.node("Building/Study/Light");
+    const Node& lamp = game.node("Building/Study/Light");
     for (const bool lit : {false, true}) {
         goAndUse("Study switch");
         EXPECT_EQ(lamp.isActive(), lit);
     }
 
     for (const char* furniture : {"Piano", "Tap", "Clock"}) {
-        h.clearSounds();
-        goAndUse(h.node("Things").require(furniture));
-        EXPECT_EQ(h.played(h.node("Things").require(furniture).require<AudioSource>().clip.name()), 1) << furniture;
+        game.clearSounds();
+        goAndUse(game.node("Things").require(furniture));
+        EXPECT_EQ(game.played(game.node("Things").require(furniture).require<AudioSource>().clip.name()), 1)
+            << furniture;
     }
 
     pickUp("Kettle");
     throwAt({10, 0, 3}, {10, 0, 6});
     boy.wait(1.5F);
-    EXPECT_GE(h.played("house/clatter2"), 1);
+    EXPECT_GE(game.played("house/clatter2"), 1);
 
-    const Vec3 stand = flat(h.node("Flower vase").position());
+    const Vec3 stand = flat(game.node("Flower vase").position());
     boy.teleport(stand - kRight);
     boy.stepTo(stand, 0.58F);
     boy.wait(1.5F);
-    EXPECT_GE(h.played("house/clatter3"), 1);
+    EXPECT_GE(game.played("house/clatter3"), 1);
 
-    h.node("On patrol").setActive(true);
+    game.node("On patrol").setActive(true);
     goAndUse("Door bell");
-    EXPECT_EQ(h.textOf("Info"), "Mom is going to check main door.");
+    EXPECT_EQ(game.textOf("Info"), "Mom is going to check main door.");
 }
 
 TEST_F(EscapeThings, ALockedToyIsOfferedUntilAnAdUnlocksItForGood) {
@@ -231,29 +232,29 @@ TEST_F(EscapeThings, ALockedToyIsOfferedUntilAnAdUnlocksItForGood) {
         SCOPED_TRACE(toy);
         goAndUse(toy);
         EXPECT_EQ(timeScale(), 0);
-        h.tap(h.node(offer).require("Close"));
+        game.tap(game.node(offer).require("Close"));
         EXPECT_EQ(timeScale(), 1);
 
         goAndUse(toy);
-        h.setOnline(false);
-        h.tap("Unlock");
-        EXPECT_TRUE(h.visible(offer));
+        game.setOnline(false);
+        game.tap("Unlock");
+        EXPECT_TRUE(game.visible(offer));
         EXPECT_EQ(flag.get(), 0);
 
-        h.setOnline(true);
-        h.tap("Unlock");
-        h.closeAd();
-        EXPECT_FALSE(h.visible(offer));
+        game.setOnline(true);
+        game.tap("Unlock");
+        game.closeAd();
+        EXPECT_FALSE(game.visible(offer));
         EXPECT_EQ(flag.get(), 1);
     }
     EXPECT_TRUE(RobotCleaner::instance->startMoving);
-    EXPECT_EQ(h.played("toys/punch_bag"), 1);
+    EXPECT_EQ(game.played("toys/punch_bag"), 1);
 
-    EXPECT_FALSE(h.visible("Beam"));
+    EXPECT_FALSE(game.visible("Beam"));
     pickUp("Laser");
-    EXPECT_TRUE(h.visible("Beam"));
-    h.tap("Throw");
-    EXPECT_FALSE(h.visible("Beam"));
+    EXPECT_TRUE(game.visible("Beam"));
+    game.tap("Throw");
+    EXPECT_FALSE(game.visible("Beam"));
 }
 
 TEST_F(EscapeThings, TheCleanerDrivesItsRouteOnceAndCanGoAgain) {
@@ -263,23 +264,23 @@ TEST_F(EscapeThings, TheCleanerDrivesItsRouteOnceAndCanGoAgain) {
     for (const int tour : {1, 2}) {
         goAndUse(cleaner.node());
         cleaner.StartMovingObject();
-        ASSERT_TRUE(h.runUntil([&] { return h.played("toys/cleaner_off") == tour; }, 60));
+        ASSERT_TRUE(game.runUntil([&] { return game.played("toys/cleaner_off") == tour; }, 60));
         EXPECT_LT(glm::distance(cleaner.node().position(), cleaner.waypoints.rbegin()[2]->position()), 0.5F);
-        ASSERT_TRUE(h.runUntil([&] { return !cleaner.startMoving; }, 60));
+        ASSERT_TRUE(game.runUntil([&] { return !cleaner.startMoving; }, 60));
         EXPECT_LT(glm::distance(cleaner.node().position(), house::kRobotCleaner.at), 0.5F);
-        EXPECT_EQ(h.played("toys/cleaner"), tour);
+        EXPECT_EQ(game.played("toys/cleaner"), tour);
     }
 }
 
 TEST_F(EscapeThings, ABallFliesStraightThroughTheNetAndSwingsOnlyAnUnlockedBag) {
-    const Node& ball = h.node("Ball");
+    const Node& ball = game.node("Ball");
     const Vec3 court = house::kBall.at - kForward;
     pickUp("Ball");
-    EXPECT_EQ(h.textOf("Info"), "Throw this ball into the net");
-    throwAt(court, h.node("Hoop").position() + kUp * 0.3F);
-    ASSERT_TRUE(h.runUntil([&] { return h.visible("Hoop/Confetti"); }, 1));
+    EXPECT_EQ(game.textOf("Info"), "Throw this ball into the net");
+    throwAt(court, game.node("Hoop").position() + kUp * 0.3F);
+    ASSERT_TRUE(game.runUntil([&] { return game.visible("Hoop/Confetti"); }, 1));
     boy.wait(6);
-    EXPECT_FALSE(h.visible("Hoop/Confetti"));
+    EXPECT_FALSE(game.visible("Hoop/Confetti"));
     EXPECT_LT(ball.position().y, house::kUpstairs + 1);
 
     for (const int unlocked : {0, 1}) {
@@ -294,21 +295,21 @@ TEST_F(EscapeThings, ABallFliesStraightThroughTheNetAndSwingsOnlyAnUnlockedBag) 
 
 TEST_F(EscapeThings, ADartSticksOnlyInTheBoardAndDropsAfterFiveSeconds) {
     const Vec3 line = flat(house::kDartBoard.at) + Vec3{-3, house::kUpstairs, 0};
-    const Node& miss = h.node("Dart 1");
+    const Node& miss = game.node("Dart 1");
     pickUp("Dart 1");
     throwAt(line, house::kDartBoard.at + kForward * 1.2F);
 
     // Picked up while the first is still in the air: the landing of one must not be taken for the other's.
-    Node& hit = h.node("Dart 2");
+    Node& hit = game.node("Dart 2");
     hit.require<Pickable>().PikBox(*Interact::instance->holdingPositions[1]);
     boy.wait(1.5F);
     EXPECT_LT(miss.position().y, house::kUpstairs + 1);
     throwAt(line, house::kDartBoard.at);
 
     boy.wait(1);
-    EXPECT_TRUE(h.visible("Dart board/Confetti"));
+    EXPECT_TRUE(game.visible("Dart board/Confetti"));
     boy.wait(3.9F);
-    EXPECT_FALSE(h.visible("Dart board/Confetti"));
+    EXPECT_FALSE(game.visible("Dart board/Confetti"));
     EXPECT_LT(glm::distance(hit.position(), house::kDartBoard.at), 0.4F);
     EXPECT_FALSE(hit.hasTag("Interact"));
     boy.wait(1.5F);
@@ -318,41 +319,41 @@ TEST_F(EscapeThings, ADartSticksOnlyInTheBoardAndDropsAfterFiveSeconds) {
 
 TEST_F(EscapeThings, OneToyIsHeldAtATimeAndNeverThrownThroughAWall) {
     pickUp("Dart 1");
-    boy.lookAt(h.node("Dart 2").position());
-    h.pressKey(Hotkey::E);
+    boy.lookAt(game.node("Dart 2").position());
+    game.pressKey(Hotkey::E);
     boy.wait(0.4F);
-    EXPECT_EQ(Interact::instance->ItemPiked, &h.node("Dart 1"));
-    EXPECT_EQ(h.textOf("Info"), "Throw the object you're holding to grab another.");
-    h.tap("Throw");
+    EXPECT_EQ(Interact::instance->ItemPiked, &game.node("Dart 1"));
+    EXPECT_EQ(game.textOf("Info"), "Throw the object you're holding to grab another.");
+    game.tap("Throw");
 
     pickUp("Ball");
     throwAt({house::kFootprint.east - 0.42F, house::kUpstairs, 7}, {30, house::kUpstairs + 1.3F, 7});
     boy.wait(2);
-    EXPECT_LT(h.node("Ball").position().x, house::kFootprint.east);
+    EXPECT_LT(game.node("Ball").position().x, house::kFootprint.east);
 }
 
 TEST_F(EscapeThings, TheDuckCostsAnAdEachTime) {
-    Node& duck = h.node("Rubber duck");
+    Node& duck = game.node("Rubber duck");
     boy.teleportTo(duck);
-    EXPECT_FALSE(h.visible("Use"));
-    h.setOnline(false);
-    h.tap("VideoPick");
+    EXPECT_FALSE(game.visible("Use"));
+    game.setOnline(false);
+    game.tap("VideoPick");
     EXPECT_FALSE(Interact::instance->handsAreFull());
 
-    h.setOnline(true);
-    h.tap("VideoPick");
-    h.leaveAd();
+    game.setOnline(true);
+    game.tap("VideoPick");
+    game.leaveAd();
     boy.wait(0.4F);
     EXPECT_EQ(Interact::instance->ItemPiked, &duck);
-    h.tap("Throw");
-    EXPECT_FALSE(h.visible("Rubber duck/Glitter"));
+    game.tap("Throw");
+    EXPECT_FALSE(game.visible("Rubber duck/Glitter"));
     boy.wait(5.1F);
-    EXPECT_TRUE(h.visible("Rubber duck/Glitter"));
+    EXPECT_TRUE(game.visible("Rubber duck/Glitter"));
 }
 
 TEST_F(EscapeThings, TheMiceRunUntilTheClockCallsThemHome) {
     kRemoveAds.set(1);
-    const auto& machine = h.the<MouseMachine>();
+    const auto& machine = game.the<MouseMachine>();
     const auto farthest = [&machine] {
         float metres = 0;
         for (const Node* mouse : machine.Mouse) {
@@ -362,19 +363,19 @@ TEST_F(EscapeThings, TheMiceRunUntilTheClockCallsThemHome) {
     };
 
     goAndUse(machine.node());
-    h.run(5);
-    h.tap("StartMice");
-    EXPECT_EQ(h.textOf("MouseTimer"), "00:40");
-    EXPECT_TRUE(h.runUntil([&] { return farthest() > 3; }));
-    ASSERT_TRUE(h.runUntil([&] { return !machine.isPlaying; }, 41));
-    h.run(3);
+    game.run(5);
+    game.tap("StartMice");
+    EXPECT_EQ(game.textOf("MouseTimer"), "00:40");
+    EXPECT_TRUE(game.runUntil([&] { return farthest() > 3; }));
+    ASSERT_TRUE(game.runUntil([&] { return !machine.isPlaying; }, 41));
+    game.run(3);
     EXPECT_LT(farthest(), 0.5F);
-    EXPECT_FALSE(h.visible("MouseTimer"));
+    EXPECT_FALSE(game.visible("MouseTimer"));
 
     // A game that is never started ends too, and takes its start button along.
     goAndUse(machine.node());
-    h.run(45.5F);
-    EXPECT_FALSE(h.visible("MouseTutorial"));
+    game.run(45.5F);
+    EXPECT_FALSE(game.visible("MouseTutorial"));
 }
 
 }  // namespace

@@ -30,30 +30,30 @@ protected:
     void start() {
         kRemoveAds.set(1);
         play.start();
-        h.node("Rivals").setActive(false);
+        game.node("Rivals").setActive(false);
     }
 
     void restart() {
-        h.restart();
+        game.restart();
         start();
     }
 
     [[nodiscard]] bool walkToOffer(std::string_view name, std::string_view button = "RewardAd") {
-        const Vec3 spot = h.node(name).position();
+        const Vec3 spot = game.node(name).position();
         return play.walkUntil([&] { return spot; },
                               [&] { return glm::distance(play.player().position(), spot) < 1.3F; }) &&
-               h.canTap(button);
+               game.canTap(button);
     }
 
     void takeOffer(std::string_view name, std::string_view button = "RewardAd") {
         ASSERT_TRUE(walkToOffer(name, button)) << name;
-        h.tap(button);
-        h.watchAd();
-        h.step();
-        EXPECT_FALSE(h.visible(button)) << name;
+        game.tap(button);
+        game.watchAd();
+        game.step();
+        EXPECT_FALSE(game.visible(button)) << name;
     }
 
-    BlorvikCharacter& creatureAt(std::string_view name) { return *h.node(name).getInChildren<BlorvikCharacter>(); }
+    BlorvikCharacter& creatureAt(std::string_view name) { return *game.node(name).getInChildren<BlorvikCharacter>(); }
 
     /// Every creature in the base's slots, so that one shown twice would be listed twice.
     std::vector<std::string> owned() const {
@@ -74,8 +74,8 @@ protected:
         });
     }
 
-    Harness h;
-    StealPlay play{h};
+    Harness game;
+    StealPlay play{game};
 };
 
 struct PrizeRound {
@@ -91,46 +91,46 @@ TEST_P(Prizes, EachComesHomeOnceAndIsThereAfterARestart) {
     kSelectedMode.set(static_cast<int>(mode));
     mode == WorldMode::Cars ? stockBaseWithCars(1) : stockBase(1);
     start();
-    EXPECT_FALSE(h.visible(otherModesDisplay));
+    EXPECT_FALSE(game.visible(otherModesDisplay));
     std::vector<std::string> expected = owned();
 
     ASSERT_TRUE(walkToOffer("LuckyBox 1"));
-    h.tap("RewardAd");
-    h.leaveAd();
-    EXPECT_TRUE(h.visible("LuckyBox 1/Present")) << "an ad that was left pays nothing";
+    game.tap("RewardAd");
+    game.leaveAd();
+    EXPECT_TRUE(game.visible("LuckyBox 1/Present")) << "an ad that was left pays nothing";
     takeOffer("LuckyBox 1");
-    h.run(1.5F);
+    game.run(1.5F);
     EXPECT_FALSE(play.inSlot(1)) << "six candidates flick for 1.8 s";
-    h.run(1);
+    game.run(1);
     ASSERT_TRUE(play.inSlot(1));
     expected.push_back(play.inSlot(1)->characterName);
     EXPECT_NEAR(play.inSlot(1)->node().worldScale().y, play.inSlot(0)->node().worldScale().y, 1e-3);
-    EXPECT_FALSE(h.node("LuckyBox 1").getInChildren<BlorvikCharacter>());
-    EXPECT_TRUE(h.visible("LuckyBox 0/Present"));
+    EXPECT_FALSE(game.node("LuckyBox 1").getInChildren<BlorvikCharacter>());
+    EXPECT_TRUE(game.visible("LuckyBox 0/Present"));
 
     for (const char* offer : {"GrantCreature", "RewardCreature 1", display}) {
         expected.push_back(creatureAt(offer).characterName);
         ASSERT_TRUE(walkToOffer(offer));
-        EXPECT_FALSE(h.visible("Steal")) << offer;
+        EXPECT_FALSE(game.visible("Steal")) << offer;
         takeOffer(offer);
-        ASSERT_TRUE(h.runUntil([&] { return owned().size() >= expected.size(); }, 12)) << offer;
-        EXPECT_FALSE(h.visible(std::string(offer) + "/OnOffer"));
+        ASSERT_TRUE(game.runUntil([&] { return owned().size() >= expected.size(); }, 12)) << offer;
+        EXPECT_FALSE(game.visible(std::string(offer) + "/OnOffer"));
     }
     EXPECT_THAT(owned(), ElementsAreArray(expected));
 
     // At home they are creatures like any other.
     for (int slot = 1; slot < std::ssize(expected); ++slot) {
         ASSERT_TRUE(play.walkTo(play.inSlot(slot)->node()));
-        EXPECT_TRUE(h.canTap("Sell")) << slot;
-        EXPECT_FALSE(h.visible("RewardAd")) << slot;
+        EXPECT_TRUE(game.canTap("Sell")) << slot;
+        EXPECT_FALSE(game.visible("RewardAd")) << slot;
     }
 
     restart();
     EXPECT_THAT(owned(), ElementsAreArray(expected));
-    EXPECT_FALSE(h.visible(display));
+    EXPECT_FALSE(game.visible(display));
     EXPECT_EQ(settings().getInt(std::string("BlorvikChar") + display), 1);
     EXPECT_EQ(settings().getInt("LuckyBox"), 1);
-    EXPECT_THAT(h.problems(), IsEmpty());
+    EXPECT_THAT(game.problems(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(CreaturesAndCars, Prizes,
@@ -144,53 +144,53 @@ TEST_F(Offers, TheForecourtsOffersLastOrEndWithTheSceneAsPromised) {
     takeOffer("GoldenBasePad");
     EXPECT_TRUE(baseIsGolden());
 
-    ASSERT_TRUE(play.walkUntil([] { return layout::kSpeedShop.at; }, [&] { return h.visible("SpeedShopWindow"); }));
-    EXPECT_EQ(h.textOf("ZIPPY/Buy"), "1.4K");
-    h.tap("ZIPPY/Buy");
-    h.run(0.4F);
-    h.tap("NotEnoughMoney/Ok");
+    ASSERT_TRUE(play.walkUntil([] { return layout::kSpeedShop.at; }, [&] { return game.visible("SpeedShopWindow"); }));
+    EXPECT_EQ(game.textOf("ZIPPY/Buy"), "1.4K");
+    game.tap("ZIPPY/Buy");
+    game.run(0.4F);
+    game.tap("NotEnoughMoney/Ok");
     EXPECT_EQ(GameEconomy::Instance->GetMoney(), 1000);
-    h.tap("QUICK/Buy");
-    h.run(0.5F);
+    game.tap("QUICK/Buy");
+    game.run(0.5F);
     EXPECT_EQ(GameEconomy::Instance->GetMoney(), 250);
-    EXPECT_EQ(h.the<ThirdPersonController>().MoveSpeed, 6);
-    EXPECT_FALSE(h.visible("SpeedShopWindow")) << "it opens once a visit";
+    EXPECT_EQ(game.the<ThirdPersonController>().MoveSpeed, 6);
+    EXPECT_FALSE(game.visible("SpeedShopWindow")) << "it opens once a visit";
 
-    ASSERT_TRUE(play.walkUntil([] { return layout::kSpinnerPad.at; }, [&] { return h.visible("SpinWheel"); }));
-    h.tap("SpinNow");
-    ASSERT_TRUE(h.runUntil([&] { return !h.visible("SpinWheel"); }, 20));
+    ASSERT_TRUE(play.walkUntil([] { return layout::kSpinnerPad.at; }, [&] { return game.visible("SpinWheel"); }));
+    game.tap("SpinNow");
+    ASSERT_TRUE(game.runUntil([&] { return !game.visible("SpinWheel"); }, 20));
     const float money = GameEconomy::Instance->GetMoney();
     EXPECT_GT(money, 250);
 
     ASSERT_TRUE(walkToOffer("GalaxyPad", "PadUnlock"));
-    h.tap("PadUnlock");
-    h.leaveAd();
-    EXPECT_FALSE(h.visible("PadUnlock")) << "until the next visit";
+    game.tap("PadUnlock");
+    game.leaveAd();
+    EXPECT_FALSE(game.visible("PadUnlock")) << "until the next visit";
     ASSERT_TRUE(play.walkTo(layout::kGalaxyPad.toWorld(kForward * 4.0F)));
     takeOffer("GalaxyPad", "PadUnlock");
-    EXPECT_TRUE(h.visible("GalaxyLight"));
-    EXPECT_FALSE(h.visible("Daylight"));
+    EXPECT_TRUE(game.visible("GalaxyLight"));
+    EXPECT_FALSE(game.visible("Daylight"));
 
     takeOffer("HoveringRide");
     ASSERT_TRUE(play.walkTo({0, 0.45F, 20}));
-    h.tap("BackToHome");  // To a pose that was noted on foot.
-    h.watchAd();
-    h.run(1);
+    game.tap("BackToHome");  // To a pose that was noted on foot.
+    game.watchAd();
+    game.run(1);
     EXPECT_LT(glm::distance(flat(play.player().position()), layout::kPlayerStart.at), 0.2F);
-    EXPECT_FALSE(h.visible("Jump"));
-    EXPECT_TRUE(h.node("Hoverboard").isInside(play.player()));
+    EXPECT_FALSE(game.visible("Jump"));
+    EXPECT_TRUE(game.node("Hoverboard").isInside(play.player()));
     EXPECT_NEAR(play.player().position().y, 0.45F, 0.1F);
-    EXPECT_TRUE(h.the<ThirdPersonController>().Grounded) << "or it would fall ever faster";
+    EXPECT_TRUE(game.the<ThirdPersonController>().Grounded) << "or it would fall ever faster";
 
     restart();
     EXPECT_TRUE(baseIsGolden());
-    EXPECT_FALSE(h.visible("GoldenBasePad/OnOffer"));
-    EXPECT_EQ(h.the<ThirdPersonController>().MoveSpeed, 6);
+    EXPECT_FALSE(game.visible("GoldenBasePad/OnOffer"));
+    EXPECT_EQ(game.the<ThirdPersonController>().MoveSpeed, 6);
     EXPECT_EQ(GameEconomy::Instance->GetMoney(), money);
     EXPECT_EQ(selectedMode(), WorldMode::Galaxy);
-    EXPECT_FALSE(h.visible("GalaxyPad"));
-    EXPECT_TRUE(h.visible("Jump"));
-    EXPECT_THAT(h.problems(), IsEmpty());
+    EXPECT_FALSE(game.visible("GalaxyPad"));
+    EXPECT_TRUE(game.visible("Jump"));
+    EXPECT_THAT(game.problems(), IsEmpty());
 }
 
 TEST_F(Offers, TheGoldenPadTakesBackOnlyItsOwnButtonWhenTheShopGivesTheSame) {
@@ -199,8 +199,8 @@ TEST_F(Offers, TheGoldenPadTakesBackOnlyItsOwnButtonWhenTheShopGivesTheSame) {
         restart();
         ASSERT_TRUE(walkToOffer(pad));
         ApplyGrant(GrantKind::GoldenBase);
-        h.run(0.1F);
-        EXPECT_EQ(h.visible("RewardAd"), buttonStays) << pad;
+        game.run(0.1F);
+        EXPECT_EQ(game.visible("RewardAd"), buttonStays) << pad;
     }
 }
 
@@ -212,32 +212,32 @@ TEST_F(Offers, TheGateOpensOnlyForAWholeWaitAndAWholeAd) {
 
     ASSERT_TRUE(play.walkUntil([&] { return mat; }, waiting));
     ASSERT_TRUE(play.walkTo(street));
-    h.run(2);
+    game.run(2);
     EXPECT_FALSE(waiting());
-    EXPECT_FALSE(h.adOpens());
+    EXPECT_FALSE(game.adOpens());
 
     ASSERT_TRUE(play.walkTo(mat));
-    ASSERT_TRUE(h.runUntil([&] { return h.adOpens(); }, 2));
-    h.leaveAd();
+    ASSERT_TRUE(game.runUntil([&] { return game.adOpens(); }, 2));
+    game.leaveAd();
     BlorvikCharacter& prize = creatureAt("VipPrize 0");
     EXPECT_FALSE(play.walkTo(prize.node(), 1, 3)) << "the bars hold";
 
     ASSERT_TRUE(play.walkTo(street));
     ASSERT_TRUE(play.walkTo(mat));
-    ASSERT_TRUE(h.runUntil([&] { return h.adOpens(); }, 2));
-    h.watchAd();
+    ASSERT_TRUE(game.runUntil([&] { return game.adOpens(); }, 2));
+    game.watchAd();
     ASSERT_TRUE(play.steal(prize));
     EXPECT_FALSE(waiting());
     ASSERT_TRUE(play.walkHome());
 
     restart();
     EXPECT_THAT(owned(), testing::ElementsAre("Kingorb"));
-    EXPECT_TRUE(h.visible("VipGate"));
+    EXPECT_TRUE(game.visible("VipGate"));
 }
 
 TEST_F(Offers, AWaveSendsThePlayerAndItsPrizeBackButCanBeDodged) {
     start();
-    const auto& waves = h.the<WaterWavesHandler>();
+    const auto& waves = game.the<WaterWavesHandler>();
     BlorvikCharacter& prize = creatureAt("WavePrize");
     const Vec3 pedestal = prize.node().position();
     const Vec3 shore{layout::kWaveStrip.min.x - 1, 0, pedestal.z};
@@ -248,17 +248,17 @@ TEST_F(Offers, AWaveSendsThePlayerAndItsPrizeBackButCanBeDodged) {
     };
 
     ASSERT_TRUE(play.walkTo(shore));
-    h.run(6);
-    ASSERT_TRUE(h.runUntil(allHavePassed, 13));
+    game.run(6);
+    ASSERT_TRUE(game.runUntil(allHavePassed, 13));
     ASSERT_TRUE(play.steal(prize));
-    h.run(12);
+    game.run(12);
     ASSERT_EQ(play.carried(), &prize) << "the pedestal is out of the waves' reach";
 
     const Vec3 lane{waves.waveHard->position().x, 0, pedestal.z};
     ASSERT_TRUE(play.walkUntil([&] { return lane; }, [&] { return !play.carried(); }));
     EXPECT_EQ(prize.node().position(), pedestal);
     EXPECT_GT(play.player().position().x, shore.x);
-    h.run(0.8F);
+    game.run(0.8F);
     EXPECT_LT(glm::distance(play.player().position(), layout::kPlayerStart.at), 0.2F);
 }
 
@@ -268,29 +268,29 @@ TEST_F(Offers, AFullBaseAnswersBeforeAnyAdIsAskedFor) {
     start();
     for (const char* offer : offers) {
         ASSERT_TRUE(walkToOffer(offer)) << offer;
-        h.tap("RewardAd");
-        EXPECT_FALSE(h.adOpens()) << offer;
-        h.run(0.4F);
-        ASSERT_TRUE(h.canTap("UnlockUpperStorey")) << offer;
-        if (offer != offers.end()[-1]) h.tap("NoThanks");
+        game.tap("RewardAd");
+        EXPECT_FALSE(game.adOpens()) << offer;
+        game.run(0.4F);
+        ASSERT_TRUE(game.canTap("UnlockUpperStorey")) << offer;
+        if (offer != offers.end()[-1]) game.tap("NoThanks");
     }
-    h.tap("UnlockUpperStorey");
-    h.watchAd();
-    h.waitForAds();
-    EXPECT_TRUE(h.visible("UpperStorey"));
+    game.tap("UnlockUpperStorey");
+    game.watchAd();
+    game.waitForAds();
+    EXPECT_TRUE(game.visible("UpperStorey"));
     takeOffer("RexoloDisplay");
     EXPECT_TRUE(play.inSlot(kYardSlots));
 
-    h.restart();
+    game.restart();
     stockBase(kAllSlots);
     start();
     for (const char* offer : {"LuckyBox 0", "GrantCreature", "RewardCreature 1", "GlimmothDisplay"}) {
         ASSERT_TRUE(walkToOffer(offer)) << offer;
-        h.tap("RewardAd");
-        EXPECT_FALSE(h.adOpens()) << offer;
-        EXPECT_TRUE(h.visible("AllSlotsFull")) << offer;
-        h.run(2.1F);
-        EXPECT_FALSE(h.visible("AllSlotsFull")) << offer;
+        game.tap("RewardAd");
+        EXPECT_FALSE(game.adOpens()) << offer;
+        EXPECT_TRUE(game.visible("AllSlotsFull")) << offer;
+        game.run(2.1F);
+        EXPECT_FALSE(game.visible("AllSlotsFull")) << offer;
     }
 }
 
@@ -299,12 +299,12 @@ class LateForTheLastSlot : public Offers, public testing::WithParamInterface<con
 TEST_P(LateForTheLastSlot, APrizeWaitsToBeCarriedIn) {
     stockBase(kYardSlots - 1);
     start();
-    const auto candidates = h.node(GetParam()).getAllInChildren<BlorvikCharacter>(Search::IncludeInactive);
+    const auto candidates = game.node(GetParam()).getAllInChildren<BlorvikCharacter>(Search::IncludeInactive);
     ASSERT_TRUE(walkToOffer(GetParam()));
-    h.tap("RewardAd");
+    game.tap("RewardAd");
     Node& latecomer = playerBase()->BlorvikCharSlot[kYardSlots - 1]->addChild("Latecomer");
-    h.watchAd();
-    h.run(10);
+    game.watchAd();
+    game.run(10);
     EXPECT_EQ(owned().size(), kYardSlots - 1U);
 
     latecomer.destroy();

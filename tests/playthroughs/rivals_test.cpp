@@ -29,10 +29,10 @@ protected:
     /// Pushes the joystick straight ahead, whatever is in the way.
     void walkStraight(float yaw, float seconds) {
         play.turnCameraTo(yaw);
-        h.keyDown(Hotkey::Up);
-        h.run(seconds);
-        h.keyUp(Hotkey::Up);
-        h.run(0.3F);
+        game.keyDown(Hotkey::Up);
+        game.run(seconds);
+        game.keyUp(Hotkey::Up);
+        game.run(0.3F);
     }
 
     std::vector<std::string> weaponsInHand() {
@@ -49,27 +49,27 @@ TEST_F(RivalsPlaythrough, AThiefWhoIsHitOnTheWayHomeGivesTheCreatureBack) {
     play.startWithRivals();
     const Ref<BlorvikCharacter> creature = play.inSlot(0);
 
-    ASSERT_TRUE(h.runUntil([&] { return robber(); }, 600, kCoarseFrame));
+    ASSERT_TRUE(game.runUntil([&] { return robber(); }, 600, kCoarseFrame));
     AIStealingSystem& thief = *robber();
     keepOnly(*thief.AIPlayer);
     EXPECT_EQ(thief.carried(), creature);
     EXPECT_THAT(savedSlots(), IsEmpty());
-    EXPECT_TRUE(h.visible("StealingWarning"));
-    EXPECT_GT(h.played("steal/warning"), 0);
+    EXPECT_TRUE(game.visible("StealingWarning"));
+    EXPECT_GT(game.played("steal/warning"), 0);
 
     Node& rival = thief.AIPlayer->node();
     const auto batHim = [&] {
-        if (distanceToPlayer(rival) < 1.8F) h.tap("Swing");
+        if (distanceToPlayer(rival) < 1.8F) game.tap("Swing");
         return !thief.carried();
     };
     ASSERT_TRUE(play.walkUntil([&] { return rival.position(); }, batHim));
     EXPECT_GT(rival.position().y, 0.5F) << "the bat throws it into the air";
     EXPECT_EQ(play.inSlot(0), creature);
-    EXPECT_FALSE(h.visible("StealingWarning"));
-    EXPECT_TRUE(h.runUntil([&] { return thief.agent->isOnMesh(); }, 1.5F));
+    EXPECT_FALSE(game.visible("StealingWarning"));
+    EXPECT_TRUE(game.runUntil([&] { return thief.agent->isOnMesh(); }, 1.5F));
 
-    h.kill();
-    h.launch();
+    game.kill();
+    game.launch();
     play.start();
     ASSERT_TRUE(play.inSlot(0));
     EXPECT_TRUE(play.inSlot(0)->isOwned);
@@ -79,12 +79,12 @@ TEST_F(RivalsPlaythrough, TheLockedGateKeepsRivalsOutForNinetySeconds) {
     stockBase(3);
     play.start();
     ASSERT_TRUE(play.walkTo(layout::kPlayerBase.gate.toWorld({0, 0, -2})));
-    h.tap("LockBase");
+    game.tap("LockBase");
     const double lockedAt = gameTime();
 
     // The player waits just inside, so that those outside keep trying.
     for (int i = 0; i < 4; ++i) release(i, layout::kPlayerBase.gate.toWorld({4 * i - 6, 0, 5}));
-    ASSERT_TRUE(h.runUntil([&] { return robber(); }, 100, kCoarseFrame));
+    ASSERT_TRUE(game.runUntil([&] { return robber(); }, 100, kCoarseFrame));
     EXPECT_NEAR(gameTime() - lockedAt, 92, 2);
 }
 
@@ -96,30 +96,30 @@ TEST_F(RivalsPlaythrough, AnAdOpensARivalsBaseForAHundredSeconds) {
 
     ASSERT_TRUE(play.walkTo(gate.toWorld({0, 0, 1.5})));
     walkStraight(gate.yaw + 180, 1);
-    EXPECT_TRUE(h.visible("BackToHome")) << "the bars should have kept the player out";
-    h.tap("UnlockBase");
-    h.leaveAd();
+    EXPECT_TRUE(game.visible("BackToHome")) << "the bars should have kept the player out";
+    game.tap("UnlockBase");
+    game.leaveAd();
     EXPECT_TRUE(base.isLocked());
 
-    h.waitForAds();
-    h.tap("UnlockBase");
-    h.watchAd();
+    game.waitForAds();
+    game.tap("UnlockBase");
+    game.watchAd();
     const double openedAt = gameTime();
     EXPECT_EQ(base.LeftovertimerText->text(), "Auto Lock IN: 100s");
-    EXPECT_FALSE(h.visible("UnlockBase"));
+    EXPECT_FALSE(game.visible("UnlockBase"));
     ASSERT_TRUE(play.steal(prize));
-    EXPECT_FALSE(h.visible("BackToHome"));
+    EXPECT_FALSE(game.visible("BackToHome"));
 
     // The player lingers until the bars are back, and can still leave.
-    ASSERT_TRUE(h.runUntil([&] { return base.isLocked(); }, 100, kCoarseFrame));
+    ASSERT_TRUE(game.runUntil([&] { return base.isLocked(); }, 100, kCoarseFrame));
     EXPECT_NEAR(gameTime() - openedAt, 100, 0.2);
     EXPECT_EQ(base.LeftovertimerText->text(), "");
     ASSERT_TRUE(play.walkHome());
-    EXPECT_TRUE(h.visible("BackToHome"));
+    EXPECT_TRUE(game.visible("BackToHome"));
     EXPECT_EQ(play.inSlot(0), &prize);
     EXPECT_THAT(savedSlots(), ElementsAre(0));
     EXPECT_FALSE(play.walkTo(gate.toWorld({0, 0, -2}), 0.5F, 12));
-    EXPECT_TRUE(h.canTap("UnlockBase"));
+    EXPECT_TRUE(game.canTap("UnlockBase"));
 }
 
 TEST_F(RivalsPlaythrough, ARivalsBlowSendsTheCarriedCreatureBack) {
@@ -130,11 +130,11 @@ TEST_F(RivalsPlaythrough, ARivalsBlowSendsTheCarriedCreatureBack) {
     ASSERT_TRUE(play.walkTo(Vec3{0, 0, 2}));
 
     release(1, Vec3{0, 0, 12});
-    ASSERT_TRUE(h.runUntil([&] { return !play.carried(); }));
+    ASSERT_TRUE(game.runUntil([&] { return !play.carried(); }));
     EXPECT_LT(glm::distance(creature.node().position(), pedestal), 0.01F);
     EXPECT_TRUE(isStunned());
-    EXPECT_EQ(h.played("steal/punch"), 1);
-    EXPECT_TRUE(h.visible("Player/Bonk"));
+    EXPECT_EQ(game.played("steal/punch"), 1);
+    EXPECT_TRUE(game.visible("Player/Bonk"));
 }
 
 TEST_F(RivalsPlaythrough, AWeaponWonWithAnAdStaysInTheBag) {
@@ -143,30 +143,30 @@ TEST_F(RivalsPlaythrough, AWeaponWonWithAnAdStaysInTheBag) {
     bool strayRewardPaid = false;
     hud().RewardAdButton->onClick.add(Action::unowned([&] { strayRewardPaid = true; }));
 
-    ASSERT_TRUE(play.walkTo(h.node("Pickup Axe")));
-    h.tap("RewardAd");
-    h.watchAd();
+    ASSERT_TRUE(play.walkTo(game.node("Pickup Axe")));
+    game.tap("RewardAd");
+    game.watchAd();
     EXPECT_FALSE(strayRewardPaid);
-    EXPECT_FALSE(h.visible("RewardAd"));
+    EXPECT_FALSE(game.visible("RewardAd"));
     EXPECT_THAT(weaponsInHand(), ElementsAre("Axe"));
-    h.run(0.5F);
-    EXPECT_FALSE(h.visible("RewardAd"));
+    game.run(0.5F);
+    EXPECT_FALSE(game.visible("RewardAd"));
     EXPECT_FALSE(sceneGraph().root().find("Pickup Axe"));
 
-    h.kill();
-    h.launch();
+    game.kill();
+    game.launch();
     play.start();
-    EXPECT_FALSE(h.visible("Pickup Axe"));
-    EXPECT_TRUE(h.visible("Pickup Spear"));
+    EXPECT_FALSE(game.visible("Pickup Axe"));
+    EXPECT_TRUE(game.visible("Pickup Spear"));
     EXPECT_THAT(weaponsInHand(), ElementsAre("Axe"));
-    h.clearSounds();
-    h.tap("Bag");
-    h.run(0.5F);
-    EXPECT_TRUE(h.canTap("BagWindow/Axe"));
-    EXPECT_FALSE(h.canTap("BagWindow/Spear"));
-    h.tap("BagWindow/Bat");
+    game.clearSounds();
+    game.tap("Bag");
+    game.run(0.5F);
+    EXPECT_TRUE(game.canTap("BagWindow/Axe"));
+    EXPECT_FALSE(game.canTap("BagWindow/Spear"));
+    game.tap("BagWindow/Bat");
     EXPECT_THAT(weaponsInHand(), ElementsAre("Bat"));
-    EXPECT_EQ(h.played("steal/switch"), 1);
+    EXPECT_EQ(game.played("steal/switch"), 1);
 }
 
 TEST_F(RivalsPlaythrough, InTheCarsModeRivalsKeepAndStealCars) {
@@ -180,12 +180,12 @@ TEST_F(RivalsPlaythrough, InTheCarsModeRivalsKeepAndStealCars) {
     ASSERT_TRUE(play.steal(car));
     ASSERT_TRUE(play.walkHome());
 
-    h.restart();
+    game.restart();
     play.start();
     ASSERT_TRUE(play.inSlot(0));
     EXPECT_EQ(play.inSlot(0)->characterName, kind);
     release(1, play.player().position() + kForward * 8.0F);
-    ASSERT_TRUE(h.runUntil([&] { return robber(); }));
+    ASSERT_TRUE(game.runUntil([&] { return robber(); }));
     EXPECT_THAT(savedSlots(), IsEmpty());
     EXPECT_TRUE(playerBase()->isBasedHaveanyCharacter()) << "the creature of the other modes is not touched";
 }
@@ -194,14 +194,14 @@ TEST(RivalsTuning, ANewPlayerHasPeaceAtFirstAndAnUnlockedBaseIsSoonRobbed) {
     int robbed = 0;
     for (const int seed : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(seed);
-        Harness h(seed);
-        StealPlay play{h};
+        Harness game(seed);
+        StealPlay play{game};
         kRemoveAds.set(1);
         play.startWithRivals();
         ASSERT_TRUE(play.steal(play.nearestOnAvenue()));
         ASSERT_TRUE(play.walkHome());
-        EXPECT_EQ(h.logged("Player Hit!"), 0);
-        robbed += h.runUntil([&] { return h.visible("StealingWarning"); }, 300, kCoarseFrame);
+        EXPECT_EQ(game.logged("Player Hit!"), 0);
+        robbed += game.runUntil([&] { return game.visible("StealingWarning"); }, 300, kCoarseFrame);
     }
     EXPECT_GE(robbed, 4) << "rivals wander at random, but five minutes should nearly always do";
 }
@@ -212,10 +212,10 @@ TEST_F(RivalsPlaythrough, ThePlayerGetsAwayFromAllFourRivalsTakingTurns) {
     // The worst case: their blows are spread evenly over the ten seconds that each rests.
     for (int i = 0; i < 4; ++i) {
         release(i, play.player().position() + Vec3{0, 0, 0.8});
-        h.run(2.5F);
+        game.run(2.5F);
     }
-    h.run(10);
-    ASSERT_GE(h.logged("Player Hit!"), 4);
+    game.run(10);
+    ASSERT_GE(game.logged("Player Hit!"), 4);
     EXPECT_TRUE(play.walkTo(layout::kPlayerStart.at, 0.5F, 20));
 }
 
@@ -271,7 +271,7 @@ protected:
             ASSERT_TRUE(!creature || found.contains(creature) || creature->node().isDestroying())
                 << creature->node().path() << " is lost";
         }
-        ASSERT_EQ(h.visible("StealingWarning"), robber() != nullptr);
+        ASSERT_EQ(game.visible("StealingWarning"), robber() != nullptr);
     }
 
     void checkRecords() {
@@ -299,8 +299,8 @@ protected:
         walkTo([goal] { return goal; }, 0.7F);
     }
     bool tapIfOffered(const char* button) {
-        const bool offered = h.canTap(button);
-        if (offered) h.tap(button);
+        const bool offered = game.canTap(button);
+        if (offered) game.tap(button);
         return offered;
     }
     void fetch(Vec3 place) {
@@ -311,8 +311,8 @@ protected:
 
     /// The way may lead over a pad that opens a window or an ad.
     void dismissWindows() {
-        h.closeAd();
-        if (!h.canTap("Swing")) h.pressKey(Hotkey::Escape);
+        game.closeAd();
+        if (!game.canTap("Swing")) game.pressKey(Hotkey::Escape);
     }
 
     void doSomething() {
@@ -322,7 +322,7 @@ protected:
             case 0: return fetch(play.nearestOnAvenue().node().position());
             case 1:
                 walkTo(other.AIBase->node().toWorld({0, 0, 1.5}));
-                if (tapIfOffered("UnlockBase")) h.watchAd();
+                if (tapIfOffered("UnlockBase")) game.watchAd();
                 return fetch(other.MyblorvikChar[dice_.nextInt(0, 4)]->position());
             case 2:
                 walkTo(playerBase()->BlorvikCharSlot[dice_.nextInt(0, 3)]->position());
@@ -333,7 +333,7 @@ protected:
                 std::ignore = dice_.nextInt(0, 4) == 0 && tapIfOffered("LockBase");
                 return;
             case 4:
-                std::ignore = h.runUntil([&] { return watch() || robber(); }, dice_.nextFloat(5, 60), kCoarseFrame);
+                std::ignore = game.runUntil([&] { return watch() || robber(); }, dice_.nextFloat(5, 60), kCoarseFrame);
                 return;
             default:
                 Node& target = robber() ? robber()->AIPlayer->node() : other.node();
@@ -356,7 +356,7 @@ TEST_F(LongSession, NoRivalGetsStuckAndNoCreatureIsLostOrDoubled) {
         doSomething();
         checkRecords();
     }
-    EXPECT_GT(h.played("steal/warning"), 10) << "too few thefts to prove anything";
+    EXPECT_GT(game.played("steal/warning"), 10) << "too few thefts to prove anything";
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ private:
                       [&](Collider* it) { return !it->isTrigger() || !it->isLive() || it->node().isInside(*player); });
         if (triggers.empty()) return;
         const Collider& trigger = *pick(triggers);
-        player->setPosition(trigger.node().toWorld(trigger.centre()));
+        player->setPosition(trigger.node().toWorld(trigger.center()));
         wait(0.1F);
         if (oneIn(2)) game_.pressKey(Hotkey::E);
     }

@@ -26,8 +26,8 @@ float money() {
 
 class StealScene : public testing::Test {
 protected:
-    Harness h;
-    StealPlay play{h};
+    Harness game;
+    StealPlay play{game};
 };
 
 class StealRound : public StealScene, public testing::WithParamInterface<WorldMode> {};
@@ -35,7 +35,7 @@ class StealRound : public StealScene, public testing::WithParamInterface<WorldMo
 TEST_P(StealRound, StealCarryCollectRestartAndSell) {
     kSelectedMode.set(static_cast<int>(GetParam()));
     play.start();
-    EXPECT_TRUE(h.visible("HowToPlay"));
+    EXPECT_TRUE(game.visible("HowToPlay"));
     ASSERT_GE(BlorvikCharactersSpawnManager::Instance->SpawnedCharacters.size(), 12U);
 
     BlorvikCharacter& creature = play.nearestOnAvenue();
@@ -43,32 +43,32 @@ TEST_P(StealRound, StealCarryCollectRestartAndSell) {
     const Vec3 pedestal = creature.node().position();
     const float size = creature.node().worldScale().y;
     ASSERT_TRUE(play.steal(creature));
-    h.run(0.5F);
-    EXPECT_TRUE(h.visible("HomeArrow"));
+    game.run(0.5F);
+    EXPECT_TRUE(game.visible("HomeArrow"));
     ASSERT_TRUE(play.walkHome());
     ASSERT_EQ(play.inSlot(0), &creature);
-    EXPECT_FALSE(h.visible("HomeArrow"));
+    EXPECT_FALSE(game.visible("HomeArrow"));
     EXPECT_FALSE(play.carried());
-    EXPECT_TRUE(h.visible("Cash 0"));
-    EXPECT_EQ(h.played(creature.NameSound.name()), 1);
+    EXPECT_TRUE(game.visible("Cash 0"));
+    EXPECT_EQ(game.played(creature.NameSound.name()), 1);
 
-    h.run(5.5F);
-    EXPECT_FALSE(h.visible("HowToPlay"));
+    game.run(5.5F);
+    EXPECT_FALSE(game.visible("HowToPlay"));
     EXPECT_EQ(play.nearestOnAvenue().node().position().z, pedestal.z);
     const float before = money();
     ASSERT_TRUE(play.walkTo(creature.node()));
     const float collected = money();
     EXPECT_GE(collected, before + 5 * creature.moneyPerSecond);
-    EXPECT_TRUE(h.visible("CoinEffect"));
-    EXPECT_EQ(h.textOf("Money"), "$ " + FormatNumber(collected));
-    EXPECT_EQ(h.played("steal/pop"), 1);
-    EXPECT_EQ(h.played("steal/cash"), 1);
-    EXPECT_THAT(h.problems(), IsEmpty());
+    EXPECT_TRUE(game.visible("CoinEffect"));
+    EXPECT_EQ(game.textOf("Money"), "$ " + FormatNumber(collected));
+    EXPECT_EQ(game.played("steal/pop"), 1);
+    EXPECT_EQ(game.played("steal/cash"), 1);
+    EXPECT_THAT(game.problems(), IsEmpty());
 
-    h.restart("Steal");
-    h.waitForAds();
-    h.closeAd();
-    EXPECT_FALSE(h.visible("HowToPlay"));
+    game.restart("Steal");
+    game.waitForAds();
+    game.closeAd();
+    EXPECT_FALSE(game.visible("HowToPlay"));
     EXPECT_EQ(money(), collected);
     BlorvikCharacter* back = play.inSlot(0);
     ASSERT_TRUE(back);
@@ -78,15 +78,15 @@ TEST_P(StealRound, StealCarryCollectRestartAndSell) {
     ASSERT_TRUE(play.walkTo(back->node()));
     EXPECT_EQ(back->Price->text(), "Sell: $" + FormatNumber(static_cast<float>(back->sellValue)));
     const float afterSale = money() + static_cast<float>(back->sellValue);
-    h.tap("Sell");
+    game.tap("Sell");
     EXPECT_EQ(money(), afterSale);
-    EXPECT_FALSE(h.visible("Cash 0"));
+    EXPECT_FALSE(game.visible("Cash 0"));
 
-    h.restart("Steal");
-    h.step();
+    game.restart("Steal");
+    game.step();
     EXPECT_FALSE(play.inSlot(0));
     EXPECT_EQ(money(), afterSale);
-    EXPECT_THAT(h.problems(), IsEmpty());
+    EXPECT_THAT(game.problems(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(CreaturesAndCars, StealRound, testing::Values(WorldMode::Day, WorldMode::Cars));
@@ -96,13 +96,13 @@ TEST_F(StealScene, EverySlotOfAFullBaseCanBeWalkedToAndOffersItsSale) {
     kRemoveAds.set(1);
     stockBase(30);
     play.start();
-    h.node("UpperStorey").setActive(true);
+    game.node("UpperStorey").setActive(true);
 
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(play.inSlot(i));
         ASSERT_TRUE(play.walkTo(play.inSlot(i)->node()));
-        EXPECT_TRUE(h.canTap("Sell"));
+        EXPECT_TRUE(game.canTap("Sell"));
         EXPECT_LE(play.inSlot(i)->totalCollected, play.inSlot(i)->moneyPerSecond);
         const Vec3 camera = mainCamera()->node().position();
         EXPECT_FALSE(overlapsSphere(camera, 0.2F, layerBit(layout::kSolidLayer)));
@@ -125,7 +125,7 @@ TEST_F(StealScene, NobodyLeavesTheWorldEvenAtTopSpeedAndJumping) {
     const Vec3 high = layout::kWorld.max;
     for (Vec3 corner : {low, Vec3{low.x, 0, high.z}, high, Vec3{high.x, 0, low.z}}) {
         play.player().setPosition(flat(corner) * 0.96F);
-        h.keyDown(Hotkey::Space);
+        game.keyDown(Hotkey::Space);
         const auto outside = [&] { return !layout::kWorld.contains(play.player().position()); };
         EXPECT_FALSE(play.walkUntil([&] { return corner * 2.0F; }, outside, 3));
     }
@@ -140,12 +140,12 @@ TEST_F(StealScene, TheLockedGateClosesTheWayForRivalsButNotForThePlayer) {
                glm::distance(way.back(), layout::kPlayerStart.at) < 1;
     };
     EXPECT_TRUE(leadsIn());
-    ASSERT_TRUE(play.walkTo(h.node("PlayerBase/Gate")));
-    h.tap("LockBase");
-    EXPECT_TRUE(h.visible("PlayerBase/Bars"));
+    ASSERT_TRUE(play.walkTo(game.node("PlayerBase/Gate")));
+    game.tap("LockBase");
+    EXPECT_TRUE(game.visible("PlayerBase/Bars"));
     EXPECT_FALSE(leadsIn());
     ASSERT_TRUE(play.walkHome());
-    EXPECT_GT(h.node("DirectionArrow").require<LineRenderer>().points.back().z, street.z);
+    EXPECT_GT(game.node("DirectionArrow").require<LineRenderer>().points.back().z, street.z);
     EXPECT_TRUE(play.walkTo(street));
 }
 
@@ -153,31 +153,31 @@ TEST_F(StealScene, EachWindowTakesTheControlsAndGivesThemBack) {
     play.start();
     for (const char* button : {"Shop", "Bag", "Settings"}) {
         SCOPED_TRACE(button);
-        h.tap(button);
-        h.run(0.5F);
-        EXPECT_FALSE(h.visible("Joystick"));
-        h.clearSounds();
-        h.pressKey(Hotkey::Escape);
-        EXPECT_EQ(h.played("ui/button"), 1);
-        EXPECT_TRUE(h.canTap(button));
-        EXPECT_TRUE(h.node("CameraRig").isActive());
-        EXPECT_FALSE(h.showsMediumRectangle());
+        game.tap(button);
+        game.run(0.5F);
+        EXPECT_FALSE(game.visible("Joystick"));
+        game.clearSounds();
+        game.pressKey(Hotkey::Escape);
+        EXPECT_EQ(game.played("ui/button"), 1);
+        EXPECT_TRUE(game.canTap(button));
+        EXPECT_TRUE(game.node("CameraRig").isActive());
+        EXPECT_FALSE(game.showsMediumRectangle());
     }
 }
 
 TEST_F(StealScene, TheArrowLeadsToACreatureAndAnAdLeadsHome) {
     play.start();
-    h.run(1.5F);
-    const std::vector<Vec3> way = h.node("DirectionArrow").require<LineRenderer>().points;
+    game.run(1.5F);
+    const std::vector<Vec3> way = game.node("DirectionArrow").require<LineRenderer>().points;
     ASSERT_GE(way.size(), 2U);
     ASSERT_TRUE(play.walkTo(way.back()));
-    EXPECT_TRUE(h.canTap("Steal"));
-    h.pressKey(Hotkey::E);
+    EXPECT_TRUE(game.canTap("Steal"));
+    game.pressKey(Hotkey::E);
     ASSERT_TRUE(play.carried());
 
-    h.tap("BackToHome");
-    h.watchAd();
-    h.run(0.2F);
+    game.tap("BackToHome");
+    game.watchAd();
+    game.run(0.2F);
     EXPECT_TRUE(play.inSlot(0));
 }
 

@@ -16,7 +16,7 @@ class AdBreak : public testing::Test {
 protected:
     void SetUp() override {
         play.start();
-        h.node("Rivals").setActive(false);
+        game.node("Rivals").setActive(false);
     }
 
     INGAMEADTIMER& countdown() { return *INGAMEADTIMER::Instance; }
@@ -25,32 +25,32 @@ protected:
         ASSERT_FALSE(countdown().isPaused);
         ASSERT_GT(countdown().timer, countdown().adInterval - 5);
         countdown().timer = 0.01F;
-        h.run(0.5F);
+        game.run(0.5F);
     }
 
-    Harness h;
-    StealPlay play{h};
+    Harness game;
+    StealPlay play{game};
 };
 
 TEST_F(AdBreak, TheFirstGameWaitsAMinuteOfPlayAndLaterOnesTheRemoteDelay) {
-    h.run(50, kLongFrame);
-    EXPECT_EQ(h.textOf("AdTimer"), "AD IN: 00:10");
-    h.tap("Shop");
-    h.run(60, kLongFrame);
-    h.tap("ShopPanel/Close");
-    h.run(9, kLongFrame);
-    EXPECT_FALSE(h.visible("AdBreakNotice"));
-    h.run(1, kLongFrame);
-    EXPECT_TRUE(h.visible("AdBreakNotice"));
-    EXPECT_TRUE(h.showsMediumRectangle());
+    game.run(50, kLongFrame);
+    EXPECT_EQ(game.textOf("AdTimer"), "AD IN: 00:10");
+    game.tap("Shop");
+    game.run(60, kLongFrame);
+    game.tap("ShopPanel/Close");
+    game.run(9, kLongFrame);
+    EXPECT_FALSE(game.visible("AdBreakNotice"));
+    game.run(1, kLongFrame);
+    EXPECT_TRUE(game.visible("AdBreakNotice"));
+    EXPECT_TRUE(game.showsMediumRectangle());
 
-    h.restart();
-    h.startServices();
-    h.waitForAds();
+    game.restart();
+    game.startServices();
+    game.waitForAds();
     RemoteConfigurationSetting::instance->InGameIntertitalDealy = 90;
     loadScene("Steal");
-    h.run(0.1F);
-    EXPECT_EQ(h.textOf("AdTimer"), "AD IN: 00:90");
+    game.run(0.1F);
+    EXPECT_EQ(game.textOf("AdTimer"), "AD IN: 00:90");
 }
 
 TEST_F(AdBreak, ThePopupsTakeTurnsAndEveryAnswerRestartsTheCountdown) {
@@ -67,25 +67,25 @@ TEST_F(AdBreak, ThePopupsTakeTurnsAndEveryAnswerRestartsTheCountdown) {
     for (const auto& [popup, answer, showsAd, timesPaid] : kBreaks) {
         SCOPED_TRACE(answer);
         skipToBreak();
-        EXPECT_NE(h.visible("AdBreakNotice"), h.visible("AdBreakReward"));
-        const auto& reward = h.the<GetMoneyonReaward>();
+        EXPECT_NE(game.visible("AdBreakNotice"), game.visible("AdBreakReward"));
+        const auto& reward = game.the<GetMoneyonReaward>();
         const auto golden = std::ranges::find(reward.rewardBackgrounds, 1, [](Image* card) { return card->color.a; });
         const int shown = reward.coinRewards.at(golden - reward.rewardBackgrounds.begin());
         const float before = GameEconomy::Instance->GetMoney();
 
-        h.tap(fmt::format("{}/{}", popup, answer));
-        EXPECT_EQ(h.adOpens(), showsAd);
-        h.closeAd();
-        h.run(2);
+        game.tap(fmt::format("{}/{}", popup, answer));
+        EXPECT_EQ(game.adOpens(), showsAd);
+        game.closeAd();
+        game.run(2);
         EXPECT_EQ(GameEconomy::Instance->GetMoney() - before, shown * timesPaid);
-        EXPECT_FALSE(h.visible(popup));
-        EXPECT_FALSE(h.showsMediumRectangle());
+        EXPECT_FALSE(game.visible(popup));
+        EXPECT_FALSE(game.showsMediumRectangle());
     }
     skipToBreak();
 }
 
 TEST_F(AdBreak, AnEmptyRewardPaysNothingAndShowsNoAd) {
-    auto& reward = h.the<GetMoneyonReaward>();
+    auto& reward = game.the<GetMoneyonReaward>();
     countdown().PauseTimer();
     for (const std::vector<int>& table : {std::vector<int>{}, {0}, {-5}}) {
         reward.coinRewards = table;
@@ -93,19 +93,19 @@ TEST_F(AdBreak, AnEmptyRewardPaysNothingAndShowsNoAd) {
         reward.OnClickGet();
         reward.OnClickGetX3();
     }
-    EXPECT_FALSE(h.adOpens());
+    EXPECT_FALSE(game.adOpens());
     EXPECT_EQ(GameEconomy::Instance->GetMoney(), 1000);
     EXPECT_TRUE(countdown().isPaused);
 }
 
 TEST_F(AdBreak, WithoutAdsThereIsNoneButTheReviewIsStillAskedFor) {
     settings().set("RemoveAds", 1);
-    h.restart("Steal");
-    h.run(129, kLongFrame);
-    EXPECT_FALSE(h.visible("AdTimer"));
-    EXPECT_FALSE(h.visible("AdBreak"));
+    game.restart("Steal");
+    game.run(129, kLongFrame);
+    EXPECT_FALSE(game.visible("AdTimer"));
+    EXPECT_FALSE(game.visible("AdBreak"));
     EXPECT_EQ(desktop().store.history.reviews, 0);
-    h.run(3, kLongFrame);
+    game.run(3, kLongFrame);
     EXPECT_EQ(desktop().store.history.reviews, 1);
 }
 

@@ -32,24 +32,25 @@ struct Grant {
     bool (*showsInPlay)(Harness&) = nullptr;
 };
 
-bool gainedCreature(Harness& h) {
-    return StealPlay{h}.inSlot(0) != nullptr;
+bool gainedCreature(Harness& game) {
+    return StealPlay{game}.inSlot(0) != nullptr;
 }
 
 bool isGolden(Harness& /*h*/) {
     return playerBase()->BasesParts.front()->node().getInChildren<MeshRenderer>()->material.metal == 1;
 }
 
-bool hasStoreyUnderStars(Harness& h) {
-    return h.visible("UpperStorey") && h.visible("GalaxyLight") && h.visible("Stardust") && h.visible("Daylight");
+bool hasStoreyUnderStars(Harness& game) {
+    return game.visible("UpperStorey") && game.visible("GalaxyLight") && game.visible("Stardust") &&
+           game.visible("Daylight");
 }
 
-bool hidesCountdown(Harness& h) {
-    return !h.visible("AdTimer");
+bool hidesCountdown(Harness& game) {
+    return !game.visible("AdTimer");
 }
 
-bool isFaster(Harness& h) {
-    return h.the<ThirdPersonController>().MoveSpeed == 20;
+bool isFaster(Harness& game) {
+    return game.the<ThirdPersonController>().MoveSpeed == 20;
 }
 
 const Grant kGrants[]{
@@ -83,25 +84,26 @@ class Grants : public testing::TestWithParam<std::tuple<std::string, Grant>> {};
 TEST_P(Grants, HaveTheirEffectAndStoreTheirOwnFlagsAlone) {
     const auto& [scene, grant] = GetParam();
     const bool inPlay = scene == "Steal";
-    Harness h;
-    h.start(scene);
-    h.waitForAds();
+    Harness game;
+    game.start(scene);
+    game.waitForAds();
     kSelectedLuckyBoxIndex.set(1);
     PlayerPrefManager::Instance->playerspeedBtnHOlderlValue = 16;  // More than the limit leaves room for.
     if (inPlay) {
-        h.node("Rivals").setActive(false);
-        PlayerPrefManager::Instance->SelectPendingCharacter(*h.node("GrantCreature").getInChildren<BlorvikCharacter>());
+        game.node("Rivals").setActive(false);
+        PlayerPrefManager::Instance->SelectPendingCharacter(
+            *game.node("GrantCreature").getInChildren<BlorvikCharacter>());
     }
 
     ApplyGrant(grant.kind);
-    h.run(8, 0.1F);
+    game.run(8, 0.1F);
     for (auto check : {gainedCreature, isGolden, hasStoreyUnderStars, hidesCountdown, isFaster}) {
-        EXPECT_EQ(inPlay && check(h), inPlay && check == grant.showsInPlay);
+        EXPECT_EQ(inPlay && check(game), inPlay && check == grant.showsInPlay);
     }
-    const CharacterStuffHandler& items = h.the<CharacterStuffHandler>();
+    const CharacterStuffHandler& items = game.the<CharacterStuffHandler>();
     const std::string lastItem = items.GetItemUnlockKey(static_cast<int>(items.Stuff.size()) - 1);
 
-    h.restart();
+    game.restart();
     Keys stored;
     for (const std::string& flag : kFlags) {
         if (settings().getInt(flag) == 1) stored.insert(flag);
@@ -110,7 +112,7 @@ TEST_P(Grants, HaveTheirEffectAndStoreTheirOwnFlagsAlone) {
     EXPECT_EQ(GameEconomy::MONEY_KEY.get(), 1000 + grant.money);
     EXPECT_EQ(kPlayerSpeed.get(), grant.speed);
     EXPECT_EQ(settings().getInt(lastItem) == 1, grant.unlocksItems);
-    EXPECT_THAT(h.problems(), testing::IsEmpty());
+    EXPECT_THAT(game.problems(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, Grants,
@@ -120,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Grants,
                          });
 
 TEST(LuckyBoxGrant, NeedsABoxThatIsThereAndStillShut) {
-    Harness h;
-    StealPlay play{h};
+    Harness game;
+    StealPlay play{game};
     play.start();
     const auto open = [&](int index) {
         MainPlayerRef::Instance->SelectedLuckyBoxIndex = index;
         ApplyGrant(GrantKind::LuckyBox);
-        h.run(2.5F, 0.1F);
+        game.run(2.5F, 0.1F);
     };
     for (int index : {-1, 2}) open(index);
     EXPECT_FALSE(play.inSlot(0));
@@ -134,7 +136,7 @@ TEST(LuckyBoxGrant, NeedsABoxThatIsThereAndStillShut) {
     kSelectedLuckyBoxIndex.set(1);
     open(0);
     open(0);
-    EXPECT_TRUE(h.visible("LuckyBox 1/Present")) << "the hub's choice comes before the stored one";
+    EXPECT_TRUE(game.visible("LuckyBox 1/Present")) << "the hub's choice comes before the stored one";
     EXPECT_TRUE(play.inSlot(0));
     EXPECT_FALSE(play.inSlot(1));
 }

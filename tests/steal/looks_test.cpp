@@ -35,32 +35,32 @@ TEST(Looks, EachModeShowsItsOwnAndCanBePlayed) {
     };
     for (const auto& look : kLooks) {
         SCOPED_TRACE(look.mode);
-        Harness h;
+        Harness game;
         kSelectedMode.set(look.mode);
         kMultiBaseUnlocked.set(look.storeyUnlocked);
-        StealPlay play{h};
+        StealPlay play{game};
         play.start();
 
         std::set<std::string> shown;
         for (const char* part : {"Daylight", "Nightlight", "GalaxyLight", "Stardust", "Halloween", "UpperStorey"}) {
-            if (h.visible(part)) shown.insert(part);
+            if (game.visible(part)) shown.insert(part);
         }
         EXPECT_EQ(shown, look.shown);
-        EXPECT_TRUE(currentSkybox()->sky() == h.the<Weather>().*look.sky);
+        EXPECT_TRUE(currentSkybox()->sky() == game.the<Weather>().*look.sky);
         EXPECT_EQ(mainCamera()->screenShader.empty(), look.mode != 5);
-        EXPECT_EQ(h.visible("GalaxyPad"), look.mode != 3);
+        EXPECT_EQ(game.visible("GalaxyPad"), look.mode != 3);
 
-        h.node("Rivals").setActive(false);
+        game.node("Rivals").setActive(false);
         EXPECT_TRUE(play.steal(play.nearestOnAvenue()) && play.walkHome() && play.inSlot(0));
-        EXPECT_THAT(h.problems(), testing::IsEmpty());
+        EXPECT_THAT(game.problems(), testing::IsEmpty());
     }
 }
 
 TEST(HueCycle, StartsWhereItsSeedSaysAndComesRound) {
     // Seed 1 hashes to 270369 / 16777215.
     for (const auto& [seed, offset] : {std::pair{0, 0.0F}, {1, 0.016115F}}) {
-        Harness h;
-        Node& gem = h.build("Gem", [seed = seed](Node& node) {
+        Harness game;
+        Node& gem = game.build("Gem", [seed = seed](Node& node) {
             node.add<MeshRenderer>();
             auto& hues = node.add<RandomGlowingRGB>();
             hues.seed = seed;
@@ -68,34 +68,34 @@ TEST(HueCycle, StartsWhereItsSeedSaysAndComesRound) {
             hues.emissionColorPropertyName.clear();
         });
         const Material& material = gem.require<MeshRenderer>().material;
-        h.step(2.5F);
+        game.step(2.5F);
         EXPECT_LT(glm::distance(material.tint.toVec3(), hsv(offset + 0.5F, 1, 1).toVec3()), 1e-3F);
-        h.step(2.5F);
+        game.step(2.5F);
         EXPECT_LT(glm::distance(material.tint.toVec3(), hsv(offset, 1, 1).toVec3()), 1e-3F);
         EXPECT_EQ(material.emission, Material{}.emission);
     }
 }
 
 TEST(CashBurst, EveryBurstStartsFromThePileEvenIfTheLastWasCutShort) {
-    Harness h;
-    StealPlay{h}.start();
-    const coinReward& burst = h.the<coinReward>();
+    Harness game;
+    StealPlay{game}.start();
+    const coinReward& burst = game.the<coinReward>();
     const Node& note = burst.pileOfCoins->child(1);
     const Vec3 inPile = note.localPosition();
     for (float seconds : {0.8F, 1.5F, 1.5F}) {
         MainPlayerRef::Instance->coinseffect->setActive(false).setActive(true);
-        h.run(0.5F);
+        game.run(0.5F);
         EXPECT_EQ(note.localPosition(), inPile);
-        h.run(seconds - 0.5F);
+        game.run(seconds - 0.5F);
     }
     EXPECT_LT(glm::distance(note.localPosition(), burst.Target->localPosition()), 0.01F);
-    EXPECT_GT(h.played("ui/coins"), 3);
+    EXPECT_GT(game.played("ui/coins"), 3);
 }
 
 class Plants : public testing::Test {
 protected:
     BlorvikCharacter& addCreature(Vec3 at) {
-        Node& node = h.build("Creature", [at](Node& made) {
+        Node& node = game.build("Creature", [at](Node& made) {
             made.setLocalPosition(at).addChild("Price");
             made.add<BlorvikCharacter>();
         });
@@ -104,9 +104,9 @@ protected:
 
     int inFlight() const { return static_cast<int>(plant.node().getAllInChildren<FireBallProjectile>().size()); }
 
-    Harness h;
-    BlorvikCharactersSpawnManager& spawner = h.build("Spawner", [](Node&) {}).add<BlorvikCharactersSpawnManager>();
-    Plant& plant = h.build("Plant", [](Node&) {}).add<Plant>();
+    Harness game;
+    BlorvikCharactersSpawnManager& spawner = game.build("Spawner", [](Node&) {}).add<BlorvikCharactersSpawnManager>();
+    Plant& plant = game.build("Plant", [](Node&) {}).add<Plant>();
 };
 
 TEST_F(Plants, AimAtTheFirstOfTheNearestWildOnesInRange) {
@@ -114,12 +114,12 @@ TEST_F(Plants, AimAtTheFirstOfTheNearestWildOnesInRange) {
     addCreature({1, 0, 0}).isOwned = true;
     addCreature({2, 0, 0}).node().setActive(false);
     addCreature({3, 0, 0}).node().destroy();
-    h.step();
-    h.run(3);
+    game.step();
+    game.run(3);
     EXPECT_EQ(plant.node().childCount(), 0);
 
     BlorvikCharacter& atTheEdge = addCreature({15, 0, 0});
-    h.step();
+    game.step();
     EXPECT_EQ(inFlight(), 1) << "a plant that has waited fires at once";
     EXPECT_EQ(plant.FindTarget(), &atTheEdge);
     BlorvikCharacter& first = addCreature({0, 0, 9});
@@ -130,15 +130,15 @@ TEST_F(Plants, AimAtTheFirstOfTheNearestWildOnesInRange) {
 TEST_F(Plants, ReuseTheirFireballsAndKeepTheirSize) {
     BlorvikCharacter& target = addCreature({0, -1.2, 7});
     plant.fireRatePerSecond = 10;  // Faster than the recoil.
-    h.run(10);
+    game.run(10);
     EXPECT_LE(plant.node().childCount(), 11);
 
     target.isOwned = true;
-    h.run(0.3F);
+    game.run(0.3F);
     EXPECT_GT(inFlight(), 0) << "those in flight fly on";
     EXPECT_NEAR(plant.node().localScale().x, 1, 1e-4);
     target.node().setActive(false);
-    h.step();
+    game.step();
     EXPECT_EQ(inFlight(), 0);
 }
 

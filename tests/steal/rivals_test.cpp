@@ -27,24 +27,24 @@ protected:
     void SetUp() override {
         stockBase(1);
         play.start();
-        h.run(1.1F);
+        game.run(1.1F);
         creature = play.inSlot(0);
         movePlayer(kFarAway);
     }
 
     void movePlayer(Vec3 place) {
         play.player().setPosition(place);
-        h.run(0.1F);
+        game.run(0.1F);
     }
     bool picksUp(const AIStealingSystem& thief) {
-        return h.runUntil([&] { return thief.carried(); }, 30);
+        return game.runUntil([&] { return thief.carried(); }, 30);
     }
     bool finishes(const AIStealingSystem& thief) {
-        return h.runUntil([&] { return !thief.IsStealing(); }, 40);
+        return game.runUntil([&] { return !thief.IsStealing(); }, 40);
     }
     void playerSteals(BlorvikCharacter& prize) {
         movePlayer(prize.node().position());
-        h.tap("Steal");
+        game.tap("Steal");
     }
     void lockGate() { hud().MybaseLocked->onClick(); }
 
@@ -54,16 +54,16 @@ protected:
 TEST_F(Rivals, ChaseThePlayerWhoComesNearAndRestAfterAMissedSwing) {
     movePlayer(kCarpet);
     release(1, kCarpet + kForward * 12.5F);
-    h.run(0.5F);
+    game.run(0.5F);
     EXPECT_EQ(rival(1).state(), State::Patrol);
     movePlayer(kCarpet + kForward);
     EXPECT_EQ(rival(1).state(), State::Chase);
 
-    ASSERT_TRUE(h.runUntil([&] { return h.logged("attack") == 1; }));
+    ASSERT_TRUE(game.runUntil([&] { return game.logged("attack") == 1; }));
     const double swungAt = gameTime();
     movePlayer(kCarpet - kForward * 4.0F);
-    ASSERT_TRUE(h.runUntil([&] { return isStunned(); }, 12));
-    EXPECT_EQ(h.logged("Attack missed! Player out of range."), 1);
+    ASSERT_TRUE(game.runUntil([&] { return isStunned(); }, 12));
+    EXPECT_EQ(game.logged("Attack missed! Player out of range."), 1);
     EXPECT_NEAR(gameTime() - swungAt, 10.5, 0.1);
 
     movePlayer(kFarAway);
@@ -73,13 +73,13 @@ TEST_F(Rivals, ChaseThePlayerWhoComesNearAndRestAfterAMissedSwing) {
 TEST_F(Rivals, RunHomeWhenTheirOpenBaseIsEntered) {
     for (const int index : {0, 1}) {
         release(index, kCarpet);
-        h.step();
+        game.step();
         movePlayer(inRivalBase(index));
     }
     EXPECT_EQ(rival(0).state(), State::BaseLockAlert);
     EXPECT_NE(rival(1).state(), State::BaseLockAlert) << "its base is locked";
     movePlayer(kFarAway);
-    ASSERT_TRUE(h.runUntil([&] { return rival(0).state() == State::Patrol; }, 20));
+    ASSERT_TRUE(game.runUntil([&] { return rival(0).state() == State::Patrol; }, 20));
     EXPECT_LT(glm::distance(rival(0).node().position(), rival(0).BaseLockPos->position()), 1);
 }
 
@@ -87,25 +87,25 @@ TEST_F(Rivals, OneSwingOfThePlayerHitsOneOfThem) {
     movePlayer(kCarpet);
     release(1, kCarpet + kForward * 1.5F);
     release(2, kCarpet - kForward * 1.5F);
-    h.run(0.1F);
-    EXPECT_EQ(h.logged("AI TakeHit called!"), 0);
-    h.tap("Swing");
-    h.run(0.9F);
-    EXPECT_EQ(h.logged("AI TakeHit called!"), 1);
+    game.run(0.1F);
+    EXPECT_EQ(game.logged("AI TakeHit called!"), 0);
+    game.tap("Swing");
+    game.run(0.9F);
+    EXPECT_EQ(game.logged("AI TakeHit called!"), 1);
 }
 
 TEST_F(Rivals, ABlowPushesThePlayerAwayAndASecondOneRestartsTheStun) {
     movePlayer(kCarpet);
     auto& handler = play.player().require<PlayerHitHandler>();
     handler.ApplyHit(kCarpet + kForward);  // From where the player faces.
-    h.keyDown(Hotkey::Up);
-    h.run(1);
+    game.keyDown(Hotkey::Up);
+    game.run(1);
     EXPECT_NEAR(play.player().position().z, kCarpet.z - 0.9, 0.06);
 
     const Vec3 before = play.player().position();
     const double struckAt = gameTime();
     handler.ApplyHit(before + kUp);
-    ASSERT_TRUE(h.runUntil([&] { return !isStunned(); }));
+    ASSERT_TRUE(game.runUntil([&] { return !isStunned(); }));
     EXPECT_NEAR(gameTime() - struckAt, 3.3, 0.05);
     EXPECT_LT(glm::distance(play.player().position(), before), 0.01F);
 }
@@ -118,7 +118,7 @@ TEST_F(Rivals, CarryTheirLootIntoASlotEvenWhenTheirOwnBaseIsOpen) {
     EXPECT_EQ(creature->node().parent(), rival(0).MyblorvikChar[1]);
     EXPECT_EQ(onDisplay.node().parent(), rival(0).MyblorvikChar[0]);
     EXPECT_FALSE(creature->isOwned);
-    EXPECT_FALSE(h.visible("StealingWarning"));
+    EXPECT_FALSE(game.visible("StealingWarning"));
     EXPECT_THAT(savedSlots(), IsEmpty());
 
     playerSteals(*creature);
@@ -134,7 +134,7 @@ TEST_F(Rivals, HaveRoomAgainOnlyOnceWhatWasTakenFromThemHasANewHome) {
         movePlayer(kFarAway);
         for (const Vec3 place : {kCarpet, kInPlayersGate}) {
             rival(1).node().setPosition(place);
-            h.run(0.1F);
+            game.run(0.1F);
         }
         return thief.IsStealing();
     };
@@ -151,9 +151,9 @@ TEST_F(Rivals, HaveRoomAgainOnlyOnceWhatWasTakenFromThemHasANewHome) {
 
 TEST_F(Rivals, GiveUpWhenTheGateLocksBeforeTheyReachTheCreature) {
     AIStealingSystem& thief = release(1, kInPlayersGate);
-    ASSERT_TRUE(h.runUntil([&] { return thief.IsStealing(); }));
+    ASSERT_TRUE(game.runUntil([&] { return thief.IsStealing(); }));
     lockGate();
-    h.run(1);
+    game.run(1);
     EXPECT_FALSE(thief.IsStealing());
     EXPECT_FALSE(thief.agent->hasPath());
     EXPECT_EQ(play.inSlot(0), creature);
@@ -163,7 +163,7 @@ TEST_F(Rivals, WaitWithTheirLootBehindTheLockedGate) {
     AIStealingSystem& thief = release(1, kInPlayersGate);
     ASSERT_TRUE(picksUp(thief));
     lockGate();
-    h.run(89, 0.05F);
+    game.run(89, 0.05F);
     EXPECT_LT(rival(1).node().position().z, layout::kPlayerBase.gate.at.z);
     ASSERT_TRUE(finishes(thief));
     EXPECT_EQ(creature->node().parent(), rival(1).MyblorvikChar[0]);
@@ -171,28 +171,28 @@ TEST_F(Rivals, WaitWithTheirLootBehindTheLockedGate) {
 
 TEST_F(Rivals, ComeAwayEmptyHandedWhenTheCreatureIsSoldInTheFrameTheyReachIt) {
     AIStealingSystem& thief = release(1, kInPlayersGate);
-    ASSERT_TRUE(h.runUntil([&] { return thief.IsStealing(); }));
+    ASSERT_TRUE(game.runUntil([&] { return thief.IsStealing(); }));
     rival(1).node().setPosition(creature->node().position());
     creature->Sell();
-    h.run(0.1F);
+    game.run(0.1F);
     EXPECT_FALSE(thief.IsStealing());
     EXPECT_FALSE(thief.animator->getBool("IsPicked"));
-    EXPECT_FALSE(h.visible("StealingWarning"));
+    EXPECT_FALSE(game.visible("StealingWarning"));
     EXPECT_THAT(savedSlots(), IsEmpty());
 }
 
 TEST_F(Rivals, TakeTheSellButtonAlongWithTheCreature) {
     movePlayer(creature->node().position());
-    ASSERT_TRUE(h.visible("Sell"));
+    ASSERT_TRUE(game.visible("Sell"));
     // From the gate, and from so near that the theft happens within the contact that starts it.
     for (const Vec3 start : {kInPlayersGate, creature->node().position()}) {
         rival(1).node().setActive(false);
         AIStealingSystem& thief = release(1, start);
         ASSERT_TRUE(picksUp(thief));
-        EXPECT_FALSE(h.visible("Sell"));
+        EXPECT_FALSE(game.visible("Sell"));
         thief.OnAIHitWhileCarrying();
-        h.run(0.1F);
-        EXPECT_TRUE(h.visible("Sell"));
+        game.run(0.1F);
+        EXPECT_TRUE(game.visible("Sell"));
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(Rivals, TakeACreatureOutOfEachOthersHands) {
 
     // The one who lost it can no longer send it back.
     slow.OnAIHitWhileCarrying();
-    EXPECT_TRUE(h.visible("StealingWarning"));
+    EXPECT_TRUE(game.visible("StealingWarning"));
     ASSERT_TRUE(finishes(quick));
     EXPECT_EQ(creature->node().parent(), rival(3).MyblorvikChar[0]);
     EXPECT_THAT(savedSlots(), IsEmpty());
@@ -222,7 +222,7 @@ protected:
         thief = release(1, inRivalBase(0));
         for (const int slot : {1, 2}) rival(0).MyblorvikChar[slot]->setActive(false);
         rival(1).chaseRadius = 0;
-        ASSERT_TRUE(h.runUntil([&] { return thief->IsStealing(); }));
+        ASSERT_TRUE(game.runUntil([&] { return thief->IsStealing(); }));
         playerSteals(*prize);
     }
 
@@ -235,7 +235,7 @@ TEST_F(RaceForACreature, TheRivalSnatchesItFromThePlayersHands) {
     ASSERT_TRUE(picksUp(*thief));
     EXPECT_FALSE(play.carried());
     EXPECT_FALSE(play.player().require<Animator>().getBool("IsPicked"));
-    EXPECT_FALSE(h.visible("StealingWarning"));
+    EXPECT_FALSE(game.visible("StealingWarning"));
 }
 
 TEST_F(RaceForACreature, OnceBankedItIsStolenLikeAnyOfThePlayers) {
@@ -244,13 +244,13 @@ TEST_F(RaceForACreature, OnceBankedItIsStolenLikeAnyOfThePlayers) {
     ASSERT_TRUE(picksUp(*thief));
     EXPECT_EQ(thief->carried(), prize);
     EXPECT_THAT(savedSlots(), ElementsAre(0));
-    EXPECT_TRUE(h.visible("StealingWarning"));
+    EXPECT_TRUE(game.visible("StealingWarning"));
 }
 
 TEST_F(RaceForACreature, OnceBankedAndLockedInItIsSafe) {
     movePlayer(kInPlayersGate);
     lockGate();
-    h.run(0.1F);
+    game.run(0.1F);
     EXPECT_FALSE(thief->IsStealing());
 }
 
@@ -269,7 +269,7 @@ TEST_F(Rivals, TheBagSettlesOnAWeaponThatIsOwned) {
         {"not owned", 3, {"Axe", "Hammer"}, 1, {"Axe", "Katana", "Hammer"}},
         {"nothing owned", 2, {}, 2, {"Spear"}},
     };
-    auto& bag = h.the<PlayerBagInventory>();
+    auto& bag = game.the<PlayerBagInventory>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bag.ClearBag();

@@ -31,18 +31,18 @@ constexpr float kEyeHeight = 1.3F;
 /// Holds the stick forward for as long as it lives.
 class StickHold {
 public:
-    explicit StickHold(Harness& harness) : h_(harness) {}
+    explicit StickHold(Harness& game) : game_(game) {}
     ~StickHold() { release(); }
 
     /// Lands afresh each time, since a panel takes the finger away.
     void push() {
         release();
-        h_.touchDown(kStick + Vec2{0, -80}, kStickFinger);
+        game_.touchDown(kStick + Vec2{0, -80}, kStickFinger);
     }
-    void release() { h_.touchUp(kStick, kStickFinger); }
+    void release() { game_.touchUp(kStick, kStickFinger); }
 
 private:
-    Harness& h_;
+    Harness& game_;
 };
 
 /// In the doorway's space: x along the threshold, z through it.
@@ -60,13 +60,13 @@ std::optional<int> doorwayBetween(Vec3 from, Vec3 to) {
 }
 
 Vec3 middleOf(const Node& thing) {
-    return thing.toWorld(thing.require<Collider>().centre());
+    return thing.toWorld(thing.require<Collider>().center());
 }
 
 }  // namespace
 
 PlayerController& FirstPerson::player() const {
-    return h_.the<PlayerController>();
+    return game_.the<PlayerController>();
 }
 
 Vec3 FirstPerson::feet() const {
@@ -79,25 +79,25 @@ void FirstPerson::fail(std::string_view what) const {
 }
 
 void FirstPerson::getToPlay() {
-    if (!h_.reaches("House")) throw std::runtime_error("The level never came");
-    h_.waitForAds();
+    if (!game_.reaches("House")) throw std::runtime_error("The level never came");
+    game_.waitForAds();
     const GameManger& hub = *GameManger::instance;
     if (hub.startCutscene->isActive()) {
-        h_.tap("Skip");
-        h_.closeAd();
+        game_.tap("Skip");
+        game_.closeAd();
     }
-    if (hub.RateusPannel->isActive()) h_.tap(hub.RateusPannel->require("Close"));
+    if (hub.RateusPannel->isActive()) game_.tap(hub.RateusPannel->require("Close"));
     wait(0.2F);
 }
 
 void FirstPerson::step() {
-    h_.step();
+    game_.step();
     const GameManger* hub = GameManger::instance;
     if (!hub || hub->isPunishment || Interact::instance->node().getInParent<PlayerController>()->locked) throw Caught{};
     for (Node* panel : {hub->TimedPanel1.get(), hub->TimedPanel2.get(), hub->TimedPanel3.get()}) {
         if (!panel->isActive()) continue;
-        h_.tap(panel->require("WatchAd"));
-        h_.closeAd();
+        game_.tap(panel->require("WatchAd"));
+        game_.closeAd();
     }
 }
 
@@ -112,9 +112,9 @@ bool FirstPerson::turn(Vec3 direction) {
     if (glm::length(error) < 0.2F) return true;
 
     const Vec2 end = kLookPad + glm::clamp(error / kDegreesPerPixel, -70.0F, 70.0F);
-    h_.touchDown(kLookPad, kLookFinger);
-    h_.touchMove(end, kLookFinger);
-    h_.touchUp(end, kLookFinger);
+    game_.touchDown(kLookPad, kLookFinger);
+    game_.touchMove(end, kLookFinger);
+    game_.touchUp(end, kLookFinger);
     return false;
 }
 
@@ -129,7 +129,7 @@ void FirstPerson::lookAt(Vec3 point) {
 bool FirstPerson::tryStepTo(Vec3 point, float tolerance) {
     const Node& body = player().node();
     const auto way = [&] { return flat(point - body.position()); };
-    StickHold stick(h_);
+    StickHold stick(game_);
     float closest = kInfinity;
     // He is put away when he wins.
     for (int stalled = 0; glm::length(way()) > tolerance && body.isActive(); ++stalled) {
@@ -153,7 +153,7 @@ void FirstPerson::stepTo(Vec3 point, float tolerance) {
 bool FirstPerson::crossDoorway(int index) {
     const house::Doorway& way = house::kDoorways[index];
     const Vec3 through = euler(way.middle.turn) * kForward * (within(way, feet()).z < 0 ? 1.0F : -1.0F);
-    const Door& door = h_.node("Doors").require(way.name).require<Door>();
+    const Door& door = game_.node("Doors").require(way.name).require<Door>();
     if (!tryStepTo(way.middle.at - through * 0.9F)) return false;
 
     // Again, if the mother shuts it in his face.
@@ -162,7 +162,7 @@ bool FirstPerson::crossDoorway(int index) {
         const float beyond = glm::dot(feet() - way.middle.at, through);
         if (door.state == Door::kClosed && beyond < 0) {
             lookAt(way.middle.at + kUp * kEyeHeight);
-            if (h_.visible("Use")) h_.tap("Use");
+            if (game_.visible("Use")) game_.tap("Use");
             wait(0.3F);
         } else if (!tryStepTo(way.middle.at + through * (beyond + 0.5F))) {
             return false;
@@ -230,7 +230,7 @@ void FirstPerson::approach(Node& thing) {
 
 void FirstPerson::use(Node& thing) {
     approach(thing);
-    h_.tap("Use");
+    game_.tap("Use");
 }
 
 void FirstPerson::teleport(Vec3 floor) {

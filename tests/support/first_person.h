@@ -16,7 +16,7 @@ public:
     /// Thrown out of any move when a parent has caught the player.
     struct Caught {};
 
-    explicit FirstPerson(Harness& harness) : h_(harness) {}
+    explicit FirstPerson(Harness& game) : game_(game) {}
 
     /// From the moment that the level is asked for: skips the intro and the rating, if they come.
     void getToPlay();
@@ -34,7 +34,7 @@ public:
     void approach(Node& thing);
     /// Approaches and taps the use button.
     void use(Node& thing);
-    void use(std::string_view name) { use(h_.node(name)); }
+    void use(std::string_view name) { use(game_.node(name)); }
     /// Moves the player without walking, for a test that is not about the way there.
     void teleport(Vec3 floor);
     /// Teleports to where `approach` would walk.
@@ -53,7 +53,7 @@ private:
     Vec3 standpointFor(Node& thing) const;
     [[noreturn]] void fail(std::string_view what) const;
 
-    Harness& h_;
+    Harness& game_;
 };
 
 }  // namespace blorvik

@@ -57,8 +57,8 @@ protected:
         return slots;
     }
 
-    Harness h;
-    StealPlay play{h};
+    Harness game;
+    StealPlay play{game};
 
 private:
     std::vector<Ref<AIPlayer>> rivals_;

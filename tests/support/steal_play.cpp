@@ -33,8 +33,8 @@ void StealPlay::start() {
 }
 
 void StealPlay::startWithRivals() {
-    h_.start("Steal");
-    h_.waitForAds();
+    game_.start("Steal");
+    game_.waitForAds();
 }
 
 Node& StealPlay::player() const {
@@ -57,19 +57,19 @@ BlorvikCharacter& StealPlay::nearestOnAvenue() const {
 }
 
 bool StealPlay::walkUntil(const std::function<Vec3()>& goal, const std::function<bool()>& done, float timeout) {
-    const Vec2 stick = h_.pixelOf("Joystick/Base");
-    h_.touchDown(stick, kStickFinger);
+    const Vec2 stick = game_.pixelOf("Joystick/Base");
+    game_.touchDown(stick, kStickFinger);
     const auto steer = [&] {
         if (done()) return true;
         const Vec3 from = player().position();
         const Vec3 way = unitOrZero(flat(nextCorner(from, goal()) - from));
         const Vec3 onScreen = euler(0, -mainCamera()->node().yaw(), 0) * way;
-        h_.touchMove(stick + Vec2{onScreen.x, -onScreen.z} * kStickPixels, kStickFinger);
+        game_.touchMove(stick + Vec2{onScreen.x, -onScreen.z} * kStickPixels, kStickFinger);
         return false;
     };
-    const bool arrived = h_.runUntil(steer, timeout);
-    h_.touchUp(stick, kStickFinger);
-    h_.run(0.4F);
+    const bool arrived = game_.runUntil(steer, timeout);
+    game_.touchUp(stick, kStickFinger);
+    game_.run(0.4F);
     return arrived;
 }
 
@@ -89,18 +89,18 @@ bool StealPlay::walkHome() {
 }
 
 bool StealPlay::steal(BlorvikCharacter& creature) {
-    if (!walkTo(creature.node(), 0.9F) || !h_.canTap("Steal")) return false;
-    h_.tap("Steal");
+    if (!walkTo(creature.node(), 0.9F) || !game_.canTap("Steal")) return false;
+    game_.tap("Steal");
     return carried() == &creature;
 }
 
 void StealPlay::turnCameraTo(float yaw) {
-    const Vec2 pad = h_.pixelOf("LookPad");
+    const Vec2 pad = game_.pixelOf("LookPad");
     // Each drag falls short at the usual sensitivity, so a few close in on it.
     for (int i = 0; i < 30; ++i) {
         const float turn = deltaAngle(mainCamera()->node().yaw(), yaw);
         if (std::abs(turn) < 1) return;
-        h_.drag(pad, pad + Vec2{std::clamp(turn * 2.5F, -300.0F, 300.0F), 0}, 0.05F);
+        game_.drag(pad, pad + Vec2{std::clamp(turn * 2.5F, -300.0F, 300.0F), 0}, 0.05F);
     }
 }
 

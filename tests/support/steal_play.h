@@ -10,7 +10,7 @@ class BlorvikCharacter;
 /// Plays the steal scene as a player does: by touches alone. It holds nothing of the scene, so it outlives restarts.
 class StealPlay {
 public:
-    explicit StealPlay(Harness& harness) : h_(harness) {}
+    explicit StealPlay(Harness& game) : game_(game) {}
 
     /// Starts the scene and waits until its ads are loaded. The rivals stay out of it.
     void start();
@@ -40,7 +40,7 @@ public:
     void turnCameraTo(float yaw);
 
 private:
-    Harness& h_;
+    Harness& game_;
 };
 
 }  // namespace blorvik

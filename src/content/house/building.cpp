@@ -30,7 +30,7 @@ Node& addLight(Node& parent, const Room& room) {
     Node& light = parent.addChild("Light");
     // Clear of the walls and floors, so that those of the next room do not reach into it.
     const Vec3 half = Vec3(room.area.size().x, kCeiling, room.area.size().y) / 2.0F - .4F;
-    const Vec3 middle = room.area.centre(room.floor + kCeiling / 2);
+    const Vec3 middle = room.area.center(room.floor + kCeiling / 2);
     const Bounds inside{middle - half, middle + half};
     for (Vec3 at : lampHooks(room)) {
         addModel(light.addChild("Glow", at), furniture::ceilingLampGlow, {.castsShadows = false}).maxDistance = 14;

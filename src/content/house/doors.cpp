@@ -68,7 +68,7 @@ Door& addDoor(Node& parent, const Doorway& way) {
 /// leave the key in there.
 void addLatch(Node& parent, Door& door) {
     const Area& room = kRooms[Storeroom].area;
-    const Zone inside{room.centre(1), {room.size().x - 4 * kHalfWall, 2, room.size().y - 4 * kHalfWall}};
+    const Zone inside{room.center(1), {room.size().x - 4 * kHalfWall, 2, room.size().y - 4 * kHalfWall}};
     addPlayerZone(parent, "Storeroom latch", inside).add<TriggerEvents>().interactEvent.wire(door, [&door] {
         if (door.locked) door.UnlockDoor();
     });

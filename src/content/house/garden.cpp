@@ -36,7 +36,7 @@ void addGround(Node& parent) {
         {{-kWorldEdge, -kWorldEdge, kWorldEdge, kFarVerge}, kLawn},
     };
     Scenery ground(parent, "Ground");
-    for (const auto& [area, paint] : pieces) ground.floor(area.size(), paint, {.at = area.centre()});
+    for (const auto& [area, paint] : pieces) ground.floor(area.size(), paint, {.at = area.center()});
     ground.material.castsShadows = false;
     ground.build([](Model& m) {
         for (float z : {kNearKerb, kFarKerb}) m.box({2 * kWorldEdge, .16, .25}, kSilver, {.at = {0, 0, z}});
@@ -99,7 +99,7 @@ void addGarden(Node& parent) {
 
     // Whoever gets out stays on the pavement by the gate.
     const Vec3 pen = kFreedom.size + Vec3{0, 0, 2};
-    for (float side : {-1, 1}) garden.barrier({.2, 3, pen.z}, {.at = kFreedom.centre + kRight * (side * pen.x / 2)});
+    for (float side : {-1, 1}) garden.barrier({.2, 3, pen.z}, {.at = kFreedom.center + kRight * (side * pen.x / 2)});
     garden.barrier({pen.x, 3, .2}, {.at = {gate.x, 1, kNearKerb}});
     garden.finish(11);
 }
@@ -121,7 +121,7 @@ void addCottage(Model& m, Color walls, Color roof) {
 }
 
 void addNeighbourhood(Node& parent) {
-    constexpr std::pair<Color, Color> kColours[]{{kBlush, kPlum}, {kIce, kBlue}, {kButter, kRed}, {kMint, kCocoa}};
+    constexpr std::pair<Color, Color> kColors[]{{kBlush, kPlum}, {kIce, kBlue}, {kButter, kRed}, {kMint, kCocoa}};
     constexpr Place kCottages[]{
         facing(kNorth, {-20, 0, -31}), facing(kNorth, {-4, 0, -32}), facing(kNorth, {11, 0, -31}),
         facing(kNorth, {26, 0, -32}),  facing(kNorth, {42, 0, -31}), facing(kSouth, {-22, 0, -1}),
@@ -136,8 +136,8 @@ void addNeighbourhood(Node& parent) {
     street.material.castsShadows = false;
     street.farDistance = 14;
     for (std::size_t i = 0; i < std::size(kCottages); ++i) {
-        const auto& colours = kColours[i % std::size(kColours)];
-        street.build([&](Model& m) { addCottage(m, colours.first, colours.second); }, kCottages[i]);
+        const auto& colors = kColors[i % std::size(kColors)];
+        street.build([&](Model& m) { addCottage(m, colors.first, colors.second); }, kCottages[i]);
     }
     for (std::size_t i = 0; i < std::size(kTrees); ++i)
         street.add(kKinds[i % std::size(kKinds)], facing(i * 80.0F, {kTrees[i].x, 0, kTrees[i].y}));

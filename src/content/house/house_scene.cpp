@@ -37,7 +37,7 @@ GameControll& addRules(Node& root, PlayerController& player) {
 
 /// The win puts the player away, and his camera with him. This one then looks back at the house from the street.
 void addPartingView(Node& root) {
-    const Vec3 eye = kFreedom.centre + Vec3{2, .8, -5};
+    const Vec3 eye = kFreedom.center + Vec3{2, .8, -5};
     root.addChild("Parting view", eye, lookRotation(kMainDoor.middle.at + kUp * 2.0F - eye)).add<Camera>().priority =
         -1;
 }

@@ -228,7 +228,7 @@ Father_AI& placeFather(Level& level, Node& parent) {
     onFootfall(*model.animator, feet,
                [&feet, steps = numberedSounds("steps/heavy", 3)] { feet.playOnce(randomElement(steps)); });
 
-    Node& view = corner.addChild("Father's view", kFatherView.centre);
+    Node& view = corner.addChild("Father's view", kFatherView.center);
     view.add<BoxCollider>(kFatherView.size).setTrigger().meets = layerBit(kPlayerLayer);
     view.add<FatherDetectRadius>();
     return father;
@@ -268,7 +268,7 @@ void placeBaby(Level& level, Node& parent) {
 }
 
 void addHidingPlace(Node& parent, const HidingPlace& plan) {
-    Node& node = parent.addChild(std::string(plan.name), plan.inside.centre);
+    Node& node = parent.addChild(std::string(plan.name), plan.inside.center);
     node.add<BoxCollider>(plan.inside.size).setTrigger().meets = layerBit(kPlayerLayer);
     auto& place = node.add<HidePlace>();
     place.enemyPosition = addPivot(parent, "Searcher", plan.searcher);

@@ -43,7 +43,7 @@ struct Area {
     float west, south, east, north;
 
     constexpr Vec2 size() const { return {east - west, north - south}; }
-    constexpr Vec3 centre(float height = 0) const { return {(west + east) / 2, height, (south + north) / 2}; }
+    constexpr Vec3 center(float height = 0) const { return {(west + east) / 2, height, (south + north) / 2}; }
 };
 
 inline constexpr Area kFootprint{0, 0, 22, 14};
@@ -135,7 +135,7 @@ inline constexpr Place kPadlock = facing(kNorth, {11.2, 1, kGarden.south + .1});
 
 /// An upright box.
 struct Zone {
-    Vec3 centre;
+    Vec3 center;
     Vec3 size;
 };
 

@@ -175,8 +175,8 @@ void addBallAndNet(Node& parent) {
 
     Node& net = addChild(parent, "Net", kNet);
     addSmallModel(net, basketballNet).maxDistance = 15;
-    net.add<BoxCollider>(kBackboardSize, kBackboardCentre).shapesNavMesh = false;
-    Node& hoop = net.addChild("Hoop", kHoopCentre);
+    net.add<BoxCollider>(kBackboardSize, kBackboardCenter).shapesNavMesh = false;
+    Node& hoop = net.addChild("Hoop", kHoopCenter);
     hoop.add<SphereCollider>(kHoopRadius).setTrigger().meets = layerBit(kItemLayer);
     hoop.add<ParticlesOnCollision>().particles = addConfetti(hoop, Vec3{0});
     hoop.add<Swish>();

@@ -30,7 +30,7 @@ struct Opening {
 
 std::vector<Opening> findOpenings() {
     const Vec3 well = Vec3(kStairwell.size().x, 0, kStairwell.size().y) / 2.0F + Vec3(-.01F, kHalfDepth, 0);
-    std::vector<Opening> openings{{{kStairwell.centre(kUpstairs) - well, kStairwell.centre(kUpstairs) + well}}};
+    std::vector<Opening> openings{{{kStairwell.center(kUpstairs) - well, kStairwell.center(kUpstairs) + well}}};
     for (const Doorway& door : kDoorways) {
         const Bounds gap{{-door.width / 2, .001F, -kHalfDepth}, {door.width / 2, kDoorHeight, kHalfDepth}};
         openings.push_back({transformed(gap, door.middle.matrix())});

@@ -265,7 +265,7 @@ constexpr std::array<void (*)(Furnisher&), RoomCount> kFurnishers{
 }  // namespace
 
 std::vector<Vec3> lampHooks(const Room& room) {
-    const Vec3 middle = room.area.centre(room.floor + kCeiling);
+    const Vec3 middle = room.area.center(room.floor + kCeiling);
     const float length = room.area.size().y;
     if (length < 10) return {middle};
     // A long room gets a pair, far enough apart to clear the stairwell.

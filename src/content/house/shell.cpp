@@ -148,7 +148,7 @@ void addWall(Model& m, const Wall& wall, std::span<const Band> bands) {
 
 void addSlab(Model& m, const Area& area, bool withStairwell, float bottom, float top, const Paint& paint) {
     const auto piece = [&](const Area& part) {
-        m.block({part.size().x, top - bottom, part.size().y}, paint, {.at = part.centre((bottom + top) / 2)});
+        m.block({part.size().x, top - bottom, part.size().y}, paint, {.at = part.center((bottom + top) / 2)});
     };
     if (!withStairwell) return piece(area);
     piece({area.west, area.south, area.east, kStairwell.south});
@@ -185,7 +185,7 @@ void addRoof(Model& m) {
     constexpr float kRise = 3.8F;
     const Vec2 size = kFootprint.size() + 1.4F;
     const float half = size.y / 2;
-    m.group(facing(kEast, kFootprint.centre(kEaves)), [&] {
+    m.group(facing(kEast, kFootprint.center(kEaves)), [&] {
         m.box({size.y, .22, size.x}, kTrim, {.at = {0, .11, 0}});
         m.extrusion({{-half, .22}, {half, .22}, {0, kRise}}, size.x - .6F, patterned(kCream, Pattern::Planks));
         m.mirrored([&] {
@@ -219,7 +219,7 @@ void addFlight(Model& m) {
     constexpr float kRise = kUpstairs / kSteps;
     constexpr Vec2 kSize = kStairs.size();
     constexpr float kTread = kSize.y / kSteps;
-    const float x = kStairs.centre().x;
+    const float x = kStairs.center().x;
     for (int i = 0; i < kSteps; ++i) {
         const float top = kRise * (i + 1);
         const float z = kStairs.south + kTread * (i + .5F);
@@ -258,9 +258,9 @@ void addGallery(Model& m) {
     // Boards close the edges of the floor round the well.
     const Vec2 well = kStairwell.size();
     const float middle = kUpstairs - .13F;
-    m.box({.06, .25, well.y}, kTrim, {.at = {kStairwell.west, middle, kStairwell.centre().z}});
-    m.box({well.x, .25, .06}, kTrim, {.at = {kStairwell.centre().x, middle, kStairwell.south}});
-    m.box({well.x, .25, .06}, kTrim, {.at = {kStairwell.centre().x, middle, kStairwell.north}});
+    m.box({.06, .25, well.y}, kTrim, {.at = {kStairwell.west, middle, kStairwell.center().z}});
+    m.box({well.x, .25, .06}, kTrim, {.at = {kStairwell.center().x, middle, kStairwell.south}});
+    m.box({well.x, .25, .06}, kTrim, {.at = {kStairwell.center().x, middle, kStairwell.north}});
     // A striped edge warns of the drop.
     for (int i = 0; i < 6; ++i)
         m.box({.22, .03, .19}, i % 2 ? kCharcoal : kYellow, {.at = kRailGap + Vec3{-.1, 0, .19 * (i - 2.5)}});

@@ -11,15 +11,15 @@ Node& addUsable(Node& parent, std::string name, const Place& place) {
     return addChild(parent, std::move(name), place).setTag("Interact").setLayer(kItemLayer);
 }
 
-Collider& addAimBox(Node& node, Vec3 size, Vec3 centre) {
-    auto& box = node.add<BoxCollider>(size, centre);
+Collider& addAimBox(Node& node, Vec3 size, Vec3 center) {
+    auto& box = node.add<BoxCollider>(size, center);
     box.meets = 0;
     box.shapesNavMesh = false;
     return box;
 }
 
 Node& addPlayerZone(Node& parent, std::string name, const Zone& zone) {
-    Node& node = parent.addChild(std::move(name), zone.centre);
+    Node& node = parent.addChild(std::move(name), zone.center);
     node.add<BoxCollider>(zone.size).setTrigger().meets = layerBit(kPlayerLayer);
     return node;
 }

@@ -53,7 +53,7 @@ void addToys(const Contents& home);
 /// A node that the player can aim at once it has a collider.
 Node& addUsable(Node& parent, std::string name, const Place& place);
 /// A box that only rays meet. Make it larger than the thing, since a thumb aims roughly.
-Collider& addAimBox(Node& node, Vec3 size, Vec3 centre = Vec3{0});
+Collider& addAimBox(Node& node, Vec3 size, Vec3 center = Vec3{0});
 /// A trigger that only the player sets off.
 Node& addPlayerZone(Node& parent, std::string name, const Zone& zone);
 /// Lets `shape`'s node fall and be thrown. It waits as a kinematic body, and never blocks the player.

@@ -23,7 +23,7 @@ constexpr float kCell = .3;  ///< Side by side, cells pass the puzzle's neighbou
 constexpr int kPrizeCoins = 500;
 
 /// Seen from the room, +X runs to the left.
-constexpr Vec3 cellCentre(int cell) {
+constexpr Vec3 cellCenter(int cell) {
     return {(1 - cell % kSide) * kCell, (1 - cell / kSide) * kCell, .06};
 }
 
@@ -69,7 +69,7 @@ void addTileFace(Node& tile, int number) {
 
 PuzzleBlock& addBlock(Puzzle& puzzle, int home, int cell) {
     const std::string name = home == kGap ? "Gap" : "Tile " + std::to_string(home + 1);
-    Node& node = addUsable(puzzle.node(), name, {.at = cellCentre(cell)});
+    Node& node = addUsable(puzzle.node(), name, {.at = cellCenter(cell)});
     auto& block = node.add<PuzzleBlock>();
     block.puzzle = puzzle;
     block.ID = cell;

@@ -6,7 +6,7 @@ namespace blorvik::house {
 namespace {
 
 constexpr Doorway stairsEnd(float height, float z) {
-    return {"Stairs", facing(kNorth, {kStairs.centre().x, height, z}), DoorKind::Arch, kStairs.size().x};
+    return {"Stairs", facing(kNorth, {kStairs.center().x, height, z}), DoorKind::Arch, kStairs.size().x};
 }
 constexpr Doorway kStairsEnds[]{stairsEnd(0, kStairs.south), stairsEnd(kUpstairs, kStairs.north)};
 
@@ -18,7 +18,7 @@ Vec3 floorBefore(Vec3 thing) {
         const Area& area = room.area;
         if (room.floor == below.y && below.x > area.west && below.x <= area.east && below.z > area.south &&
             below.z <= area.north) {
-            return moveTowards(below, area.centre(room.floor), kClearOfFurniture);
+            return moveTowards(below, area.center(room.floor), kClearOfFurniture);
         }
     }
     return {below.x, 0, std::max(below.z, kGarden.south)};

@@ -244,7 +244,7 @@ void addHomeBase(StealWorld& world) {
     Node& inside = *base.compound.inside;
     auto& zone = inside.require<BoxCollider>();
     zone.setSize(zone.size() + kForward * kHouseSize.z);
-    zone.setCentre(zone.centre() - kForward * kHouseSize.z / 2.0F);
+    zone.setCenter(zone.center() - kForward * kHouseSize.z / 2.0F);
     inside.add<MyBased>();
 
     Scenery house(root, "Clubhouse");

@@ -78,7 +78,7 @@ void addGround(Node& root) {
     Scenery ground(root, "Ground");
     ground.material.castsShadows = false;
     for (ModelFunction layer : {plaza, pond, streets, land}) ground.add(layer);
-    ground.barrier({kWorld.size().x + 40, 1, kWorld.size().z + 40}, {.at = flat(kWorld.centre()) + kDown * .5F});
+    ground.barrier({kWorld.size().x + 40, 1, kWorld.size().z + 40}, {.at = flat(kWorld.center()) + kDown * .5F});
     ground.finish(Scenery::kOneChunk);
 }
 
@@ -140,7 +140,7 @@ void addBoundary(Scenery& park) {
     const Vec3 low = flat(kWorld.min);
     const Vec3 high = flat(kWorld.max);
     const Vec3 size = kWorld.size();
-    const Vec3 middle = kWorld.centre();
+    const Vec3 middle = kWorld.center();
     for (float x : {low.x, high.x}) park.barrier({1, 30, size.z}, {.at = {x, 0, middle.z}});
     for (float z : {low.z, high.z}) park.barrier({size.x, 30, 1}, {.at = {middle.x, 0, z}});
 

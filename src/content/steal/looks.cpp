@@ -84,7 +84,7 @@ Node& addNight(StealWorld& world) {
                                                 .prewarmed = true});
     }
     night.addChild("FountainLight", kPlaza + kUp * 4.0F).add<PointLight>(Color{1, 0.74F, 0.25F}, 13.0F, 1.0F);
-    night.addChild("Fireflies", flat(kWorld.centre()) + kUp * 1.8F)
+    night.addChild("Fireflies", flat(kWorld.center()) + kUp * 1.8F)
         .add<ParticleEmitter>(ParticleStyle{.colors = {kLime, kYellow},
                                             .additive = true,
                                             .rate = 50,

@@ -148,7 +148,7 @@ AIBase& addRivalBase(Node& parent, int index, std::vector<Ref<Node>>& slots) {
     compound.inside->setActive(false);
     Node& guard = compound.root->addChild("Guard");
     Collider& yard = addZone(guard, {plot.size.x - 1, 8, plot.size.y - .5F});
-    yard.setCentre(yard.centre() - kForward * (plot.size.y - .5F) / 2.0F);
+    yard.setCenter(yard.center() - kForward * (plot.size.y - .5F) / 2.0F);
     auto& base = guard.add<AIBase>();
     base.unlockedByDefault = plan.unlockedByDefault;
     addLock(compound, base);
@@ -229,7 +229,7 @@ void addRival(Node& parent, int index) {
 void addLure(Node& parent) {
     Node& lure = addChild(parent, "Lure", layout::kPlayerBase.gate.place());
     Collider& street = addZone(lure, kLureSize);
-    street.setCentre(street.centre() + kForward * (kLureSize.z / 2 + .6F));
+    street.setCenter(street.center() + kForward * (kLureSize.z / 2 + .6F));
     street.meets = layerBit(layout::kRivalLayer);
     lure.add<MyBased>();
 }

@@ -49,7 +49,7 @@ MeshRenderer& addLeaningWeapon(Node& parent, int index, float lean) {
     MeshRenderer& model = addDesign(leaning.addChild("Model"), kWeapons[index]);
     const Bounds bounds = model.mesh->bounds;
     const Quat turn = euler(0, bounds.size().z > bounds.size().x ? 90 : 0, 0);
-    model.node().setLocalPose(turn * -bounds.centre(), turn);
+    model.node().setLocalPose(turn * -bounds.center(), turn);
     leaning.setLocalScale(1 / bounds.size().y);
     return model;
 }

@@ -33,14 +33,14 @@ Clip& Clip::value(std::string name, const std::vector<Key<float>>& keys) {
     return add(Channel::Value, std::move(name), wide);
 }
 
-Clip& Clip::wave(Channel channel, std::string joint, Vec3 centre, Vec3 swing, int cycles, float phase) {
+Clip& Clip::wave(Channel channel, std::string joint, Vec3 center, Vec3 swing, int cycles, float phase) {
     constexpr int kKeysPerCycle = 8;
     const int steps = kKeysPerCycle * cycles;
     Keys keys;
     for (int i = 0; i <= steps; ++i) {
         const float turns = static_cast<float>(i % kKeysPerCycle) / kKeysPerCycle + phase;
         const float time = length_ * static_cast<float>(i) / static_cast<float>(steps);
-        keys.push_back({time, centre + swing * std::sin(glm::radians(360 * turns))});
+        keys.push_back({time, center + swing * std::sin(glm::radians(360 * turns))});
     }
     return add(channel, std::move(joint), keys);
 }

@@ -41,7 +41,7 @@ public:
     /// A plain number, such as an opacity, for whoever binds `name` on the player. It rests at 0.
     Clip& value(std::string name, const std::vector<Key<float>>& keys);
     /// One sine wave `centre + swing * sin(360 * (cycles * time / length + phase))` over the whole clip.
-    Clip& wave(Channel channel, std::string joint, Vec3 centre, Vec3 swing, int cycles = 1, float phase = 0);
+    Clip& wave(Channel channel, std::string joint, Vec3 center, Vec3 swing, int cycles = 1, float phase = 0);
     Clip& event(float time, std::string name);
 
     const std::string& name() const { return name_; }

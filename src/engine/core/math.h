@@ -96,7 +96,7 @@ struct Bounds {
     Vec3 max{-kInfinity};
 
     bool isEmpty() const { return min.x > max.x; }
-    Vec3 centre() const { return (min + max) * 0.5F; }
+    Vec3 center() const { return (min + max) * 0.5F; }
     Vec3 size() const { return max - min; }
     void add(Vec3 point) {
         min = glm::min(min, point);

@@ -32,8 +32,8 @@ struct Prism {
         for (size_t i = 0; i < sides; ++i) {
             const float angle = halfSide * float(2 * i + 1);
             const Vec3 rim = Vec3(std::cos(angle), 0, std::sin(angle)) * half / std::cos(halfSide);
-            bottom[i] = shape.centre + shape.rotation * (rim - Vec3(0, half.y, 0));
-            top[i] = shape.centre + shape.rotation * (rim + Vec3(0, half.y, 0));
+            bottom[i] = shape.center + shape.rotation * (rim - Vec3(0, half.y, 0));
+            top[i] = shape.center + shape.rotation * (rim + Vec3(0, half.y, 0));
         }
     }
 
@@ -127,7 +127,7 @@ private:
         const float flattest = std::cos(glm::radians(settings_.slopeLimit)) - 0.001F;
         const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c) {
             Vec3 normal = normalize(cross(b - a, c - a));
-            if (dot(normal, a - solid.centre) < 0) normal = -normal;
+            if (dot(normal, a - solid.center) < 0) normal = -normal;
             const bool walkable = solid.isBox() && normal.y >= flattest;
             rcRasterizeTriangle(&context_, &a.x, &b.x, &c.x, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, voxels,
                                 climb_);

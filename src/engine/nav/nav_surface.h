@@ -42,10 +42,10 @@ private:
 /// stay where it is, and clear of other obstacles.
 class NavObstacle : public Component {
 public:
-    explicit NavObstacle(Vec3 size = Vec3(1), Vec3 centre = Vec3(0)) : size(size), centre(centre) {}
+    explicit NavObstacle(Vec3 size = Vec3(1), Vec3 center = Vec3(0)) : size(size), center(center) {}
 
     Vec3 size;
-    Vec3 centre;
+    Vec3 center;
 
 private:
     void onEnable() override;

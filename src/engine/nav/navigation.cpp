@@ -54,7 +54,7 @@ void Navigation::bake() {
     std::vector<Convex> gates;
     for (const NavObstacle* obstacle : obstacles_) {
         const Node& node = obstacle->node();
-        gates.push_back({.centre = node.toWorld(obstacle->centre),
+        gates.push_back({.center = node.toWorld(obstacle->center),
                          .rotation = node.rotation(),
                          .core = abs(obstacle->size * node.worldScale()) / 2.0F});
     }

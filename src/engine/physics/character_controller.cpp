@@ -32,7 +32,7 @@ public:
           stepHeight_(owner.stepHeight),
           flattest_(std::cos(glm::radians(owner.slopeLimit)) - 0.001F) {}
 
-    float feet() const { return capsule.centre.y - capsule.halfExtents().y; }
+    float feet() const { return capsule.center.y - capsule.halfExtents().y; }
 
     /// Leaves whatever has moved into the capsule, or the capsule was put into.
     void climbOut() {
@@ -88,7 +88,7 @@ private:
         if (distance < kNegligible) return {};
         const auto contact = cast(capsule, motion / distance, distance);
         const Vec3 done = contact ? motion * (contact->distance / distance) : motion;
-        capsule.centre += done;
+        capsule.center += done;
         motion -= done;
         return contact;
     }
@@ -112,10 +112,10 @@ private:
     }
 
     void fall(float distance) {
-        const float from = capsule.centre.y;
+        const float from = capsule.center.y;
         slide(kDown * distance);
         // Wedged between steep faces is as good as standing: a fall that never ends would leave no way to jump out.
-        if (!grounded && distance > kSunkIn && from - capsule.centre.y < kNegligible) {
+        if (!grounded && distance > kSunkIn && from - capsule.center.y < kNegligible) {
             grounded = true;
             groundHeight = feet();
         }
@@ -148,12 +148,12 @@ private:
     /// Goes up, across and down again instead, if that ends on a step and gets further.
     void tryStepUp(Stride stepped, Vec3 across) {
         const float highest = stepped.groundHeight + stepHeight_ + kSunkIn;
-        const float from = stepped.capsule.centre.y;
+        const float from = stepped.capsule.center.y;
         Vec3 lift = kUp * (highest - stepped.feet());
         stepped.advance(lift);
         stepped.cross(across);
-        if (dot(stepped.capsule.centre - capsule.centre, across) < 0.01F * dot(across, across)) return;
-        if (stepped.settle(stepped.capsule.centre.y - from + stepHeight_) && stepped.groundHeight <= highest) {
+        if (dot(stepped.capsule.center - capsule.center, across) < 0.01F * dot(across, across)) return;
+        if (stepped.settle(stepped.capsule.center.y - from + stepHeight_) && stepped.groundHeight <= highest) {
             *this = stepped;
         }
     }
@@ -163,7 +163,7 @@ private:
         const auto contact = cast(capsule, kDown, reach);
         if (!contact) return false;
         Stride settled = *this;
-        settled.capsule.centre.y -= contact->distance;
+        settled.capsule.center.y -= contact->distance;
         if (!settled.standOn(*contact)) return false;
         *this = settled;
         return true;
@@ -181,9 +181,9 @@ private:
     bool isStairEdge(const Contact& contact) const {
         if (contact.normal.y <= 0) return false;
         const Vec3 behindEdge = contact.point - normalize(flat(contact.normal)) * 0.02F + kUp * 0.05F;
-        const auto tread = sweep({.centre = behindEdge}, kDown, 0.1F, *contact.obstacle);
+        const auto tread = sweep({.center = behindEdge}, kDown, 0.1F, *contact.obstacle);
         if (!tread || tread->normal.y < flattest_) return false;
-        return cast({.centre = capsule.centre}, kDown, capsule.halfExtents().y + stepHeight_).has_value();
+        return cast({.center = capsule.center}, kDown, capsule.halfExtents().y + stepHeight_).has_value();
     }
 
     std::span<const Convex> obstacles_;
@@ -212,7 +212,7 @@ void CharacterController::move(Vec3 displacement) {
     Stride stride(*this, capsule);
     stride.climbOut();
 
-    const Vec3 start = stride.capsule.centre;
+    const Vec3 start = stride.capsule.center;
     if (length(displacement) > 0) {
         const int strides = std::clamp(int(std::ceil(length(flat(displacement)) / kLongestStride)), 1, kMaxStrides);
         for (int i = 0; i < strides; ++i) stride.take(displacement / float(strides));
@@ -220,8 +220,8 @@ void CharacterController::move(Vec3 displacement) {
 
     grounded_ = stride.grounded;
     groundAboveFeet_ = grounded_ ? std::clamp(stride.groundHeight - stride.feet(), 0.0F, capsule.radius) : 0;
-    if (deltaTime() > 0) velocity_ = (stride.capsule.centre - start) / deltaTime();
-    const Vec3 moved = stride.capsule.centre - capsule.centre;
+    if (deltaTime() > 0) velocity_ = (stride.capsule.center - start) / deltaTime();
+    const Vec3 moved = stride.capsule.center - capsule.center;
     if (length(moved) > kNegligible) node().setPosition(node().position() + moved);
 }
 

@@ -17,8 +17,8 @@ Collider& Collider::setTrigger(bool trigger) {
     return *this;
 }
 
-void Collider::setCentre(Vec3 centre) {
-    if (std::exchange(centre_, centre) != centre) reshape();
+void Collider::setCenter(Vec3 center) {
+    if (std::exchange(center_, center) != center) reshape();
 }
 
 bool Collider::isOn(LayerMask layers) const {
@@ -36,7 +36,7 @@ bool Collider::isCarried() const {
 const Convex& Collider::shape() const {
     if (!shapeKnown_) {
         shape_ = scaledShape(abs(node().worldScale()));
-        shape_.centre = node().toWorld(centre_);
+        shape_.center = node().toWorld(center_);
         shape_.rotation = node().rotation();
         shapeKnown_ = isLive();  // Until then nobody watches the node.
     }

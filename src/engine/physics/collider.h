@@ -35,8 +35,8 @@ public:
 
     bool isTrigger() const { return trigger_; }
     Collider& setTrigger(bool trigger = true);
-    Vec3 centre() const { return centre_; }
-    void setCentre(Vec3 centre);
+    Vec3 center() const { return center_; }
+    void setCenter(Vec3 center);
 
     bool isOn(LayerMask layers) const;
     bool canMeet(const Collider& other) const;
@@ -46,7 +46,7 @@ public:
     const Convex& shape() const;
 
 protected:
-    explicit Collider(Vec3 centre) : centre_(centre) {}
+    explicit Collider(Vec3 center) : center_(center) {}
 
     /// The core and radius at the node's world scale.
     virtual Convex scaledShape(Vec3 scale) const = 0;
@@ -62,7 +62,7 @@ private:
     void onDisable() override;
     void onTransformChanged() override { reshape(); }
 
-    Vec3 centre_;
+    Vec3 center_;
     bool trigger_ = false;
     mutable Convex shape_;
     mutable bool shapeKnown_ = false;
@@ -78,7 +78,7 @@ private:
 /// A box, given by its full size.
 class BoxCollider : public Collider {
 public:
-    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 centre = Vec3(0)) : Collider(centre), size_(size) {}
+    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = Vec3(0)) : Collider(center), size_(size) {}
 
     Vec3 size() const { return size_; }
     void setSize(Vec3 size);
@@ -92,7 +92,7 @@ private:
 /// A sphere, which grows with the largest of its node's scales.
 class SphereCollider : public Collider {
 public:
-    explicit SphereCollider(float radius = 0.5F, Vec3 centre = Vec3(0)) : Collider(centre), radius_(radius) {}
+    explicit SphereCollider(float radius = 0.5F, Vec3 center = Vec3(0)) : Collider(center), radius_(radius) {}
 
     float radius() const { return radius_; }
 
@@ -105,8 +105,8 @@ private:
 /// A capsule along its node's Y axis; the height includes both caps.
 class CapsuleCollider : public Collider {
 public:
-    explicit CapsuleCollider(float radius = 0.5F, float height = 2, Vec3 centre = Vec3(0))
-        : Collider(centre), radius_(radius), height_(height) {}
+    explicit CapsuleCollider(float radius = 0.5F, float height = 2, Vec3 center = Vec3(0))
+        : Collider(center), radius_(radius), height_(height) {}
 
     float radius() const { return radius_; }
     float height() const { return height_; }

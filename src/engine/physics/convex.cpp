@@ -17,7 +17,7 @@ constexpr int kMaxSweepSteps = 32;
 
 /// A shape as Bullet's solvers take it.
 struct Solvable {
-    explicit Solvable(const Convex& convex) : pose(toBullet(convex.centre, convex.rotation)) {
+    explicit Solvable(const Convex& convex) : pose(toBullet(convex.center, convex.rotation)) {
         shape.setMargin(convex.radius);
         shape.setImplicitShapeDimensions(toBullet(convex.core));
     }
@@ -31,7 +31,7 @@ struct Solvable {
 Bounds Convex::bounds() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vec3 reach = abs(axes[0]) * core.x + abs(axes[1]) * core.y + abs(axes[2]) * core.z + radius;
-    return {centre - reach, centre + reach};
+    return {center - reach, center + reach};
 }
 
 std::optional<Gap> gapBetween(const Convex& shape, const Convex& other) {
@@ -72,7 +72,7 @@ bool overlap(const Convex& shape, const Convex& other) {
 // Conservative advancement: nothing of a convex shape lies beyond the plane through its closest point, so it is
 // always safe to move up to that plane.
 std::optional<Gap> sweep(Convex shape, Vec3 direction, float maxDistance, const Convex& other) {
-    const Vec3 start = shape.centre;
+    const Vec3 start = shape.center;
     std::optional<Gap> hit;
     float travelled = 0;
     for (int step = 0; step < kMaxSweepSteps; ++step) {
@@ -85,7 +85,7 @@ std::optional<Gap> sweep(Convex shape, Vec3 direction, float maxDistance, const 
         if (travelled > maxDistance) return {};
         hit = Gap{travelled, gap->normal, gap->point};
         if (gap->distance < kTouching) break;
-        shape.centre = start + direction * travelled;
+        shape.center = start + direction * travelled;
     }
     return hit;
 }

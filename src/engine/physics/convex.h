@@ -9,7 +9,7 @@ namespace blorvik {
 /// Every collider's shape in world space: a box core, grown by a radius. A sphere's core is a point and a capsule's
 /// a segment along its own Y axis.
 struct Convex {
-    Vec3 centre{0};
+    Vec3 center{0};
     Quat rotation = kNoRotation;
     Vec3 core{0};  ///< Half extents.
     float radius = 0;

@@ -57,9 +57,9 @@ struct Solid {
     }
 
     void teleport(const Convex& to) {
-        before = toBullet(to.centre, to.rotation);
+        before = toBullet(to.center, to.rotation);
         object.setCenterOfMassTransform(before);
-        offset = inverse(to.rotation) * (to.centre - collider.node().position());
+        offset = inverse(to.rotation) * (to.center - collider.node().position());
     }
 
     void takeSettings() {
@@ -79,9 +79,9 @@ struct Solid {
         object.activate(true);
     }
 
-    void moveNode(const btVector3& centre, const btQuaternion& rotation) {
+    void moveNode(const btVector3& center, const btQuaternion& rotation) {
         const Quat turned = fromBullet(rotation);
-        collider.node().setPose(fromBullet(centre) - turned * offset, turned);
+        collider.node().setPose(fromBullet(center) - turned * offset, turned);
         placed = collider.shape();
     }
 
@@ -233,7 +233,7 @@ void Dynamics::place(Collider& collider) {
     Solid& solid = *collider.solid_;
     const Convex& shape = collider.shape();
     const bool resized = !sameSize(shape, solid.placed);
-    if (!resized && shape.centre == solid.placed.centre && shape.rotation == solid.placed.rotation) return;
+    if (!resized && shape.center == solid.placed.center && shape.rotation == solid.placed.rotation) return;
     world_->wakeAround(solid);
     solid.placed = shape;
     if (resized) solid.resize(shape);
@@ -263,7 +263,7 @@ float Dynamics::advance(float seconds) {
     float safe = kInfinity;
     for (Solid* solid : world.free) {
         if (std::exchange(solid->driver->changed_, false)) solid->takeSettings();
-        if (solid->placed.centre.y < kAbyss) solid->object.setActivationState(ISLAND_SLEEPING);
+        if (solid->placed.center.y < kAbyss) solid->object.setActivationState(ISLAND_SLEEPING);
         solid->approach = fromBullet(solid->object.getLinearVelocity());
         if (solid->object.isActive()) safe = std::min(safe, solid->safeSeconds());
     }

@@ -30,7 +30,7 @@ std::optional<Hit> sphereCast(Vec3 origin, float radius, Vec3 direction, float m
     if (length(direction) < 1e-6F) return {};
     direction = normalize(direction);
     float reach = std::min(maxDistance, kLongestCast);
-    const Convex sphere{.centre = origin, .radius = radius};
+    const Convex sphere{.center = origin, .radius = radius};
     std::optional<Hit> nearest;
     for (Collider* collider : physics().colliders().along(origin, direction, reach, radius)) {
         if (!isSolidOn(*collider, layers)) continue;
@@ -42,8 +42,8 @@ std::optional<Hit> sphereCast(Vec3 origin, float radius, Vec3 direction, float m
     return nearest;
 }
 
-bool overlapsSphere(Vec3 centre, float radius, LayerMask layers) {
-    const Convex sphere{.centre = centre, .radius = radius};
+bool overlapsSphere(Vec3 center, float radius, LayerMask layers) {
+    const Convex sphere{.center = center, .radius = radius};
     for (const Collider* collider : physics().colliders().within(sphere.bounds())) {
         if (isSolidOn(*collider, layers) && overlap(sphere, collider->shape())) return true;
     }

@@ -25,6 +25,6 @@ std::optional<Hit> raycast(Vec3 origin, Vec3 direction, float maxDistance = kInf
 std::optional<Hit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
                               LayerMask layers = kAllLayers);
 
-bool overlapsSphere(Vec3 centre, float radius, LayerMask layers = kAllLayers);
+bool overlapsSphere(Vec3 center, float radius, LayerMask layers = kAllLayers);
 
 }  // namespace blorvik

@@ -67,7 +67,7 @@ void DrawList::collect(const View& view, const Stage* stage, const Frustum* shad
     }
     std::ranges::sort(opaque, {}, depthOrder);
     std::ranges::sort(seeThrough, std::greater{},
-                      [&](const Draw& draw) { return lengthSquared(draw.bounds.centre() - view.eye); });
+                      [&](const Draw& draw) { return lengthSquared(draw.bounds.center() - view.eye); });
 
     collectLamps(view, stage);
     collectEffects(view, stage);

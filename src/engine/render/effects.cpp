@@ -105,7 +105,7 @@ void ParticleEmitter::addQuads(std::vector<EffectVertex>& quads, const View& vie
         Vec3 offset = style.area * (Vec3{scatter.next(), scatter.next(), scatter.next()} - 0.5F);
         const Vec3 heading = directionInCone(style.spread, scatter);
         offset += heading * scatter.between(style.speed.low, style.speed.high) * gone.x;
-        const Vec3 centre =
+        const Vec3 center =
             kDown * (style.gravity * gone.y) + (style.followsNode ? node().position() + node().rotation() * offset
                                                                   : particle.origin + particle.turn * offset);
 
@@ -118,10 +118,10 @@ void ParticleEmitter::addQuads(std::vector<EffectVertex>& quads, const View& vie
         if (style.tumbles) along *= std::cos(phase + age * 9);
 
         // One that drifts into the lens would blot out the picture.
-        const float clearance = fractionBetween(radius, radius * 4, glm::distance(centre, view.eye));
+        const float clearance = fractionBetween(radius, radius * 4, glm::distance(center, view.eye));
         const float fade = std::min({life * 12, (1 - life) * 3, clearance});
         const Color& color = style.colors[static_cast<std::size_t>(scatter.next() * style.colors.size())];
-        addQuad(quads, centre - along, centre + along, across, style.shape, premultiplied(color, fade, style.additive));
+        addQuad(quads, center - along, center + along, across, style.shape, premultiplied(color, fade, style.additive));
     }
 }
 

@@ -45,7 +45,7 @@ float shareThroughWalls(const Lamp& lamp, const Draw& draw) {
     constexpr float kWholeWithin = 0.5F, kGoneBeyond = 1.5F;
     if (lamp.room.isEmpty() || overlap(lamp.room, draw.bounds)) return 1;
     if (draw.renderer->isStatic) return 0;
-    const Vec3 nearest = glm::clamp(lamp.room.centre(), draw.bounds.min, draw.bounds.max);
+    const Vec3 nearest = glm::clamp(lamp.room.center(), draw.bounds.min, draw.bounds.max);
     return fractionBetween(kGoneBeyond, kWholeWithin, distanceTo(lamp.room, nearest));
 }
 
@@ -250,8 +250,8 @@ void MeshPass::drawDepth(std::span<const Draw> draws, const Mat4& viewProjection
 
 void MeshPass::drawSky(const Skybox& skybox, const View& view) {
     ++batch_;
-    const View centred(Vec3(0), view.rotation, {view.lens.fieldOfView, 0.01F, 1000}, view.aspect);
-    const Shader& shader = use({.unlit = true}, {centred, skybox.sky()});
+    const View centered(Vec3(0), view.rotation, {view.lens.fieldOfView, 0.01F, 1000}, view.aspect);
+    const Shader& shader = use({.unlit = true}, {centered, skybox.sky()});
     shader.setMaterial({.blend = Blend::Transparent, .fogged = false}, skybox.sky());
     setFaces(true, false);
 

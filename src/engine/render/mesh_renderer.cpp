@@ -38,9 +38,9 @@ void appendTinted(MeshData& shape, const Mesh& mesh, const Mat4& transform, cons
 }
 
 void addToChunk(std::vector<Chunk>& chunks, const MeshRenderer& renderer, const Mat4& transform, float chunkSize) {
-    const Vec3 centre = transform * Vec4(renderer.mesh->bounds.centre(), 1);
+    const Vec3 center = transform * Vec4(renderer.mesh->bounds.center(), 1);
     // Half a cell down, so that what lies on the ground and what stands on it share a cell.
-    ChunkKey key{renderer.material, glm::floor(centre / chunkSize + Vec3(0, 0.5F, 0)), renderer.maxDistance,
+    ChunkKey key{renderer.material, glm::floor(center / chunkSize + Vec3(0, 0.5F, 0)), renderer.maxDistance,
                  renderer.node().layer(), renderer.mesh->patterned};
     // A plain tint moves into the vertices, so that things of any colour can share a chunk.
     const Color tint = key.material.recolor == 0 ? std::exchange(key.material.tint, {}) : Color{};

@@ -71,8 +71,8 @@ private:
         const Daylight daylight = currentDaylight();
         // Most of the shadowed ball lies before the camera, and enough around it to cover the picture's corners.
         const float radius = daylight.shadowDistance * 0.6F;
-        const Vec3 centre = view.eye + view.rotation * kForward * (daylight.shadowDistance - radius);
-        const Frustum shadowed = worldShadows_.aim(centre, std::max(radius, 0.01F), daylight.direction);
+        const Vec3 center = view.eye + view.rotation * kForward * (daylight.shadowDistance - radius);
+        const Frustum shadowed = worldShadows_.aim(center, std::max(radius, 0.01F), daylight.direction);
         list_.collect(view, nullptr, radius > 0 ? &shadowed : nullptr, camera.foregroundLayers);
         drawShadows(worldShadows_);
 

@@ -24,11 +24,11 @@ ShadowMap::ShadowMap(int texels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-Frustum ShadowMap::aim(Vec3 centre, float radius, Vec3 sunDirection) {
+Frustum ShadowMap::aim(Vec3 center, float radius, Vec3 sunDirection) {
     const Mat4 toSun = glm::mat4_cast(glm::inverse(lookRotation(sunDirection)));
     const float half = radius / (1 - kSlack);
     const float texel = 2 * half / texels_;
-    const Vec3 wanted = toSun * Vec4(centre, 1);
+    const Vec3 wanted = toSun * Vec4(center, 1);
     if (glm::distance(wanted, anchor_) > half * kSlack) anchor_ = glm::round(wanted / texel) * texel;
 
     const Vec3 reach(half, half, half + kDepthMargin);
@@ -36,7 +36,7 @@ Frustum ShadowMap::aim(Vec3 centre, float radius, Vec3 sunDirection) {
     viewProjection_ = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
     const Mat4 toMap = composeMatrix(Vec3(0.5F), kNoRotation, Vec3(0.5F)) * viewProjection_;
     lookup_ = {
-        .texture = all_.texture, .toMap = toMap, .middle = toMap * Vec4(centre, 1), .normalOffset = 1.3F * texel};
+        .texture = all_.texture, .toMap = toMap, .middle = toMap * Vec4(center, 1), .normalOffset = 1.3F * texel};
     return Frustum(viewProjection_);
 }
 

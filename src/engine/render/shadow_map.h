@@ -12,7 +12,7 @@ public:
     explicit ShadowMap(int texels);
 
     /// Makes it cover a ball, and returns the space whose casters fall into it.
-    Frustum aim(Vec3 centre, float radius, Vec3 sunDirection);
+    Frustum aim(Vec3 center, float radius, Vec3 sunDirection);
     void draw(const DrawList& list, MeshPass& meshes);
     const ShadowLookup& lookup() const { return lookup_; }
 

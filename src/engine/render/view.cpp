@@ -6,11 +6,11 @@ namespace blorvik {
 
 Bounds transformed(const Bounds& bounds, const Mat4& transform) {
     if (bounds.isEmpty()) return bounds;
-    const Vec3 centre = transform * Vec4(bounds.centre(), 1);
+    const Vec3 center = transform * Vec4(bounds.center(), 1);
     const Vec3 half = bounds.size() * 0.5F;
     const Vec3 reach =
         glm::abs(transform[0]) * half.x + glm::abs(transform[1]) * half.y + glm::abs(transform[2]) * half.z;
-    return {centre - reach, centre + reach};
+    return {center - reach, center + reach};
 }
 
 float distanceTo(const Bounds& bounds, Vec3 point) {
@@ -31,10 +31,10 @@ Frustum::Frustum(const Mat4& viewProjection) {
 
 bool Frustum::touches(const Bounds& bounds) const {
     if (bounds.isEmpty()) return false;
-    const Vec4 centre(bounds.centre(), 1);
+    const Vec4 center(bounds.center(), 1);
     const Vec3 half = bounds.size() * 0.5F;
     return std::ranges::all_of(planes_, [&](const Vec4& plane) {
-        return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
     });
 }
 

@@ -134,7 +134,7 @@ Atlas::Picture* Atlas::picture(const std::string& sprite, const Node& user) {
 
 const Atlas::Raster& Atlas::raster(Picture& picture, float scale) {
     // Sizes come in steps, so that a growing widget or window needs few of them.
-    const float stepped = std::exp2(std::ceil(std::log2(scale) * kSizesPerDoubling - 0.01f) / kSizesPerDoubling);
+    const float stepped = std::exp2(std::ceil(std::log2(scale) * kSizesPerDoubling - 0.01F) / kSizesPerDoubling);
     const float limited = picture.soft ? 1 : std::min(stepped, kSide / std::max(picture.size.x, picture.size.y));
     const int width = std::max(static_cast<int>(std::lround(picture.size.x * limited)), 1);
 
@@ -146,7 +146,7 @@ const Atlas::Raster& Atlas::raster(Picture& picture, float scale) {
 
 Atlas::Raster Atlas::makeRaster(const Picture& picture, int width) {
     const Vec2 exact = picture.size * static_cast<float>(width) / picture.size.x;
-    const glm::ivec2 size(width, std::max(std::ceil(exact.y - 0.01f), 1.0f));
+    const glm::ivec2 size(width, std::max(std::ceil(exact.y - 0.01F), 1.0F));
     const Vec2 spare(0, static_cast<float>(size.y) - exact.y);  // The part of the bottom row that is not the picture's.
 
     // Stretched, the clear margin round a shared picture would show.

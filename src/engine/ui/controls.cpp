@@ -6,16 +6,16 @@
 namespace blorvik {
 namespace {
 
-constexpr float kSquashSeconds = 0.05f;
-constexpr float kReboundSeconds = 0.25f;
+constexpr float kSquashSeconds = 0.05F;
+constexpr float kReboundSeconds = 0.25F;
 constexpr float kFlingFriction = 4;  ///< A second.
 constexpr float kSlowestFling = 10;  ///< Canvas units a second.
 
 /// 1 when fully squashed. A released button overshoots a little before it settles at 0.
 float squashAmount(bool pressed, float secondsSinceChange) {
-    if (pressed) return blend(0.5f, 1.0f, secondsSinceChange / kSquashSeconds);
+    if (pressed) return blend(0.5F, 1.0F, secondsSinceChange / kSquashSeconds);
     const float t = clamp01(secondsSinceChange / kReboundSeconds);
-    return (1 - t) * std::cos(t * 1.5f * kPi);
+    return (1 - t) * std::cos(t * 1.5F * kPi);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void Slider::onTouchMove(const Touch& touch) {
 }
 
 void ScrollView::scrollTo(float distance) {
-    scroll_ = std::max(distance, 0.0f);  // The far end is known once the view is arranged.
+    scroll_ = std::max(distance, 0.0F);  // The far end is known once the view is arranged.
     speed_ = 0;
 }
 
@@ -78,7 +78,7 @@ void ScrollView::arrange(Frame& frame) {
     if (!content) return;
 
     const Vec2 overhang = content->wantedSize() - frame.area.size();
-    scroll_ = std::clamp(scroll_, 0.0f, std::max(horizontal ? overhang.x : overhang.y, 0.0f));
+    scroll_ = std::clamp(scroll_, 0.0F, std::max(horizontal ? overhang.x : overhang.y, 0.0F));
     const Vec3 position = content->node().localPosition();
     content->node().setLocalPosition(horizontal ? Vec3(-scroll_, position.y, 0) : Vec3(position.x, scroll_, 0));
 }
@@ -94,7 +94,7 @@ void ScrollView::onTouchMove(const Touch& touch) {
 
 void ScrollView::onHeld() {
     // Averaged over the last few frames, since a finger does not report in every one.
-    if (realDeltaTime() > 0) speed_ = blend(speed_, dragged_ / realDeltaTime(), 0.4f);
+    if (realDeltaTime() > 0) speed_ = blend(speed_, dragged_ / realDeltaTime(), 0.4F);
     dragged_ = 0;
     setUpdating(false);
 }
@@ -104,7 +104,7 @@ void ScrollView::onTouchEnd(bool /*completed*/) {
 }
 
 void ScrollView::onUpdate() {
-    scroll_ = std::max(scroll_ + speed_ * realDeltaTime(), 0.0f);
+    scroll_ = std::max(scroll_ + speed_ * realDeltaTime(), 0.0F);
     speed_ *= std::exp(-kFlingFriction * realDeltaTime());
     if (std::abs(speed_) < kSlowestFling) setUpdating(false);
 }

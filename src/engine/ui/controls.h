@@ -39,7 +39,7 @@ public:
     Event<> onRelease;          ///< Follows every press, clicked or not.
     Hotkey key = Hotkey::None;  ///< Of the buttons with one key, the top-most that a finger could reach gets it.
     Ref<Image> image;           ///< Its face, for rules that tint or fill it. Unless set, the node's own image.
-    float squash = 0.08f;       ///< The part of its size that it loses while pressed.
+    float squash = 0.08F;       ///< The part of its size that it loses while pressed.
     bool greyWhenDisabled = true;
 
     void arrange(Frame& frame) override;

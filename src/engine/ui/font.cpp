@@ -36,7 +36,7 @@ public:
                     FieldTracer& tracer = self(user);
                     const Vec2 middle = tracer.texel(control);
                     const Vec2 end = tracer.texel(to);
-                    tracer.curveTo(blend(tracer.pen_, middle, 2.0f / 3), blend(end, middle, 2.0f / 3), end);
+                    tracer.curveTo(blend(tracer.pen_, middle, 2.0F / 3), blend(end, middle, 2.0F / 3), end);
                     return 0;
                 },
             .cubic_to =
@@ -52,8 +52,8 @@ public:
     DistanceField finish() const {
         DistanceField field{size_.x, size_.y, std::vector<std::uint8_t>(winding_.size())};
         for (std::size_t i = 0; i < winding_.size(); ++i) {
-            const float inwards = std::sqrt(squaredDistance_[i]) * (winding_[i] != 0 ? 1.0f : -1.0f);
-            field.texels[i] = static_cast<std::uint8_t>(std::lround(127.5f * (1 + inwards / kSpreadTexels)));
+            const float inwards = std::sqrt(squaredDistance_[i]) * (winding_[i] != 0 ? 1.0F : -1.0F);
+            field.texels[i] = static_cast<std::uint8_t>(std::lround(127.5F * (1 + inwards / kSpreadTexels)));
         }
         return field;
     }
@@ -62,11 +62,11 @@ private:
     static FieldTracer& self(void* user) { return *static_cast<FieldTracer*>(user); }
 
     /// Whole numbers are the centres of texels.
-    Vec2 texel(const FT_Vector* point) const { return Vec2(point->x, point->y) * texelsPerUnit_ - origin_ - 0.5f; }
+    Vec2 texel(const FT_Vector* point) const { return Vec2(point->x, point->y) * texelsPerUnit_ - origin_ - 0.5F; }
 
     void curveTo(Vec2 first, Vec2 second, Vec2 end) {
         const Vec2 start = pen_;
-        const int pieces = 2 + static_cast<int>(1.5f * std::sqrt(glm::distance(start, end)));
+        const int pieces = 2 + static_cast<int>(1.5F * std::sqrt(glm::distance(start, end)));
         for (int piece = 1; piece < pieces; ++piece) {
             const float t = static_cast<float>(piece) / static_cast<float>(pieces);
             const float s = 1 - t;

@@ -31,7 +31,7 @@ class Font {
 public:
     static constexpr float kTexels = 64;  ///< Of a distance field, for one font size.
     static constexpr float kSpread = 14 / kTexels;
-    static constexpr float kCapHeight = 0.73f;
+    static constexpr float kCapHeight = 0.73F;
 
     Font();
     ~Font();

@@ -11,9 +11,9 @@ inline constexpr Vec2 kReferenceSize{1280, 720};
 
 /// Points of a rectangle, as fractions of its size.
 namespace anchor {
-inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
-inline constexpr Vec2 kLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1, 0.5f};
-inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5F, 1}, kTopRight{1, 1};
+inline constexpr Vec2 kLeft{0, 0.5F}, kCenter{0.5F, 0.5F}, kRight{1, 0.5F};
+inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5F, 0}, kBottomRight{1, 0};
 }  // namespace anchor
 
 /// Distances inwards from the four sides of a rectangle.
@@ -57,7 +57,7 @@ struct Affine {
     }
     /// The smallest upright rectangle round the moved one.
     Area operator()(const Area& area) const {
-        const Vec2 reach = (glm::abs(x) * area.size().x + glm::abs(y) * area.size().y) / 2.0f;
+        const Vec2 reach = (glm::abs(x) * area.size().x + glm::abs(y) * area.size().y) / 2.0F;
         const Vec2 center = (*this)(area.center());
         return {center - reach, center + reach};
     }

@@ -25,7 +25,7 @@ void forEachGlyphQuad(std::span<const PlacedGlyph> glyphs, const TextStyle& styl
         for (const PlacedGlyph& placed : glyphs) {
             const Area& field = placed.glyph->field;
             const Area uv = atlas.glyph(*placed.glyph);
-            const Area used = field.inset(Insets::all(std::max(Font::kSpread - grow - pixel / placed.size, 0.0f)));
+            const Area used = field.inset(Insets::all(std::max(Font::kSpread - grow - pixel / placed.size, 0.0F)));
             const Vec2 origin = placed.position - Vec2(0, drop * placed.size);
             draw(GlyphQuad{{origin + used.min * placed.size, origin + used.max * placed.size},
                            {uv.at((used.min - field.min) / field.size()), uv.at((used.max - field.min) / field.size())},

@@ -6,7 +6,7 @@
 namespace blorvik {
 
 void Image::setFill(float amount) {
-    fill_ = amount > 0 ? std::min(amount, 1.0f) : 0;
+    fill_ = amount > 0 ? std::min(amount, 1.0F) : 0;
 }
 
 void Image::paint(Painter& painter, const Area& area) {
@@ -26,9 +26,9 @@ void Image::paintSector(Painter& painter, const Area& area) const {
     const float angle = fill_ * 2 * kPi;
     const Vec2 behindHand{-std::cos(angle), std::sin(angle)};
     // A sector is convex only up to half a turn, so each half is drawn on its own.
-    for (const float side : {1.0f, -1.0f}) {
+    for (const float side : {1.0F, -1.0F}) {
         const Painter::Cut half(painter, area.center(), {side, 0});
-        if ((side > 0) == (fill_ <= 0.5f)) {
+        if ((side > 0) == (fill_ <= 0.5F)) {
             const Painter::Cut hand(painter, area.center(), behindHand);
             return paintWhole(painter, area);
         }
@@ -46,7 +46,7 @@ void Image::paintWhole(Painter& painter, const Area& area) const {
 
 void Image::paintSilhouette(Painter& painter, const Area& area, const Color& tint) const {
     if (sprite.empty()) {
-        painter.box(area.inset(Insets::all(box.border)), {.radius = std::max(box.radius - box.border, 0.0f)}, tint);
+        painter.box(area.inset(Insets::all(box.border)), {.radius = std::max(box.radius - box.border, 0.0F)}, tint);
     } else {
         painter.sprite(area, *this, tint, Painter::Ink::Silhouette);
     }
@@ -59,10 +59,10 @@ void Shine::paint(Painter& painter, const Area& area) {
 
     const Vec2 across = glm::normalize(Vec2(2, -1));
     const float span = glm::dot(area.size(), glm::abs(across));
-    const float width = std::min(area.size().x, area.size().y) * 0.45f;
+    const float width = std::min(area.size().x, area.size().y) * 0.45F;
     const Vec2 front = area.at(anchor::kTopLeft) + across * (span + width) * progress;
     // A broad streak with a thin one behind it.
-    for (const Vec2 streak : {Vec2(0, 0.6f), Vec2(0.78f, 1)}) {
+    for (const Vec2 streak : {Vec2(0, 0.6F), Vec2(0.78F, 1)}) {
         const Painter::Cut leading(painter, front - across * width * streak.x, -across);
         const Painter::Cut trailing(painter, front - across * width * streak.y, across);
         image->paintSilhouette(painter, area, color);

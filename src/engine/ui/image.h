@@ -56,9 +56,9 @@ private:
 /// While enabled, sweeps a glint over the `Image` of its node every so often. Add it after the image.
 class Shine : public Element {
 public:
-    Color color{1, 1, 1, 0.45f};
-    float sweepSeconds = 0.7f;  ///< Real time.
-    float pauseSeconds = 1.1f;
+    Color color{1, 1, 1, 0.45F};
+    float sweepSeconds = 0.7F;  ///< Real time.
+    float pauseSeconds = 1.1F;
 
     void paint(Painter& painter, const Area& area) override;
 };

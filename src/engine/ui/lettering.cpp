@@ -13,10 +13,10 @@ namespace blorvik {
 namespace {
 
 constexpr std::size_t kShortText = 32;
-constexpr float kLeading = 0.16f;  ///< The gap between lines, in font sizes.
-constexpr float kShrinkStep = 0.94f;
-constexpr float kSmallestWrapped = 0.3f;
-constexpr float kSlack = 1.001f;  ///< So that rounding does not break a line that was measured to fit.
+constexpr float kLeading = 0.16F;  ///< The gap between lines, in font sizes.
+constexpr float kShrinkStep = 0.94F;
+constexpr float kSmallestWrapped = 0.3F;
+constexpr float kSlack = 1.001F;  ///< So that rounding does not break a line that was measured to fit.
 
 /// Walks through a text, taking in the tags that it passes. Copy it to look ahead.
 class Reader {
@@ -101,7 +101,7 @@ public:
     /// The largest scale, up to 1, at which the text fits.
     float scaleToFit(Vec2 room) const {
         for (float scale = 1;; scale *= kShrinkStep) {
-            const Vec2 ratio = room * kSlack / glm::max(measure(room.x / scale), Vec2(1e-6f));
+            const Vec2 ratio = room * kSlack / glm::max(measure(room.x / scale), Vec2(1e-6F));
             const float fitting = std::min(ratio.x, ratio.y);
             if (fitting >= scale) return scale;
             if (!style_.wrap || scale < kSmallestWrapped) return fitting;
@@ -126,7 +126,7 @@ public:
 
 private:
     float margin() const { return style_.outline * style_.size; }
-    Pen newPen() const { return {.tracking = style_.outline * 0.3f}; }
+    Pen newPen() const { return {.tracking = style_.outline * 0.3F}; }
 
     void forEachLine(float width, const auto& visit) const {
         const float limit = style_.wrap ? width * kSlack - 2 * margin() : kInfinity;

@@ -17,7 +17,7 @@ struct TextStyle {
     float size = 32;  ///< The font size: canvas units on screen, metres in the world. Capitals are 0.73 of it.
     Color color{1, 1, 1, 1};
     float outline = 0;  ///< Width as a fraction of the size, up to 0.18; 0.1 is bold.
-    Color outlineColor{0.11f, 0.09f, 0.22f, 1};
+    Color outlineColor{0.11F, 0.09F, 0.22F, 1};
     float drop = 0;  ///< The outline reaches this much further down, as a fraction of the size: raised letters.
     Vec2 align = anchor::kCenter;
     bool wrap = false;

@@ -10,13 +10,13 @@ namespace {
 
 using Vertex = Painter::Vertex;
 
-constexpr float kSolid = 1e6f;  ///< As a rim's width: no hole.
+constexpr float kSolid = 1e6F;  ///< As a rim's width: no hole.
 constexpr float kPicture = -1;  ///< As a rim's width: the texture's own colours.
 constexpr Vec4 kCovered{0, 0, 1, kSolid};
 /// A plain face of more pixels than this is worth a draw of its own.
 constexpr float kLargeFace = 30000;
-constexpr float kGreyAmount = 0.85f;
-constexpr float kGreyShade = 0.82f;
+constexpr float kGreyAmount = 0.85F;
+constexpr float kGreyShade = 0.82F;
 
 /// A convex polygon that can be trimmed.
 class Polygon {
@@ -101,7 +101,7 @@ void Painter::box(const Area& area, const BoxStyle& style, const Color& tint) {
     // The face ends under the middle of the border, so that its soft edge shows on neither side.
     const float tuck = style.border / 2;
     const Area body = area.inset(Insets::all(tuck));
-    const float bodyRadius = std::max(radius - tuck, 0.0f);
+    const float bodyRadius = std::max(radius - tuck, 0.0F);
 
     Area face = body;
     if (style.lip > 0) {
@@ -153,14 +153,14 @@ void Painter::sprite(const Area& area, const Image& image, const Color& tint, In
     Area outer = area;
     float scale = std::max(stretch.x, stretch.y);
     if (sliced) {
-        scale = std::min(shorterSide(area.size() / glm::max(image.slices.total(), Vec2(1))), 1.0f);
+        scale = std::min(shorterSide(area.size() / glm::max(image.slices.total(), Vec2(1))), 1.0F);
     } else if (image.keepAspect) {
         scale = shorterSide(stretch);
-        outer = {area.center() - picture->size * scale / 2.0f, area.center() + picture->size * scale / 2.0f};
+        outer = {area.center() - picture->size * scale / 2.0F, area.center() + picture->size * scale / 2.0F};
     }
 
     // Only a lasting enlargement counts: a pop or a squash must not ask for a new raster in every frame.
-    const float zoom = std::max(std::round(pixelScale_ / pixelsPerUnit_), 1.0f);
+    const float zoom = std::max(std::round(pixelScale_ / pixelsPerUnit_), 1.0F);
     const Atlas::Raster& raster = atlas_.raster(*picture, (sliced ? 1 : scale) * pixelsPerUnit_ * zoom);
 
     const Area core = Area{.max = picture->size}.inset(image.slices);
@@ -178,7 +178,7 @@ void Painter::text(std::span<const PlacedGlyph> glyphs, const TextStyle& style) 
     forEachGlyphQuad(glyphs, style, atlas_, 1 / pixelScale_, [this](const GlyphQuad& quad) {
         const float pixels = quad.size * pixelScale_;
         // Never above 0, or the rim of a tiny glyph's quad would show.
-        const float bias = std::min((quad.grow - Font::kSpread) * pixels + 0.5f, 0.0f);
+        const float bias = std::min((quad.grow - Font::kSpread) * pixels + 0.5F, 0.0F);
         const Vec4 color = ink(quad.color);
         add(atlas_.texture(), {quad.area, quad.uv, color, color, {2 * Font::kSpread * pixels, 0, bias, kSolid}});
     });
@@ -191,7 +191,7 @@ void Painter::texture(unsigned texture, const Area& area, const Color& tint) {
 Vec4 Painter::ink(const Color& color) const {
     Vec3 channels{color.r, color.g, color.b};
     if (frame_.greyed)
-        channels = blend(channels, Vec3(glm::dot(channels, {0.3f, 0.59f, 0.11f})), kGreyAmount) * kGreyShade;
+        channels = blend(channels, Vec3(glm::dot(channels, {0.3F, 0.59F, 0.11F})), kGreyAmount) * kGreyShade;
     return Vec4(channels, 1) * clamp01(color.a) * frame_.alpha;
 }
 

@@ -20,11 +20,11 @@ void TargetPointer::arrange(Frame& frame) {
     }
 
     const TargetMarker& marker = *TargetMarker::all().back();
-    const Vec2 half = ui().size() / 2.0f;
+    const Vec2 half = ui().size() / 2.0F;
     const Vec3 target = marker.node().position() + kUp * marker.height;
     const Vec4 clip = camera->view(half.x / half.y).viewProjection * Vec4(route ? route(target) : target, 1);
     // How high or low a thing lies is no help in finding it while it is behind the camera.
-    const Vec2 behind = pointsBack ? Vec2(clip.x, std::min(clip.w, -1.0f)) : Vec2(std::copysign(half.x, clip.x), 0);
+    const Vec2 behind = pointsBack ? Vec2(clip.x, std::min(clip.w, -1.0F)) : Vec2(std::copysign(half.x, clip.x), 0);
     const Vec2 way = clip.w > 0 ? Vec2(clip) * half : behind;
     const Vec2 reach = glm::abs(way) / (half - margin);
     const float toEdge = std::max(reach.x, reach.y);

@@ -10,7 +10,7 @@ namespace blorvik {
 /// While enabled, has the `TargetPointer` show the way to its node. Of several, the one enabled last counts.
 class TargetMarker : public Listed<TargetMarker> {
 public:
-    float height = 0.3f;  ///< Metres above the node.
+    float height = 0.3F;  ///< Metres above the node.
 };
 
 /// Carries its widget, an arrow drawn pointing down, to the marked target: it bobs over one that is in view, and else

@@ -21,8 +21,8 @@ void Text::paint(Painter& painter, const Area& area) {
 }
 
 Label3D::Label3D() {
-    style.size = 0.4f;
-    style.outline = 0.12f;
+    style.size = 0.4F;
+    style.outline = 0.12F;
 }
 
 }  // namespace blorvik

@@ -7,10 +7,10 @@ namespace blorvik {
 namespace {
 
 /// A finger within this many radii of the resting base tilts the stick at once; a farther one moves the base.
-constexpr float kBaseReach = 1.5f;
+constexpr float kBaseReach = 1.5F;
 
 Vec2 atMostUnit(Vec2 v) {
-    return v / std::max(glm::length(v), 1.0f);
+    return v / std::max(glm::length(v), 1.0F);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void Joystick::tiltTo(Vec2 tilt) {
 }
 
 void LookPad::look(Vec2 movement) {
-    constexpr float kUsualFrame = 1.0f / 60;
+    constexpr float kUsualFrame = 1.0F / 60;
     saved_ += movement * sensitivity;
     if (glm::length(saved_) < smallestStep) return;
     if (asSpeed && realDeltaTime() > 0) saved_ *= kUsualFrame / realDeltaTime();

@@ -15,7 +15,7 @@ public:
     Ref<Widget> base;        ///< A child. It jumps under a finger that lands away from it, and returns afterwards.
     Ref<Widget> knob;        ///< A centred child of `base`.
     float radius = 70;       ///< The knob's travel.
-    float deadZone = 0.12f;  ///< As a fraction of the radius.
+    float deadZone = 0.12F;  ///< As a fraction of the radius.
 
     /// Steers for this frame, unless a finger does.
     void steerByKeys(Vec2 direction);
@@ -39,9 +39,9 @@ class LookPad : public Control {
 public:
     std::string xAxis;
     std::string yAxis;
-    float sensitivity = 0.06f;  ///< Axis units for each canvas unit.
+    float sensitivity = 0.06F;  ///< Axis units for each canvas unit.
     /// Movement is saved up until it is this long on the axes, so that a reader's dead zone cannot eat a slow drag.
-    float smallestStep = 0.101f;
+    float smallestStep = 0.101F;
     /// For readers that multiply by the frame time: scales the axes to a frame of 1/60 s, so that one drag turns
     /// equally far at any frame rate.
     bool asSpeed = false;

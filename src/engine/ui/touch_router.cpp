@@ -180,7 +180,7 @@ LookPad* TouchRouter::padForMouse() const {
     if (!input().cursorLocked() || !walksByKeys_ || input().keyHeld(Hotkey::Alt)) return nullptr;
     LookPad* pad = findOpen<LookPad>();
     // A small panel in mid-screen needs the cursor too, even if the pad lies to one side of it.
-    return pad && isOpen(*ui_.find(pad->node()), ui_.size() / 2.0f) ? pad : nullptr;
+    return pad && isOpen(*ui_.find(pad->node()), ui_.size() / 2.0F) ? pad : nullptr;
 }
 
 Touch TouchRouter::touchOn(const Control& control, Vec2 point, Vec2 movement) const {

@@ -11,7 +11,7 @@ namespace blorvik {
 namespace {
 
 /// Below this the node has shrunk to nothing, and its transform cannot be undone.
-constexpr float kSmallestDeterminant = 1e-8f;
+constexpr float kSmallestDeterminant = 1e-8F;
 
 /// The node's scale and rotation as seen along z, with its pivot at `origin`.
 Affine transformOf(const Node& node, Vec2 origin) {
@@ -25,7 +25,7 @@ Affine transformOf(const Node& node, Vec2 origin) {
 Area anchoredIn(const Area& parent, const Widget& widget) {
     const Vec2 size = widget.wantedSize();
     return {parent.at(widget.anchorMin) - size * widget.pivot,
-            parent.at(widget.anchorMax) + size * (1.0f - widget.pivot)};
+            parent.at(widget.anchorMax) + size * (1.0F - widget.pivot)};
 }
 
 Area toLocal(const Affine& toScreen, const Area& screenArea) {
@@ -75,7 +75,7 @@ std::span<const Ui::Placed> Ui::arrange() {
     }
 
     placed_.clear();
-    const Vec2 half = size() / 2.0f;
+    const Vec2 half = size() / 2.0F;
     const Affine toScreen{.origin = half};
     for (const Canvas* canvas : canvases_) {
         arrangeNode(canvas->node(),

@@ -182,10 +182,10 @@ private:
 
     void add(const Shown& shown) {
         Label3D& label = *shown.label;
-        const auto& glyphs = label.typeset({-label.bounds / 2.0f, label.bounds / 2.0f});
+        const auto& glyphs = label.typeset({-label.bounds / 2.0F, label.bounds / 2.0F});
         forEachGlyphQuad(glyphs, label.style, atlas_, shown.pixel, [&](const GlyphQuad& quad) {
             const Vec4 color = quad.color.withAlpha(1).toVec4() * quad.color.a * shown.alpha;
-            const float edge = 0.5f - quad.grow / (2 * Font::kSpread);
+            const float edge = 0.5F - quad.grow / (2 * Font::kSpread);
             const auto first = static_cast<std::uint32_t>(vertices_.size());
             for (const Vec2 corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopRight, anchor::kTopLeft}) {
                 const Vec2 point = quad.area.at(corner);

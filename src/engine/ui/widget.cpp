@@ -13,7 +13,7 @@ Placement centered(Vec2 size, Vec2 offset) {
 }
 
 Placement stretched(const Insets& margins) {
-    return {.offset = Vec2(margins.left - margins.right, margins.bottom - margins.top) / 2.0f,
+    return {.offset = Vec2(margins.left - margins.right, margins.bottom - margins.top) / 2.0F,
             .size = -margins.total()};
 }
 

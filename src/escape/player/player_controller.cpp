@@ -149,7 +149,7 @@ void PlayerController::approachPosture(float share) {
     const float height = blend(characterController->height(), crouch ? crouchHeight : normalHeight, share);
     if (height != characterController->height()) {
         characterController->setHeight(height);
-        characterController->setCentre({0, -(normalHeight - height) / 2, 0});
+        characterController->setCenter({0, -(normalHeight - height) / 2, 0});
     }
     Vec3 eyes = cameraTransform->localPosition();
     eyes.y = blend(eyes.y, crouch ? cameraCrouchOffset : cameraNormalOffset, share);
@@ -157,7 +157,7 @@ void PlayerController::approachPosture(float share) {
 }
 
 float PlayerController::CheckDistance() const {
-    const Vec3 soles = node().position() + characterController->centre() + kDown * (characterController->height() / 2);
+    const Vec3 soles = node().position() + characterController->center() + kDown * (characterController->height() / 2);
     const auto hit = sphereCast(soles, characterController->radius(), node().up(), kHeadroomReach, obstacleLayers);
     return hit ? hit->distance : kOpenHeadroom;
 }

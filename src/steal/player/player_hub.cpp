@@ -82,8 +82,8 @@ void MainPlayerRef::showCoinEffect() {
 void MainPlayerRef::switchFlying(float ypos) const {
     auto& capsule = node().require<CharacterController>();
     // The ground test follows the capsule's foot, or a rider would count as falling, ever faster.
-    if (auto* walker = node().get<ThirdPersonController>()) walker->GroundedOffset += capsule.centre().y - ypos;
-    capsule.setCentre({0, ypos, 0});
+    if (auto* walker = node().get<ThirdPersonController>()) walker->GroundedOffset += capsule.center().y - ypos;
+    capsule.setCenter({0, ypos, 0});
     node().require<Animator>().setBool("Flying", true);
 }
 

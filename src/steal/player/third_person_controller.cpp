@@ -189,7 +189,7 @@ void ThirdPersonController::OnLand(AnimEvent event) const {
 }
 
 void ThirdPersonController::playAtBody(Sound clip) const {
-    playSoundAt(clip, node().toWorld(_controller->centre()), FootstepAudioVolume);
+    playSoundAt(clip, node().toWorld(_controller->center()), FootstepAudioVolume);
 }
 
 }  // namespace blorvik

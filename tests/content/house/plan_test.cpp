@@ -19,8 +19,8 @@ std::string describe(Vec3 at) {
 class HousePlan : public testing::Test {
 protected:
     HousePlan() {
-        harness.build("House", [](Node& root) { addBuilding(root); });
-        harness.step();
+        game.build("House", [](Node& root) { addBuilding(root); });
+        game.step();
     }
 
     /// Where a walk from the kitchen towards `goal` ends.
@@ -34,7 +34,7 @@ protected:
         Node& node = sceneGraph().root().addChild("Walker", from + kUp * .05F);
         auto& walker = node.add<CharacterController>(.3F, height, Vec3{0, height / 2, 0});
         for (int frame = 0; frame < 300; ++frame) {
-            harness.step();
+            game.step();
             const Vec3 way = flat(goal - node.position());
             walker.walk(unitOrZero(way) * std::min(3.0F, glm::length(way) * 20));
         }
@@ -42,7 +42,7 @@ protected:
         return node.position();
     }
 
-    Harness harness;
+    Harness game;
 };
 
 TEST_F(HousePlan, EveryPlaceToStandCanBeWalkedTo) {
@@ -81,13 +81,13 @@ TEST_F(HousePlan, EveryThingRestsOnFurnitureInSightAndWithinReach) {
 TEST_F(HousePlan, AChildFitsIntoEveryHidingPlace) {
     for (const HidingPlace& place : kHidingPlaces) {
         const Vec3 feet =
-            stroll(place.searcher.at, place.inside.centre, place.needsCrouch ? kCrawlHeight - .06F : 1.45F);
-        EXPECT_LT(glm::length(flat(feet - place.inside.centre)), .15F) << place.name;
+            stroll(place.searcher.at, place.inside.center, place.needsCrouch ? kCrawlHeight - .06F : 1.45F);
+        EXPECT_LT(glm::length(flat(feet - place.inside.center)), .15F) << place.name;
     }
 }
 
 TEST_F(HousePlan, TheStairsLeadUpAndOnlyTheGapInTheRailLetsAChildFall) {
-    const Vec3 stairs = kStairs.centre();
+    const Vec3 stairs = kStairs.center();
     EXPECT_NEAR(stroll(stairs - kForward * 5.0F, stairs + kForward * 4.0F, 1.45F).y, kUpstairs, .1F);
     EXPECT_NEAR(stroll(kRailGap - kRight, kRailGap + kRight, 1.45F).y, 0, .1F);
     const Vec3 rail = kRailGap + kForward * 2.0F;
@@ -95,22 +95,22 @@ TEST_F(HousePlan, TheStairsLeadUpAndOnlyTheGapInTheRailLetsAChildFall) {
 }
 
 TEST_F(HousePlan, TheOtherStoreyIsSkippedOnlyWhereItCannotBeSeen) {
-    Node& eye = harness.build("Eye", [](Node& node) { node.add<Camera>(); });
+    Node& eye = game.build("Eye", [](Node& node) { node.add<Camera>(); });
     const auto isDrawn = [&](std::string_view room) {
-        return harness.node(room).require("Furniture/Chunk").require<MeshRenderer>().isEnabled();
+        return game.node(room).require("Furniture/Chunk").require<MeshRenderer>().isEnabled();
     };
     const struct {
         Vec3 feet;
         bool kitchen, bedroom;
     } cases[]{
         {kMotherStart.at, true, false},
-        {kStairs.centre(kUpstairs / 2), true, true},
+        {kStairs.center(kUpstairs / 2), true, true},
         {kPlayerStart.at, false, true},
-        {kGarden.centre(kUpstairs), true, true},
+        {kGarden.center(kUpstairs), true, true},
     };
     for (const auto& [feet, kitchen, bedroom] : cases) {
         eye.setPosition(feet + kUp * 1.3F);
-        harness.step();
+        game.step();
         EXPECT_EQ(isDrawn("Kitchen"), kitchen) << describe(feet);
         EXPECT_EQ(isDrawn("Bedroom"), bedroom) << describe(feet);
     }
@@ -125,16 +125,16 @@ TEST_F(HousePlan, RoomsThatAreLeftOutCouldNotHaveBeenSeen) {
         {.at = {13, 3.3, 7}, .turn = {-10, 230, 0}},            // between the storeys
         facing(20, {4, 1.3, -3}),                               // in at the windows
     };
-    harness.resize(160, 90);
+    game.resize(160, 90);
     Node& camera = sceneGraph().root().addChild("Eye");
     camera.add<Camera>();
     bool anyLeftOut = false;
     for (const Place& view : views) {
         camera.setPose(view.at, euler(view.turn));
-        harness.step();
-        const Screenshot culled = harness.capture();
+        game.step();
+        const Screenshot culled = game.capture();
         for (MeshRenderer* renderer : MeshRenderer::all()) anyLeftOut |= std::exchange(renderer->occluded, false);
-        EXPECT_TRUE(harness.capture().pixels == culled.pixels) << describe(view.at);
+        EXPECT_TRUE(game.capture().pixels == culled.pixels) << describe(view.at);
     }
     EXPECT_TRUE(anyLeftOut);
 }

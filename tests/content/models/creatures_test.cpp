@@ -16,10 +16,10 @@ std::vector<CreatureKind> everyKind() {
 }
 
 TEST(CreatureModels, FitTheirBudgetAndStandBetweenTheGroundAndTheirLabel) {
-    Harness harness;
+    Harness game;
     for (const CreatureKind& kind : everyKind()) {
         SCOPED_TRACE(kind.name);
-        Node& creature = harness.build(kind.name, [&](Node& node) { addCreatureModel(node, kind); });
+        Node& creature = game.build(kind.name, [&](Node& node) { addCreatureModel(node, kind); });
         const MeshRenderer& renderer = *creature.getInChildren<MeshRenderer>();
         EXPECT_LE(renderer.mesh->triangleCount(), 1250);
         EXPECT_LE(renderer.farMesh->triangleCount(), 350);
@@ -35,10 +35,10 @@ TEST(CreatureModels, EachHasAVoiceOnDisk) {
 
 // The animator passes over a misspelt joint without a word.
 TEST(CreatureModels, MoveOnlyJointsThatTheyHaveAndWalkWithSpeed) {
-    Harness harness;
+    Harness game;
     for (const CreatureKind& kind : everyKind()) {
         SCOPED_TRACE(kind.name);
-        Node& creature = harness.build(kind.name, [&](Node& node) { addCreatureModel(node, kind); });
+        Node& creature = game.build(kind.name, [&](Node& node) { addCreatureModel(node, kind); });
         Motion both("Both", 1);
         kind.design.animate(both, both);
         for (const Clip::Track& track : both.clip.tracks()) EXPECT_TRUE(creature.find(track.joint)) << track.joint;
@@ -46,7 +46,7 @@ TEST(CreatureModels, MoveOnlyJointsThatTheyHaveAndWalkWithSpeed) {
         Animator& animator = *creature.getInChildren<Animator>();
         for (float speed : {1, 0}) {
             animator.setFloat("Speed", speed);
-            harness.run(0.3F);
+            game.run(0.3F);
             EXPECT_TRUE(animator.isIn(speed > 0 ? "Walk" : "Idle"));
         }
     }

@@ -117,8 +117,8 @@ TEST(ModelKit, MarksLieJustAboveTheShapeBehindThem) {
 }
 
 TEST(ModelKit, MirroredJointsCarryTheirShapes) {
-    Harness harness;
-    Node& figure = harness.build("Figure", [](Node& node) {
+    Harness game;
+    Node& figure = game.build("Figure", [](Node& node) {
         addModel(node, [](Model& m) {
             m.joint("Body", {0, 1, 0}, [&] {
                 m.mirrored([&] { m.joint("Arm", {1, 2, 0}, [&] { m.box({2, .2, .2}, kRed, {.at = {2, 2, 0}}); }); });
@@ -133,8 +133,8 @@ TEST(ModelKit, MirroredJointsCarryTheirShapes) {
 }
 
 TEST(Scenery, SolidsStayWhereTheirShapesAreAfterMerging) {
-    Harness harness;
-    harness.build("World", [](Node& root) {
+    Harness game;
+    game.build("World", [](Node& root) {
         Scenery yard(root, "Yard");
         const ModelFunction posts = [](Model& m) { m.mirrored([&] { m.block({1, 2, 1}, kRed, {.at = {2, 1, 0}}); }); };
         yard.add(posts, {.at = {10, 0, 0}, .turn = {0, 90, 0}, .scale = Vec3{2}});
@@ -142,7 +142,7 @@ TEST(Scenery, SolidsStayWhereTheirShapesAreAfterMerging) {
         yard.add(posts);
         yard.finish();
     });
-    harness.step();
+    game.step();
     for (float z : {-4, 4}) {
         const auto hit = raycast({10, 9, z}, kDown, 20);
         ASSERT_TRUE(hit);

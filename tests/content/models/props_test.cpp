@@ -25,13 +25,13 @@ TEST(Props, AreCheapEnoughToScatter) {
 TEST(Props, ASlantingFenceBlocksFromEndToEndAndNoFurther) {
     const Vec3 from{2, 0, 1};
     const Vec3 to{-6, 0, 7};
-    Harness harness;
-    harness.build("World", [&](Node& root) {
+    Harness game;
+    game.build("World", [&](Node& root) {
         Scenery yard(root, "Yard");
         yard.build([&](Model& m) { addFence(m, from, to); });
         yard.finish();
     });
-    harness.step();
+    game.step();
     for (float share = -0.11F; share < 1.1F; share += 0.02F) {
         const Vec3 above = from + (to - from) * share + kUp * 3.0F;
         EXPECT_EQ(raycast(above, kDown, 3).has_value(), share > 0 && share < 1) << share;

@@ -43,11 +43,11 @@ protected:
 
     float secondsUntilSilent() {
         const double start = realTime();
-        EXPECT_TRUE(harness.runUntil([&] { return !source.isPlaying(); }));
+        EXPECT_TRUE(game.runUntil([&] { return !source.isPlaying(); }));
         return static_cast<float>(realTime() - start);
     }
 
-    Harness harness;
+    Harness game;
     AudioSource& source = sceneGraph().root().addChild("Radio").add<AudioSource>(kOneSecond);
     std::vector<NotingSpeaker::Note>& heard = listen();
 };
@@ -56,14 +56,14 @@ TEST_F(AudioTest, ASoundLastsItsLengthInRealTimeAndWaitsWhileHeld) {
     const std::function<void(bool)> holds[] = {
         [&](bool held) { held ? source.pause() : source.resume(); },
         [&](bool held) { audio().setPaused(held); },
-        [&](bool held) { harness.setFocus(!held); },
+        [&](bool held) { game.setFocus(!held); },
     };
     setTimeScale(0);
     for (const auto& hold : holds) {
         source.play();
-        harness.run(0.25F);
+        game.run(0.25F);
         hold(true);
-        harness.run(3);
+        game.run(3);
         EXPECT_TRUE(heard.back().mix.held);
         hold(false);
         EXPECT_NEAR(secondsUntilSilent(), 0.75F, 0.03F);
@@ -74,7 +74,7 @@ TEST_F(AudioTest, ASoundLastsItsLengthInRealTimeAndWaitsWhileHeld) {
 
 TEST_F(AudioTest, LosingTheFocusSilencesWithoutAnotherFrame) {
     source.play();
-    harness.setFocus(false);
+    game.setFocus(false);
     EXPECT_TRUE(heard[0].mix.held);
 }
 
@@ -84,14 +84,14 @@ TEST_F(AudioTest, PlayReplacesTheClipButNotTheOneShots) {
     source.play();
     EXPECT_EQ(heard[0].ending, Speaker::Ending::Cut);
     EXPECT_NEAR(secondsUntilSilent(), 2, 0.03F);
-    EXPECT_EQ(harness.played("steal/ride"), 2);
+    EXPECT_EQ(game.played("steal/ride"), 2);
 }
 
 TEST_F(AudioTest, ALoopThatIsSwitchedOffFinishesItsRound) {
     source.loop = true;
     source.play();
-    harness.run(0.5F);
-    EXPECT_EQ(harness.allocationsIn(180), 0);
+    game.run(0.5F);
+    EXPECT_EQ(game.allocationsIn(180), 0);
     source.loop = false;
     EXPECT_NEAR(secondsUntilSilent(), 0.5F, 0.03F);
     EXPECT_EQ(heard[0].ending, Speaker::Ending::Cut);
@@ -108,7 +108,7 @@ TEST_F(AudioTest, ASourceSoundsOnlyWhileItIsLive) {
     source.node().setActive(true);
     ASSERT_TRUE(source.isPlaying());
     source.destroyComponent();
-    harness.step();
+    game.step();
     EXPECT_EQ(heard[1].ending, Speaker::Ending::Cut);
 }
 
@@ -116,10 +116,10 @@ TEST_F(AudioTest, VolumesMultiplyAndReachSoundsThatAreUnderWay) {
     source.playOnce(kTwoSeconds, 0.5F);
     source.volume = 0.4F;
     audio().setMasterVolume(0.5F);
-    harness.step();
+    game.step();
     EXPECT_FLOAT_EQ(heard[0].mix.volume, 0.1F);
     source.mute = true;
-    harness.step();
+    game.step();
     EXPECT_EQ(heard[0].mix.volume, 0);
     EXPECT_TRUE(source.isPlaying());
 }
@@ -129,11 +129,11 @@ TEST_F(AudioTest, ASoundInTheWorldIsHeardFromTheCamera) {
     sceneGraph().root().addChild("Camera", {100, 0, 0}, euler(0, 90, 0)).add<Camera>();
     source.spatial = true;
     source.play();
-    harness.step();
+    game.step();
     EXPECT_EQ(heard[0].mix.volume, 0);
 
     source.node().setPosition({100, 0, -3});
-    harness.step();
+    game.step();
     EXPECT_EQ(heard[0].mix.volume, 1);
     EXPECT_GT(heard[0].mix.pan, 0.5F);
 
@@ -146,7 +146,7 @@ TEST_F(AudioTest, NoSoundIsSilentButAMissingFileIsAnError) {
     source.playOnce({});
     source.playOnce(Sound{"ui/nonsense"});
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_THAT(harness.problems(), ElementsAre(HasSubstr("ui/nonsense.ogg")));
+    EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("ui/nonsense.ogg")));
 }
 
 TEST_F(AudioTest, TheMixerPlaysEveryFileAndNoDeviceIsOnlyAWarning) {
@@ -165,7 +165,7 @@ TEST_F(AudioTest, TheMixerPlaysEveryFileAndNoDeviceIsOnlyAWarning) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "absent", SDL_HINT_OVERRIDE);
     EXPECT_FALSE(openSpeaker());
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    EXPECT_THAT(harness.problems(), ElementsAre(HasSubstr("No sound device")));
+    EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("No sound device")));
 }
 
 }  // namespace

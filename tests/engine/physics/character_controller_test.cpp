@@ -152,11 +152,11 @@ TEST(CharacterController, CrouchesUnderThingsAndIsNotBlockedByWhatItHolds) {
     addBlock({-2, 1.2F, 1}, {2, 1.3F, 2});
     walker.node.addChild("Key", {0, 0.5F, 0.4F}).add<BoxCollider>(Vec3{0.3F});
     walker.controller.setHeight(1);
-    walker.controller.setCentre({0, 0.5F, 0});
+    walker.controller.setCenter({0, 0.5F, 0});
     walker.walk({0, 0, 3}, 1);
     EXPECT_LT(distance(walker.at(), Vec3{0, 0, 3}), 0.01F);
 
-    walker.controller.setCentre({0, -0.1F, 0});  // Deep into the floor.
+    walker.controller.setCenter({0, -0.1F, 0});  // Deep into the floor.
     walker.walk({}, 0.1F);
     EXPECT_LT(distance(walker.at(), Vec3{0, 0.6F, 3}), 0.01F);
 }

@@ -26,7 +26,7 @@ MeshPtr square(const Color& color = {}, std::uint8_t joint = 0) {
 /// A camera at the origin, looking along +Z at a black sky.
 class Render : public testing::Test {
 protected:
-    Render() { harness.resize(kScreen.x, kScreen.y); }
+    Render() { game.resize(kScreen.x, kScreen.y); }
 
     MeshRenderer& add(const std::string& name, Vec3 position, const Color& tint = {}, Blend blend = Blend::Opaque) {
         return root.addChild(name, position)
@@ -47,11 +47,11 @@ protected:
     /// The colour that a fresh frame shows where a point of the world is.
     Vec3 colorAt(Vec3 point) {
         const glm::ivec2 pixel = camera.toScreen(point, kScreen).value();
-        return toColor(harness.capture().at(pixel.x, pixel.y)).toVec3();
+        return toColor(game.capture().at(pixel.x, pixel.y)).toVec3();
     }
 
-    Harness harness;
-    Node& root = harness.build("Root", [](Node& node) {
+    Harness game;
+    Node& root = game.build("Root", [](Node& node) {
         node.add<Skybox>(Sky{.zenith = {0, 0, 0}, .horizon = {0, 0, 0}});
     });
     Camera& camera = root.addChild("Camera").add<Camera>();
@@ -77,7 +77,7 @@ TEST_F(Render, DrawsOnlyWhatCanBeSeenAndInTheRightOrder) {
     add("disabled", {0, 0, 5}).setEnabled(false);
     add("on a stage", {0, 0, 5}).node().add<Stage>();
     add("destroyed", {0, 0, 5}).node().destroy();
-    harness.step();
+    game.step();
 
     EXPECT_THAT(names(collect().opaque), ElementsAre("near", "reaching in from the side", "far", "ground"));
     EXPECT_THAT(names(list.seeThrough), ElementsAre("far glass", "near glass"));
@@ -90,13 +90,13 @@ TEST_F(Render, MergingKeepsThePictureAndCutsTheDraws) {
     add("hidden", {1, 1, 3}).node().setActive(false);
     add("glass", {1, 0, 3}, kBlue.withAlpha(0.5F), Blend::Transparent);
     add("in another chunk", {1, 0, -60});
-    const Screenshot before = harness.capture();
+    const Screenshot before = game.capture();
 
     mergeStatic(root, 50);
 
     EXPECT_THAT(names(collect().opaque), ElementsAre("Chunk"));
     EXPECT_EQ(list.opaque.at(0).mesh->triangleCount(), 4);
-    const Screenshot after = harness.capture();
+    const Screenshot after = game.capture();
     int changed = 0;
     for (std::size_t i = 0; i < before.pixels.size(); ++i) changed += before.pixels[i] != after.pixels[i];
     EXPECT_LT(changed, 5);
@@ -128,10 +128,10 @@ TEST_F(Render, AFrameShowsEachThingWhereTheCameraSaysItIs) {
 TEST_F(Render, ASlantedEdgeIsARampAndNotAStair) {
     // The square's top edge climbs one pixel in eight through the middle of the picture.
     add("slab", {0, 0, 5}).node().setLocalScale(40).setLocalRotation(euler(0, 0, glm::degrees(std::atan(0.125F))));
-    Node& slab = harness.node("slab");
+    Node& slab = game.node("slab");
     slab.setPosition(slab.position() - slab.up() * 20.0F);
 
-    const Screenshot shot = harness.capture();
+    const Screenshot shot = game.capture();
     const auto whiteInColumn = [&shot](int x) {
         float pixels = 0;
         for (int y = 40; y < 50; ++y) pixels += toColor(shot.at(x, y)).g;
@@ -179,7 +179,7 @@ TEST_F(Render, AStageStandsBetweenTwoLayersOfTheUi) {
     addWidget(canvas, "Model").node().add<StageView>(stage);
     addWidget(canvas, "Button", centered({80, 80})).node().add<Image>().color = kGreen;
 
-    const Screenshot shot = harness.capture();
+    const Screenshot shot = game.capture();
     EXPECT_EQ(shot.at(80, 45), toRgba8(kGreen));
     EXPECT_EQ(shot.at(95, 45), toRgba8(kRed));
     EXPECT_EQ(shot.at(140, 45), toRgba8(kBlue));
@@ -198,15 +198,15 @@ TEST_F(Render, ParticlesComeAtTheirRateWithoutAllocatingAndDieOut) {
     auto& emitter = root.addChild("Sparks", {0, 0, 9}).add<ParticleEmitter>(style);
     const auto inFlight = [this] { return static_cast<double>(collect().quads.size()) / 4; };
 
-    harness.run(0.5F);
+    game.run(0.5F);
     EXPECT_NEAR(inFlight(), 15, 1);
-    harness.step(30);
+    game.step(30);
     EXPECT_NEAR(inFlight(), 20, 1);
-    EXPECT_EQ(harness.allocationsIn(120), 0);
+    EXPECT_EQ(game.allocationsIn(120), 0);
 
     emitter.stop();
     EXPECT_TRUE(emitter.isPlaying());
-    harness.run(1.1F);
+    game.run(1.1F);
     EXPECT_FALSE(emitter.isPlaying());
     EXPECT_THAT(collect().quads, IsEmpty());
 }

@@ -46,15 +46,15 @@ struct Pet {
 class Storage : public testing::Test {
 protected:
     std::string contents(const std::string& name) const {
-        std::ifstream file(harness.dataFolder() / name);
+        std::ifstream file(game.dataFolder() / name);
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
     void relaunchWith(const std::string& name, const std::string& text) {
-        harness.quit();
-        std::ofstream(harness.dataFolder() / name) << text;
-        harness.clearLog();
-        harness.launch();
+        game.quit();
+        std::ofstream(game.dataFolder() / name) << text;
+        game.clearLog();
+        game.launch();
     }
 
     void storeLevel(int level) {
@@ -71,25 +71,25 @@ protected:
         return before;
     }
 
-    Harness harness;
+    Harness game;
 };
 
 TEST_F(Storage, SettingsKeepTheirTypesAndValuesThroughAQuit) {
     for (const float money : {5.0F, 0.1F, -1e-20F, 3e20F, std::numeric_limits<float>::max()}) {
         kMoney.set(money);
-        harness.restart();
+        game.restart();
         EXPECT_EQ(kMoney.get(), money);
     }
     kLevel.set(std::numeric_limits<int>::min());
     kTitle.set("\"quoted\"\n\\ \xC3\xA9");
     kMoney.remove();
-    harness.restart();
+    game.restart();
     EXPECT_EQ(kLevel.get(), std::numeric_limits<int>::min());
     EXPECT_EQ(kTitle.get(), "\"quoted\"\n\\ \xC3\xA9");
     EXPECT_FALSE(settings().has("Money"));
 
     settings().clear();
-    harness.restart();
+    game.restart();
     EXPECT_FALSE(kLevel.exists());
 }
 
@@ -107,7 +107,7 @@ TEST_F(Storage, AnUnusableValueCostsOnlyItself) {
 
     kMoney.set(20);
     kMoney.set(std::numeric_limits<float>::quiet_NaN());
-    harness.restart();
+    game.restart();
     EXPECT_EQ(kMoney.get(), 20);
 }
 
@@ -134,11 +134,11 @@ TEST_F(Storage, ADamagedFileIsSetAsideForTheLastGoodCopy) {
         relaunchWith("settings.json", damage);
         EXPECT_EQ(kLevel.get(), 1);
         EXPECT_EQ(contents("settings.json.bad"), damage);
-        harness.restart();
+        game.restart();
         EXPECT_EQ(kLevel.get(), 1);
-        EXPECT_THAT(harness.problems(), ElementsAre(HasSubstr("settings.json")));
+        EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("settings.json")));
     }
-    std::ofstream(harness.dataFolder() / "settings.json.bak") << "{";
+    std::ofstream(game.dataFolder() / "settings.json.bak") << "{";
     relaunchWith("settings.json", "{");
     EXPECT_EQ(kLevel.get(), 7);
 }
@@ -155,9 +155,9 @@ TEST_F(Storage, AProcessKilledInMidWriteLeavesThePreviousFile) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    harness.restart();
+    game.restart();
     EXPECT_EQ(kLevel.get(), 1);
-    EXPECT_THAT(harness.problems(), ElementsAre());
+    EXPECT_THAT(game.problems(), ElementsAre());
 }
 
 TEST_F(Storage, AFailedWriteIsReportedLeavesThePreviousFileAndIsTriedAgain) {
@@ -170,24 +170,24 @@ TEST_F(Storage, AFailedWriteIsReportedLeavesThePreviousFileAndIsTriedAgain) {
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(contents("settings.json"), good);
-    EXPECT_EQ(harness.logged("Cannot write"), 2);
+    EXPECT_EQ(game.logged("Cannot write"), 2);
 
-    harness.restart();
+    game.restart();
     EXPECT_EQ(kLevel.get(), 2);
     EXPECT_TRUE(saveFile().has("Pets"));
 }
 
 TEST_F(Storage, AFolderThatIsTakenOrUnusableIsRefused) {
     storeLevel(1);
-    harness.quit();
-    EXPECT_THROW(DataFolder(harness.dataFolder() / "settings.json" / "below"), StartupError);
+    game.quit();
+    EXPECT_THROW(DataFolder(game.dataFolder() / "settings.json" / "below"), StartupError);
 
-    harness.launch();
-    const int other = open(harness.dataFolder().c_str(), O_RDONLY);
+    game.launch();
+    const int other = open(game.dataFolder().c_str(), O_RDONLY);
     EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
-    harness.quit();
+    game.quit();
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-    EXPECT_THROW(harness.launch(), StartupError);
+    EXPECT_THROW(game.launch(), StartupError);
     close(other);
 }
 
@@ -195,8 +195,8 @@ TEST_F(Storage, SavedListsReadBackEqualAfterACrash) {
     const std::vector<Pet> pets{{"Blibbo", 3, {0.1F, -2, 3e8F}, euler(10, 20, 30), true, 12}, {.name = "Chonk"}};
     saveFile().save("Pets", pets);
     saveFile().save("Cars", std::vector<Pet>{});
-    harness.kill();
-    harness.launch();
+    game.kill();
+    game.launch();
     EXPECT_EQ(saveFile().load<Pet>("Pets"), pets);
     EXPECT_TRUE(saveFile().has("Cars"));
     EXPECT_FALSE(saveFile().has("Boats"));
@@ -209,7 +209,7 @@ TEST_F(Storage, BadFieldsOfARecordKeepTheirDefaults) {
 
     const float endless = std::numeric_limits<float>::infinity();
     saveFile().save("Pets", std::vector<Pet>{{.name = "Beepo", .position = Vec3{endless}, .money = endless}});
-    harness.restart();
+    game.restart();
     EXPECT_THAT(saveFile().load<Pet>("Pets"), ElementsAre(Pet{.name = "Beepo"}));
 }
 

@@ -31,13 +31,13 @@ TEST_F(UiDrawing, CornersFillsClipsAndFadesCoverTheRightPixels) {
     const auto square = [](float left) { return pinned(anchor::kTopLeft, {left, 0}, {100, 100}); };
     addImage(canvas, square(0)).box = {
         .radius = 40, .border = 6, .borderColor = rgb(0x404040), .lip = 10, .lipColor = rgb(0x808080)};
-    addImage(canvas, square(100)).setFill(0.3f);
+    addImage(canvas, square(100)).setFill(0.3F);
     Image& dial = addImage(canvas, square(200));
     dial.fillMode = Fill::Radial;
-    dial.setFill(0.625f);
+    dial.setFill(0.625F);
     Widget& window = addWidget(canvas, "Window", square(400));
     window.clips = true;
-    window.alpha = 0.5f;
+    window.alpha = 0.5F;
     addImage(window.node(), centered({300, 300}));
 
     const struct {
@@ -94,7 +94,7 @@ TEST_F(UiDrawing, AHudWithARunningCounterIsOneDrawAndAllocatesNothing) {
     plate.node().add<Shine>();
     addImage(plate.node(), pinned(anchor::kLeft, {0, 0}, {64, 64})).sprite = "icons/coin";
     Text& money = addWidget(plate.node(), "Money").node().add<Text>();
-    money.style.outline = 0.1f;
+    money.style.outline = 0.1F;
     money.setText("$0123456789");
     game.step();
     EXPECT_EQ(game.draw().drawCalls, 1);
@@ -102,7 +102,7 @@ TEST_F(UiDrawing, AHudWithARunningCounterIsOneDrawAndAllocatesNothing) {
     const std::size_t before = allocationCount();
     for (int frame = 0; frame < 20; ++frame) {
         money.format("${}", frame * 137);
-        plate.node().setLocalScale(1 + 0.01f * static_cast<float>(frame));
+        plate.node().setLocalScale(1 + 0.01F * static_cast<float>(frame));
         game.step();
         game.draw();
     }
@@ -122,7 +122,7 @@ TEST_F(UiDrawing, ALabelFacesTheCameraAndFadesWhileASignShowsOnlyItsFront) {
     const struct {
         bool facesCamera;
         float distance, yaw, opacity;
-    } cases[] = {{true, 8, 180, 1}, {true, 15, 90, 0.5f}, {true, 21, 0, 0}, {false, 8, 20, 1}, {false, 8, 180, 0}};
+    } cases[] = {{true, 8, 180, 1}, {true, 15, 90, 0.5F}, {true, 21, 0, 0}, {false, 8, 20, 1}, {false, 8, 180, 0}};
     for (const auto& [facesCamera, distance, yaw, opacity] : cases) {
         label.facesCamera = facesCamera;
         label.node().setPose({0, 0, distance}, euler(0, yaw, 0));

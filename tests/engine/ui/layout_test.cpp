@@ -16,7 +16,7 @@ namespace {
 MATCHER_P4(Spans, left, bottom, right, top, "") {
     if (!arg) return false;
     *result_listener << fmt::format("which spans {} {} {} {}", arg->min.x, arg->min.y, arg->max.x, arg->max.y);
-    return glm::distance(Vec4(arg->min, arg->max), Vec4(left, bottom, right, top)) < 0.01f;
+    return glm::distance(Vec4(arg->min, arg->max), Vec4(left, bottom, right, top)) < 0.01F;
 }
 
 class LayoutTest : public testing::Test {
@@ -121,7 +121,7 @@ TEST(Lettering, StaysInsideItsRectangle) {
     for (const auto& [text, wrap, lines, shrinks] : cases) {
         SCOPED_TRACE(text);
         Lettering lettering;
-        lettering.style = {.size = 32, .outline = 0.1f, .wrap = wrap};
+        lettering.style = {.size = 32, .outline = 0.1F, .wrap = wrap};
         lettering.setText(text);
         std::set<float> baselines;
         for (const auto& [glyph, position, size] : lettering.typeset(room)) {

@@ -28,7 +28,7 @@ protected:
             auto& pad = addWidget(root, "Pad").node().add<LookPad>();
             pad.xAxis = "LookX";
             pad.yAxis = "LookY";
-            pad.sensitivity = 0.05f;
+            pad.sensitivity = 0.05F;
             auto& stick =
                 addWidget(root, "Stick", pinned(anchor::kBottomLeft, {0, 0}, {500, 400})).node().add<Joystick>();
             stick.xAxis = "MoveX";
@@ -110,7 +110,7 @@ TEST_F(TouchTest, WhateverTakesTheControlsAwayStopsThePlayer) {
         game.touchDown(game.pixelOf("Steal"), 2);
         game.keyDown(Hotkey::Space);
         game.step();
-        ASSERT_EQ(move(), Vec2(0.5f, 0));
+        ASSERT_EQ(move(), Vec2(0.5F, 0));
         ASSERT_TRUE(input().held("Jump"));
 
         takeAway(true);
@@ -165,7 +165,7 @@ TEST_F(TouchTest, AClickMayRebindItsButtonOpenAPanelOverAnotherFingerAndDestroyI
 
     panel->setActive(false);
     game.keyDown(Hotkey::E);
-    game.run(0.1f);
+    game.run(0.1F);
     game.keyUp(Hotkey::E);
     game.step();
     EXPECT_THAT(clicks, ElementsAre("Steal", "Steal"));
@@ -223,7 +223,7 @@ TEST_F(TouchTest, ASlowDragComesInStepsThatOutgrowADeadZone) {
     for (int pixel = 1; pixel <= 60; ++pixel) {
         game.touchMove(kOnPad + Vec2(pixel, 0));
         game.step();
-        if (lengthSquared(look()) >= 0.01f) turned += look().x;
+        if (lengthSquared(look()) >= 0.01F) turned += look().x;
     }
     EXPECT_NEAR(turned, 3, 0.11);
 }
@@ -254,7 +254,7 @@ TEST_F(TouchTest, AListScrollsFromItsButtonsAndHidesWhatIsOutOfView) {
     game.drag(game.pixelOf("Row 1"), game.pixelOf("Row 1") + Vec2(0, -8));  // A shaky tap.
     EXPECT_THAT(clicks, ElementsAre("Row 1"));
 
-    game.drag(game.pixelOf("Row 2"), game.pixelOf("Row 0"), 0.1f);
+    game.drag(game.pixelOf("Row 2"), game.pixelOf("Row 0"), 0.1F);
     EXPECT_NEAR(list.scroll(), 200, 40);
     game.run(2);
     EXPECT_FALSE(game.visible("Row 3"));
@@ -267,7 +267,7 @@ TEST_F(TouchTest, ASteadyFrameOfPlayAllocatesNothing) {
     input().lockCursor(true);
     game.touchDown(game.pixelOf("Base") + Vec2(50, 0));
     game.keyDown(Hotkey::Space);
-    game.run(0.1f);
+    game.run(0.1F);
     EXPECT_EQ(game.allocationsIn(30), 0);
 }
 

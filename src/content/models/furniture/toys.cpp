@@ -138,12 +138,12 @@ void gloveArm(Model& m) {
 
 void basketballNet(Model& m) {
     const Vec2 board{kBackboardSize};
-    m.extrusion(rectangleOutline(board, .14), kBackboardSize.z, kBlue, {.at = kBackboardCentre});
-    m.extrusion(rectangleOutline(board - .12F, .1), .07, kWhite, {.at = kBackboardCentre});
+    m.extrusion(rectangleOutline(board, .14), kBackboardSize.z, kBlue, {.at = kBackboardCenter});
+    m.extrusion(rectangleOutline(board - .12F, .1), .07, kWhite, {.at = kBackboardCenter});
     m.box({.56, .42, .08}, kRed, {.at = {0, .24, .03}});
     m.box({.46, .32, .09}, kWhite, {.at = {0, .24, .03}});
     m.box({.14, .04, .12}, kOrange, {.at = {0, 0, .08}});
-    m.group({.at = kHoopCentre}, [&] {
+    m.group({.at = kHoopCenter}, [&] {
         m.torus(kHoopRadius, .024, glossy(kOrange));
         m.around(8, [&](int) {
             m.mirrored([&] { m.rod({0, 0, kHoopRadius}, {.15, -.42, .15}, .008, glowing(kWhite, .4)); });

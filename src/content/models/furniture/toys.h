@@ -38,9 +38,9 @@ void gloveArm(Model& m);
 // These hang with their backs at z = 0.
 
 inline constexpr float kHoopRadius = 0.33F;
-inline constexpr Vec3 kHoopCentre{0, 0, .45};
+inline constexpr Vec3 kHoopCenter{0, 0, .45};
 inline constexpr Vec3 kBackboardSize{1.4, .95, .06};
-inline constexpr Vec3 kBackboardCentre{0, .35, .03};
+inline constexpr Vec3 kBackboardCenter{0, .35, .03};
 void basketballNet(Model& m);
 inline constexpr float kDartBoardRadius = 0.5F;
 /// 0.06 m thick.

@@ -7,7 +7,7 @@ using namespace palette;
 namespace {
 
 /// Puts the origin of an outline in its middle, as a decal needs it.
-void addCentredDecal(Model& m, Outline outline, const Paint& paint, Vec2 at, float bulge = 0) {
+void addCenteredDecal(Model& m, Outline outline, const Paint& paint, Vec2 at, float bulge = 0) {
     Vec2 middle{0};
     for (Vec2 point : outline) middle += point / static_cast<float>(outline.size());
     for (Vec2& point : outline) point -= middle;
@@ -17,7 +17,7 @@ void addCentredDecal(Model& m, Outline outline, const Paint& paint, Vec2 at, flo
 void addLid(Model& m, const Eye& eye, Vec2 radii) {
     const float edge = glm::degrees(std::asin((1 - 2 * eye.lid) / 1.2F));
     const Outline lid = arcOutline(radii * 1.2F, edge + eye.slant, 180 - edge + eye.slant, 9);
-    addCentredDecal(m, lid, eye.skin, eye.at);
+    addCenteredDecal(m, lid, eye.skin, eye.at);
     const Vec2 from = lid.front();
     const Vec2 to = lid.back();
     m.stroke({from, blend(from, to, 0.25F), blend(from, to, 0.5F), blend(from, to, 0.75F), to}, eye.size * 0.2F, kInk,
@@ -30,7 +30,7 @@ void addOpenLips(Model& m, Vec2 radii, float dip, bool grins) {
     Outline upperLip;
     for (float x : {0.82F, 0.4F, 0.0F, -0.4F, -0.82F}) upperLip.emplace_back(x * radii.x, dip * (x * x - 1));
     if (!m.isFar()) lips.insert(lips.end(), upperLip.begin(), upperLip.end());
-    addCentredDecal(m, lips, fading(kWine, kInk), Vec2{0});
+    addCenteredDecal(m, lips, fading(kWine, kInk), Vec2{0});
     if (m.isFar()) return;
     m.decal(ovalOutline(radii * Vec2{0.45, 0.2}, 8), kCoral, {0, -radii.y * 0.74F});
     if (grins) m.stroke(upperLip, radii.y * 0.22F, glowing(kWhite, 0.5F), {0, -radii.y * 0.14F});
@@ -54,12 +54,12 @@ void addTeeth(Model& m, const Mouth& mouth, float lipDrop) {
 void addEye(Model& m, const Eye& eye) {
     const Vec2 radii{eye.size, eye.size * eye.tall};
     const Vec2 iris = radii * eye.pupil;
-    const Vec2 centre = eye.at + eye.gaze * (radii - iris);
+    const Vec2 center = eye.at + eye.gaze * (radii - iris);
     // A little glow keeps eyes bright in the shade and at night.
     const Paint white = glowing(kWhite, 0.6F);
     if (m.isFar()) {
         if (eye.pupil < 1) m.decal(ovalOutline(radii * 1.1F, 6), white, eye.at);
-        m.decal(ovalOutline(iris * 1.1F, 6), kInk, centre);
+        m.decal(ovalOutline(iris * 1.1F, 6), kInk, center);
         return;
     }
     if (eye.pupil < 1) {
@@ -67,13 +67,13 @@ void addEye(Model& m, const Eye& eye) {
         m.decal(ovalOutline(radii, 18), white, eye.at);
     }
     if (eye.iris == kInk) {
-        m.decal(ovalOutline(iris, 14), kInk, centre);
+        m.decal(ovalOutline(iris, 14), kInk, center);
     } else {
-        m.decal(ovalOutline(iris, 14), glowing(fading(eye.iris, eye.iris.shaded(0.45F)), 0.5F), centre);
-        m.decal(ovalOutline(iris * 0.62F, 10), kInk, centre);
+        m.decal(ovalOutline(iris, 14), glowing(fading(eye.iris, eye.iris.shaded(0.45F)), 0.5F), center);
+        m.decal(ovalOutline(iris * 0.62F, 10), kInk, center);
     }
-    m.decal(ovalOutline(Vec2{iris.x * 0.34F}, 8), glowing(kWhite), centre + iris * Vec2{0.3, 0.4});
-    m.decal(ovalOutline(Vec2{iris.x * 0.16F}, 5), glowing(kWhite), centre - iris * Vec2{0.35, 0.42});
+    m.decal(ovalOutline(Vec2{iris.x * 0.34F}, 8), glowing(kWhite), center + iris * Vec2{0.3, 0.4});
+    m.decal(ovalOutline(Vec2{iris.x * 0.16F}, 5), glowing(kWhite), center - iris * Vec2{0.35, 0.42});
     if (eye.lid > 0) addLid(m, eye, radii);
 }
 

@@ -274,10 +274,10 @@ MeshData tube(const std::vector<Vec3>& path, float fromRadius, float toRadius, i
     const std::size_t last = path.size() - 1;
     MeshData mesh;
     Quat frame = lookRotation(path[1] - path[0]);
-    const auto addRing = [&](Vec3 centre, float radius, Vec2 tilt) {
+    const auto addRing = [&](Vec3 center, float radius, Vec2 tilt) {
         for (Vec2 heading : circle) {
             const Vec3 normal = frame * Vec3{heading * tilt.x, tilt.y};
-            addVertex(mesh, centre + normal * radius, normal);
+            addVertex(mesh, center + normal * radius, normal);
         }
     };
     for (std::size_t i = 0; i <= last; ++i) {
@@ -292,17 +292,17 @@ MeshData tube(const std::vector<Vec3>& path, float fromRadius, float toRadius, i
     return mesh;
 }
 
-MeshData patch(Outline outline, Vec2 centre, float bulge, int rings) {
+MeshData patch(Outline outline, Vec2 center, float bulge, int rings) {
     faceForward(outline);
     MeshData mesh;
     for (int ring = 0; ring < rings; ++ring) {
         const float share = static_cast<float>(ring) / rings;
         const Vec2 tilt = bulge > 0 ? onCircle(90 * share) : Vec2{1 - share, 0};
-        for (Vec2 point : outline) addVertex(mesh, {centre + point * tilt.x, bulge * tilt.y});
+        for (Vec2 point : outline) addVertex(mesh, {center + point * tilt.x, bulge * tilt.y});
     }
     const auto size = static_cast<Index>(outline.size());
     joinRings(mesh, size);
-    const Index middle = addVertex(mesh, {centre, bulge});
+    const Index middle = addVertex(mesh, {center, bulge});
     for (Index i = 0; i < size; ++i) addTriangle(mesh, middle - size + i, middle - size + (i + 1) % size, middle);
     return mesh;
 }
@@ -331,7 +331,7 @@ bool drape(MeshData& mark, const MeshData& target, const Mat4& toMark) {
         Vec2 point = vertex.position;
         auto spot = backdrop.at(point);
         for (int tries = 0; !spot && tries < 20; ++tries)
-            spot = backdrop.at(point = blend(point, Vec2{area.centre()}, 0.1F));
+            spot = backdrop.at(point = blend(point, Vec2{area.center()}, 0.1F));
         if (!spot) return false;
         vertex.position = {point, vertex.position.z + spot->z};
         vertex.normal = glm::normalize(spot->normal + Vec3{vertex.normal.x, vertex.normal.y, 0});

@@ -17,8 +17,8 @@ MeshData extrusion(Outline outline, float depth);
 MeshData cushion(Outline outline, float depth, int rings);
 MeshData tube(const std::vector<Vec3>& path, float fromRadius, float toRadius, int sides);
 
-/// A fan of rings round `centre` that faces +Z and rises to `bulge` in the middle.
-MeshData patch(Outline outline, Vec2 centre, float bulge, int rings);
+/// A fan of rings round `center` that faces +Z and rises to `bulge` in the middle.
+MeshData patch(Outline outline, Vec2 center, float bulge, int rings);
 /// A band along the points that faces +Z and narrows to its ends.
 MeshData ribbon(const Outline& points, Vec2 offset, float width);
 /// Lays a patch or ribbon on the front of `target`, as seen from +Z once `toMark` has moved it. False if it misses.

@@ -238,8 +238,8 @@ MeshRenderer& addModel(Node& node, const BakedModel& model, const Material& mate
     if (model.joints.size() > 1) renderer.joints.emplace_back(&node);
     for (const auto& [name, parent, pivot] : std::span(model.joints).subspan(1))
         renderer.joints.emplace_back(&renderer.joints[parent]->addChild(name, pivot - model.joints[parent].pivot));
-    for (const auto& [centre, rotation, size] : model.solids)
-        node.addChild("Solid", centre, rotation).add<BoxCollider>(size);
+    for (const auto& [center, rotation, size] : model.solids)
+        node.addChild("Solid", center, rotation).add<BoxCollider>(size);
     return renderer;
 }
 

@@ -63,7 +63,7 @@ struct BakedModel {
     };
 
     struct Solid {
-        Vec3 centre;
+        Vec3 center;
         Quat rotation;
         Vec3 size;
     };

@@ -19,9 +19,9 @@ Outline arcOutline(Vec2 radii, float from, float to, int corners) {
 Outline rectangleOutline(Vec2 size, float cornerRadius) {
     Outline outline;
     for (float quarter : {0, 90, 180, 270}) {
-        const Vec2 centre = glm::sign(onCircle(quarter + 45)) * (size / 2.0F - cornerRadius);
+        const Vec2 center = glm::sign(onCircle(quarter + 45)) * (size / 2.0F - cornerRadius);
         for (Vec2 point : arcOutline(Vec2{cornerRadius}, quarter, quarter + 90, 3)) {
-            outline.push_back(centre + point);
+            outline.push_back(center + point);
             if (cornerRadius == 0) break;
         }
     }

@@ -123,7 +123,7 @@ void addStars(Figure& figure) {
     figure.on(Stars).as(Garment::Other);
     for (int i = 0; i < kStars; ++i) {
         const float yaw = 360.0F * i / kStars;
-        const Vec3 at = kHeadCentre + euler(0, yaw, 0) * Vec3(0, 0.3F + 0.07F * (i % 2), 0.5F);
+        const Vec3 at = kHeadCenter + euler(0, yaw, 0) * Vec3(0, 0.3F + 0.07F * (i % 2), 0.5F);
         figure.plate(starOutline(5, 0.13F, 0.062F), 0, {rgb(0xFFE03A), 0, 0.85F}, {at, {-25, yaw, 20.0F * i}});
     }
 }

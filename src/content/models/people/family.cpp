@@ -83,8 +83,8 @@ void father(Figure& f) {
     for (const float forward : {-8, 8, 24}) {
         std::vector<Vec3> strand;
         for (const float up : {35, 58, 82, 106, 128}) {
-            const Vec3 point = onHead({90, up}, 0.012F) - kHeadCentre;
-            strand.push_back(kHeadCentre + euler(forward, 0, 0) * point);
+            const Vec3 point = onHead({90, up}, 0.012F) - kHeadCenter;
+            strand.push_back(kHeadCenter + euler(forward, 0, 0) * point);
         }
         f.rod(strand, {0.016F, 0.008F}, hair, 4);
     }
@@ -140,7 +140,7 @@ FamilyModel addRelative(Node& node, const Design& design, AnimGraphPtr graph, Ga
     addDesign(root, design, garment).joints = addRig(root, design.build);
     auto& animator = node.add<Animator>();
     animator.setGraph(std::move(graph));
-    const Vec3 eyes = root.toLocal(root.require(nameOf(Head)).toWorld(kHeadCentre));
+    const Vec3 eyes = root.toLocal(root.require(nameOf(Head)).toWorld(kHeadCenter));
     return {.root = root, .animator = animator, .eyes = root.addChild("EyeLevel", eyes)};
 }
 

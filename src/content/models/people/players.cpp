@@ -181,7 +181,7 @@ void sneakyPete(Figure& f) {
     addHead(f, slyFace(kFairSkin, rgb(0x35A0E8), 2));
     f.both(Head).spot({.at = {27, -1}, .radii = {30, 20}, .tilt = 4}, navy);
     f.on(Head).cap({{0, 36}, {90, 14}, {180, -18}}, 0.04F, kBlue).panel({100, -42}, {260, 12}, 3, kBrown);
-    f.ring(kHeadCentre + Vec3(0, 0.075F, -0.025F), 0.3F, 0.05F, rgb(0x7DBBFF), {-25, 0, 0}, 14);
+    f.ring(kHeadCenter + Vec3(0, 0.075F, -0.025F), 0.3F, 0.05F, rgb(0x7DBBFF), {-25, 0, 0}, 14);
     f.on(Locks).ball(onHead({180, 72}, 0.09F), Vec3(0.08F), kWhite, 7);
     addStars(f);
 }
@@ -206,7 +206,7 @@ void hexie(Figure& f) {
     face.browWeight = 2.4F;
     addHead(f, face);
     f.on(Head).cap({{0, 38}, {45, 30}, {68, -34}, {180, -45}}, 0.04F, hair, 9);
-    const Place tilt{kHeadCentre + Vec3(0, 0.2F, -0.04F), {-14, 0, 0}};
+    const Place tilt{kHeadCenter + Vec3(0, 0.2F, -0.04F), {-14, 0, 0}};
     f.on(Crown)
         .turned({{0, 0}, {0.46F, 0}, {0.26F, 0.05F}}, dark, tilt, 12)
         .turned({{0.27F, 0.04F}, {0.23F, 0.12F}}, kGold, tilt, 12);

@@ -90,7 +90,7 @@ private:
         key(Frown, Channel::Scale, untucked(face.frown));
         // A brow turns about the head's centre, so that it slides on the skin; about its own middle, it slants.
         for (const float side : {-1.0F, 1.0F}) {
-            const Vec3 middle = unitOrZero(onHead({side * kBrowAt.x, kBrowAt.y}) - kHeadCentre);
+            const Vec3 middle = unitOrZero(onHead({side * kBrowAt.x, kBrowAt.y}) - kHeadCenter);
             const Quat turn = euler(4 * std::max(face.anger, 0.0F) - 5 * face.brows, 0, 0) *
                               rotationAbout(middle, side * 24 * face.anger);
             const Vec3 angles = eulerAnglesOf(turn);

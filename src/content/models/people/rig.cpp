@@ -37,7 +37,7 @@ const JointInfo& infoOf(Joint joint) {
 Vec3 onHead(Vec2 degrees, float lift) {
     const Vec3 direction = euler(-degrees.y, degrees.x, 0) * kForward;
     const float cheeks = 1 - 0.13F * direction.y;
-    return kHeadCentre + direction * (kHeadRadii * Vec3(cheeks, 1, 1) + lift);
+    return kHeadCenter + direction * (kHeadRadii * Vec3(cheeks, 1, 1) + lift);
 }
 
 const char* nameOf(Joint joint) {
@@ -76,14 +76,14 @@ Vec3 restPosition(Joint joint, const Build& build) {
         case Blink:
         case Lids: return onHead({0, kEyeAt.y}, kUnderSkin);
         case BrowL:
-        case BrowR: return kHeadCentre;
+        case BrowR: return kHeadCenter;
         case Smile:
         case Shout:
         case Frown: return onHead(kMouthAt, kUnderSkin);
         case Crown:
         case Tuft:
-        case Stars: return kHeadCentre + Vec3(0, 0.2F, 0);
-        case Locks: return kHeadCentre + Vec3(0, 0.1F, -0.1F);
+        case Stars: return kHeadCenter + Vec3(0, 0.2F, 0);
+        case Locks: return kHeadCenter + Vec3(0, 0.1F, -0.1F);
         case Tail: return {0, 0.05F, -0.12F};
         default: return Vec3(0);
     }

@@ -43,7 +43,7 @@ struct Build {
 inline constexpr float kAnkleHeight = 0.09F;
 /// A head at scale 1, and its centre above the neck.
 inline constexpr Vec3 kHeadRadii{0.31F, 0.275F, 0.28F};
-inline constexpr Vec3 kHeadCentre{0, 0.25F, 0.01F};
+inline constexpr Vec3 kHeadCenter{0, 0.25F, 0.01F};
 
 // Places on the face, in degrees to the person's right and up from the middle.
 inline constexpr Vec2 kEyeAt{24, -3};

@@ -109,19 +109,19 @@ void prizeWheel(Model& m) {
 }
 
 void starPortal(Model& m) {
-    m.torus(1.6, .2, glowing(glossy(kLilac), .4), {.at = kPortalCentre, .turn = kFacingFront});
-    m.lathe({{1.55, 0}, {0, 0}}, glowing(fading(kPlum, kInk)), {.at = kPortalCentre, .turn = kFacingFront}, 16);
-    m.extrusion(ovalOutline(Vec2{1.55}, 16), 0, glowing(kPlum), {.at = kPortalCentre - Vec3{0, 0, .03}});
+    m.torus(1.6, .2, glowing(glossy(kLilac), .4), {.at = kPortalCenter, .turn = kFacingFront});
+    m.lathe({{1.55, 0}, {0, 0}}, glowing(fading(kPlum, kInk)), {.at = kPortalCenter, .turn = kFacingFront}, 16);
+    m.extrusion(ovalOutline(Vec2{1.55}, 16), 0, glowing(kPlum), {.at = kPortalCenter - Vec3{0, 0, .03}});
     m.extrusion({{-1.3, 0}, {1.3, 0}, {.8, .45}, {-.8, .45}}, .7, glossy(kNavy));
-    m.joint("Swirl", kPortalCentre, [&] {
+    m.joint("Swirl", kPortalCenter, [&] {
         for (int i = 0; i < (m.isFar() ? 0 : 9); ++i) {
             const float size = .08F + .05F * static_cast<float>(i % 3);
             const Vec2 at = onCircle(40.0F * static_cast<float>(i)) * (1.3F - .12F * static_cast<float>(i * 2 % 3));
             m.extrusion(starOutline(4, size, size * .4F), 0, glowing(i % 2 ? kWhite : kButter),
-                        {.at = kPortalCentre + Vec3{at, .04}});
+                        {.at = kPortalCenter + Vec3{at, .04}});
         }
     });
-    m.group({.at = kPortalCentre + Vec3{0, 0, .1}, .turn = {16, 0, 18}}, [&] {
+    m.group({.at = kPortalCenter + Vec3{0, 0, .1}, .turn = {16, 0, 18}}, [&] {
         m.ball(.46, glowing(fading(kMagenta, kOrange), .7));
         m.lathe({{.86, 0}, {.62, .02}, {.86, .04}, {.86, 0}}, glowing(kButter), {.turn = {180, 0, 0}}, 14);
     });

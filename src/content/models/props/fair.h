@@ -21,7 +21,7 @@ void speedStall(Model& m);
 void wingedSneaker(Model& m);
 /// 3.6 m high. Its joint "Wheel" turns about Z.
 void prizeWheel(Model& m);
-inline constexpr Vec3 kPortalCentre{0, 1.9F, 0};
+inline constexpr Vec3 kPortalCenter{0, 1.9F, 0};
 /// An upright ring. Its joint "Swirl" turns about Z.
 void starPortal(Model& m);
 /// Its deck is at y = 0. It has the joints "Deck" and "Flames".
