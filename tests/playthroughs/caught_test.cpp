@@ -145,6 +145,38 @@ TEST_F(Caught, TheFatherOpensADoorThatIsShutInHisFace) {
     EXPECT_TRUE(game.runUntil([&] { return father.hasSlapped; }));
 }
 
+TEST_F(Caught, ByTouchAloneHeHidesSafelyAndIsThenFoundUntilNoLifeIsLeft) {
+    const HidingPlace& wardrobe = kHidingPlaces[2];  // Her patrol passes it.
+    const auto waitFor = [&](const std::function<bool()>& event) { return game.runUntil(event, 900, 1.0F / 20); };
+    const auto sheIsInTheRoom = [&] { return distance(mother(), kPatrolPoints[7]) < 1; };
+
+    boy.walkTo(wardrobe.searcher.at);
+    boy.stepTo(wardrobe.inside.center);
+    ASSERT_TRUE(game.visible("Unhide"));
+    ASSERT_TRUE(waitFor(sheIsInTheRoom));
+    ASSERT_TRUE(waitFor([&] { return game.visible("Seen") || mother().node().position().y < kUpstairs; }));
+    ASSERT_FALSE(game.visible("Seen"));
+    ASSERT_EQ(rules().lifeCount, 3);
+    boy.stepTo(wardrobe.searcher.at);
+
+    // He waits before the wardrobe until she comes in, and only then slips inside.
+    const auto hideTooLate = [&] {
+        boy.walkTo(wardrobe.searcher.at);
+        boy.lookAt(wardrobe.inside.center);
+        ASSERT_TRUE(waitFor([&] { return game.visible("Seen"); }));
+        boy.stepTo(wardrobe.inside.center);
+    };
+    for (const char* livesLeft : {"2", "1"}) {
+        ASSERT_NO_FATAL_FAILURE(hideTooLate());
+        ASSERT_TRUE(game.runUntil([&] { return game.visible("LivesScreen"); }, 15));
+        EXPECT_EQ(game.textOf("LivesScreen"), livesLeft);
+        game.run(3.5F);
+        EXPECT_LT(distance(player(), kPlayerStart.at), 0.2F);
+    }
+    ASSERT_NO_FATAL_FAILURE(hideTooLate());
+    EXPECT_TRUE(game.runUntil([&] { return game.visible("GameOverPanel"); }, 15));
+}
+
 TEST_F(Caught, HidingUnseenIsSafeUntilHeShowsHimself) {
     const HidingPlace& place = kHidingPlaces[3];
     station(kHallSouth, kSouth);
