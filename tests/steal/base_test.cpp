@@ -7,6 +7,7 @@
 #include "steal/entitlements.h"
 #include "steal/player/player_hub.h"
 #include "steal/world_mode.h"
+#include "support/saved_slots.h"
 #include "support/steal_play.h"
 
 namespace blorvik {
@@ -15,12 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-std::vector<int> savedSlots(std::string_view key = BasedHandler::SAVE_KEY) {
-    std::vector<int> slots;
-    for (const auto& record : saveFile().load<CharacterSaveData>(key)) slots.push_back(record.slotIndex);
-    return slots;
-}
 
 /// The rules of creatures, spawner and base, called directly in the real scene.
 class PlayerBase : public testing::Test {

@@ -11,6 +11,7 @@
 #include "steal/rivals/rival.h"
 #include "steal/rivals/rival_base.h"
 #include "steal/rivals/thief.h"
+#include "support/saved_slots.h"
 #include "support/steal_play.h"
 
 namespace blorvik {
@@ -50,9 +51,8 @@ protected:
 
     /// The slots of the player's base that have a record, in order.
     static std::vector<int> savedSlots() {
-        std::vector<int> slots;
         const auto key = playerBase()->holdsCars() ? BasedHandler::SAVE_CARS_KEY : BasedHandler::SAVE_KEY;
-        for (const auto& record : saveFile().load<CharacterSaveData>(key)) slots.push_back(record.slotIndex);
+        std::vector<int> slots = blorvik::savedSlots(key);
         std::ranges::sort(slots);
         return slots;
     }
