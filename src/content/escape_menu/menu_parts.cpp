@@ -74,6 +74,11 @@ EscapeLoadingPage addEscapeLoadingPage(Node& screen, std::string_view caption) {
     return {root, bar};
 }
 
+void setSensitivityRange(Slider& slider) {
+    slider.minValue = 10;
+    slider.maxValue = 100;
+}
+
 Node& addRatingDialog(Node& screen) {
     const Dialog dialog = addDialog(screen, "RatingPanel", {.title = "RATE US", .size = {660, 430}, .color = kPink});
     auto& panel = dialog.root.add<RateUs>();

@@ -20,6 +20,9 @@ struct EscapeLoadingPage {
 
 EscapeLoadingPage addEscapeLoadingPage(Node& screen, std::string_view caption = "LOADING...");
 
+/// Gives a slider the range of the look sensitivity.
+void setSensitivityRange(Slider& slider);
+
 /// A working `RateUs` dialog. It begins hidden.
 Node& addRatingDialog(Node& screen);
 

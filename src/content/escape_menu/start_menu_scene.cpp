@@ -64,8 +64,7 @@ void buildStartMenuScene(Node& root) {
     menu.volumeSlider = addSetting(column, "Volume", "sound", menu);
     menu.volumeSlider->onChanged.wire([](float volume) { audio().setMasterVolume(volume); });
     menu.sensitivitySlider = addSetting(column, "Sensitivity", "eye", menu);
-    menu.sensitivitySlider->minValue = 10;
-    menu.sensitivitySlider->maxValue = 100;
+    setSensitivityRange(*menu.sensitivitySlider);
 }
 
 void buildLoadScene(Node& root) {

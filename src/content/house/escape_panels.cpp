@@ -1,3 +1,4 @@
+#include "content/escape_menu/menu_parts.h"
 #include "content/house/escape_hud.h"
 #include "content/house/stagecraft.h"
 #include "content/ui/shared_panels.h"
@@ -57,8 +58,7 @@ void addSettingsPanel(const Hud& hud, GameControll& rules) {
 
     rules.volumeSlider = addSetting(dialog.body, "Volume", "Volume", 6);
     rules.sensitivitySlider = addSetting(dialog.body, "Sensitivity", "Look sensitivity", 142);
-    rules.sensitivitySlider->minValue = 10;
-    rules.sensitivitySlider->maxValue = 100;
+    setSensitivityRange(*rules.sensitivitySlider);
 
     Button& apply =
         addButton(dialog.body, "Apply", pinned(anchor::kBottom, {0, 2}, {280, 84}), {.text = "APPLY", .icon = "tick"});
