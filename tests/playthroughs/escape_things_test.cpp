@@ -171,10 +171,14 @@ TEST_F(EscapeThings, ThePuzzleStartsShuffledAndPaysOnceAcrossASave) {
     Puzzle& puzzle = game.the<Puzzle>();
     const std::vector<int> pushes = solutionOf(puzzle);
     ASSERT_GT(pushes.size(), 1);
+    puzzle.LoadState();
+    EXPECT_EQ(game.played("house/puzzle_solved"), 0);
     for (const int tile : pushes) goAndUse(puzzle.blocks[tile]->node());
     EXPECT_EQ(game.played("house/puzzle_solved"), 1);
     goAndUse(puzzle.blocks[7]->node());
     EXPECT_TRUE(puzzle.CheckBlocks());
+    puzzle.LoadState();
+    EXPECT_EQ(game.played("house/puzzle_solved"), 2) << "a solved puzzle reports again when asked";
 
     const int coins = kCoins.get();
     goAndUse("Prize");
@@ -214,6 +218,9 @@ TEST_F(EscapeThings, SwitchesBellsAndPropsAnswer) {
     boy.stepTo(stand, 0.58F);
     boy.wait(1.5F);
     EXPECT_GE(game.played("house/clatter3"), 1);
+
+    Interact::instance->DoorBellPlay(game.node("Door bell"));
+    EXPECT_EQ(game.played("house/bell"), 1);
 
     game.node("On patrol").setActive(true);
     goAndUse("Door bell");

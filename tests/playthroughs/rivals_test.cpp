@@ -120,6 +120,13 @@ TEST_F(RivalsPlaythrough, AnAdOpensARivalsBaseForAHundredSeconds) {
     EXPECT_THAT(savedSlots(), ElementsAre(0));
     EXPECT_FALSE(play.walkTo(gate.toWorld({0, 0, -2}), 0.5F, 12));
     EXPECT_TRUE(game.canTap("UnlockBase"));
+
+    // The countdown can be started again, and a running one is left alone.
+    for (const char* shown : {"Auto Lock IN: 98s", "Auto Lock IN: 95s"}) {
+        base.StartAutoUnlockIfNeeded();
+        game.run(2.75F);
+        EXPECT_EQ(base.LeftovertimerText->text(), shown);
+    }
 }
 
 TEST_F(RivalsPlaythrough, ARivalsBlowSendsTheCarriedCreatureBack) {

@@ -121,6 +121,14 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Grants,
                              return fmt::format("{}{}", std::get<0>(row.param), row.index % std::size(kGrants));
                          });
 
+TEST(MegaPackGrant, RemovesTheAds) {
+    Harness game;
+    game.start("Menu");
+    PlayerPrefManager::Instance->MegaPack();
+    game.restart();
+    EXPECT_EQ(settings().getInt("RemoveAds"), 1);
+}
+
 TEST(LuckyBoxGrant, NeedsABoxThatIsThereAndStillShut) {
     Harness game;
     StealPlay play{game};

@@ -3,6 +3,7 @@
 #include "engine/render/sky.h"
 #include "engine/render/stage_view.h"
 #include "engine/ui/image.h"
+#include "steal/world/effects.h"
 #include "support/harness.h"
 
 namespace blorvik {
@@ -120,7 +121,8 @@ TEST_F(Render, AFrameShowsEachThingWhereTheCameraSaysItIs) {
     camera.foregroundLayers = layerBit(3);
     EXPECT_THAT(colorAt(upperRight), Looks(1, 1, 1));
 
-    camera.screenShader = "Hidden/Grayscale";
+    const ShaderTestLibrary library{.shaders = {"Hidden/Grayscale"}};
+    camera.screenShader = library.shaders.front();
     const Vec3 grey = colorAt(left);
     EXPECT_TRUE(grey.r > 0.2F && grey.r == grey.g && grey.g == grey.b);
 }

@@ -91,6 +91,17 @@ TEST_F(Wheel, TheFirstSpinIsFreeAndLaterOnesTakeAnAdThatPays) {
     EXPECT_FALSE(game.adOpens());
 }
 
+TEST_F(Wheel, ASpinForAnInterstitialDoesNotWaitForTheAd) {
+    openWheel();
+    game.waitForAds();
+    wheel().forRewardAd();
+    EXPECT_TRUE(wheel()._started());
+    ASSERT_TRUE(game.adOpens());
+    game.closeAd();
+    ASSERT_TRUE(stops());
+    EXPECT_GT(wallet().currentMoney, 0);
+}
+
 TEST_F(Wheel, ClosingItNeitherLosesASpinNorPaysOneTwice) {
     openWheel();
     press({"SpinNow", "Close"});
