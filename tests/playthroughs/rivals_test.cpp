@@ -227,7 +227,7 @@ TEST_F(RivalsPlaythrough, ThePlayerGetsAwayFromAllFourRivalsTakingTurns) {
 }
 
 /// Half an hour in which the player steals, raids, sells, locks, swings and idles at random.
-class LongSession : public RivalsPlaythrough {
+class LongPlay : public RivalsPlaythrough {
 protected:
     static constexpr float kLongestTheft = 150;  ///< Seconds: a walk there and back, and a wait behind the locked gate.
     static constexpr float kLongestStandstill = 95;
@@ -356,7 +356,7 @@ private:
     double nextCheck_ = 0;
 };
 
-TEST_F(LongSession, NoRivalGetsStuckAndNoCreatureIsLostOrDoubled) {
+TEST_F(LongPlay, NoRivalGetsStuckAndNoCreatureIsLostOrDoubled) {
     stockBase(8);
     play.startWithRivals();
     while (gameTime() < 30 * 60 && !HasFailure()) {

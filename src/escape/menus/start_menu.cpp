@@ -43,8 +43,8 @@ void SceneLoader::onCreate() {
 }
 
 void SceneLoader::onStart() {
-    load_ = loadSceneInBackground(sceneName);
-    // Without this, a name that is no scene would leave the player on the loading screen for good.
+    if (!sceneName.empty()) load_ = loadSceneInBackground(sceneName);
+    // Without this, no name or one that is no scene would leave the player on the loading screen for good.
     if (!load_) load_ = loadSceneInBackground(mainMenuSceneName);
 }
 
