@@ -1,5 +1,7 @@
 // What the player can win or buy around the steal world.
 
+#include <fmt/format.h>
+
 #include "content/models/kit/scenery.h"
 #include "content/models/props/fair.h"
 #include "content/models/props/park.h"
