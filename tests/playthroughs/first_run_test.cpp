@@ -1,7 +1,9 @@
 #include "engine/scene/scenes.h"
 #include "frontend/characters/item_set.h"
 #include "frontend/menu_fixture.h"
+#include "steal/entitlements.h"
 #include "steal/player/player_hub.h"
+#include "steal/world_mode.h"
 
 namespace blorvik {
 namespace {
@@ -56,6 +58,28 @@ TEST_F(FirstRun, ANewPlayerCollectsRewardsDressesAThiefPlaysHerAndComesBack) {
     EXPECT_TRUE(game.canTap("Play"));
     EXPECT_EQ(wallet().currentMoney, 500 + winnings);
     EXPECT_THAT(game.problems(), testing::IsEmpty());
+}
+
+TEST_F(FirstRun, TheKeysAloneLeadIntoTheEscapeGame) {
+    openMenu();
+    game.pressKey(Hotkey::Space);
+    ASSERT_TRUE(game.runUntil([&] { return game.canTap("PlayEscape"); }));
+    game.pressKey(Hotkey::E);
+    ASSERT_TRUE(reach("EscapeMenu"));
+    game.pressKey(Hotkey::Space);
+    EXPECT_TRUE(reach("House"));
+}
+
+TEST_F(FirstRun, SpaceAloneLeadsIntoTheWorldLastPlayed) {
+    kUnlockAllModes.set(1);
+    kSelectedMode.set(3);
+    openMenu();
+    const auto arrived = [&] {
+        game.pressKey(Hotkey::Space);
+        return currentSceneName() == "Steal";
+    };
+    ASSERT_TRUE(game.runUntil(arrived, 30, 0.1F));
+    EXPECT_EQ(kSelectedMode.get(), 3);
 }
 
 }  // namespace

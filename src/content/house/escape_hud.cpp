@@ -86,7 +86,8 @@ void addPausePanel(const Hud& hud, GameManger& hub) {
 
     Node& choices = addColumn(dialog.body, "Choices", stretched(), 16);
     const Placement size = sized({370, 84});
-    onTap(addButton(choices, "Resume", size, {.text = "RESUME", .icon = "play"}), {hub, &GameManger::OnResume});
+    onTap(addButton(choices, "Resume", size, {.text = "RESUME", .icon = "play", .key = Hotkey::Space}),
+          {hub, &GameManger::OnResume});
     onTap(addButton(choices, "Restart", size, {.text = "RESTART", .icon = "restart", .color = kBlue}),
           {hub, &GameManger::OnRestart});
     onTap(addButton(choices, "Home", size, {.text = "HOME", .icon = "home", .color = kOrange}),

@@ -60,8 +60,8 @@ void addSettingsPanel(const Hud& hud, GameControll& rules) {
     rules.sensitivitySlider = addSetting(dialog.body, "Sensitivity", "Look sensitivity", 142);
     setSensitivityRange(*rules.sensitivitySlider);
 
-    Button& apply =
-        addButton(dialog.body, "Apply", pinned(anchor::kBottom, {0, 2}, {280, 84}), {.text = "APPLY", .icon = "tick"});
+    Button& apply = addButton(dialog.body, "Apply", pinned(anchor::kBottom, {0, 2}, {280, 84}),
+                              {.text = "APPLY", .icon = "tick", .key = Hotkey::Space});
     onTap(apply, {rules, &GameControll::ConfigureApply});
     apply.onClick.wire(rules, &GameControll::PauseGame);
 }
@@ -113,7 +113,8 @@ Node& addEnding(const Hud& hud, const Ending& look, GameManger& hub, Action leav
                                     {.title = look.title, .size = {680, 440}, .color = look.color, .closable = false});
     soundWhenShown(dialog.root, look.jingle, kJingleVolume);
     Node& choices = addMessage(dialog, look.icon, look.text);
-    onTap(addButton(choices, "Home", sized({230, 84}), {.text = "HOME", .icon = "home", .color = kOrange}),
+    onTap(addButton(choices, "Home", sized({230, 84}),
+                    {.text = "HOME", .icon = "home", .color = kOrange, .key = Hotkey::Escape}),
           std::move(leave));
     onTap(addButton(choices, "Restart", sized({330, 84}),
                     {.text = "PLAY AGAIN", .icon = "restart", .key = Hotkey::Space}),

@@ -34,6 +34,14 @@ constexpr ModeLook kModes[] = {
 constexpr Vec2 kModeCardSize{264, 212};
 constexpr Color kLevelColors[] = {kGreen, kTeal, kBlue, kPink, kOrange};
 
+/// Space presses the card that this mark is shown on.
+class MarksMainButton : public Component {
+    void onEnable() override { node().parent()->require<Button>().key = Hotkey::Space; }
+    void onDisable() override {
+        if (auto* card = node().parent()->get<Button>()) card->key = Hotkey::None;
+    }
+};
+
 /// Gives the picture; its parent is an ink frame.
 Image& addFramedPicture(Node& parent, Sprite sprite, const Placement& placement) {
     Node& frame = addBox(parent, "Frame", placement, flatBox(kInk, placement.size.x * 0.056F + 3)).node();
@@ -63,7 +71,7 @@ void addModeCard(Node& grid, ModeSelection& panel, MainMenuUIManager& hub, int m
     Node& card = button.node();
     card.add<Shine>();
     card.add<PopIn>(0.02F * static_cast<float>(mode));
-    addChosenMark(card);
+    addChosenMark(card).add<MarksMainButton>();
     Node& picture = addFramedPicture(card, look.picture, pinned(anchor::kTop, {0, -11}, {242, 150})).node();
     addLabel(card, "Title", look.title, pinned(anchor::kBottom, {0, 10}, {240, 42}), 29);
 
@@ -156,8 +164,14 @@ void addLoadingPage(Node& screen, MainMenuUIManager& hub) {
 
 GameCards addGameCards(Node& page) {
     Node& row = addRow(page, "Games", centered({1000, 490}, {0, -70}), 50);
-    return {addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen}, "Grab Blorviks and get rich!"),
-            addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange}, "Sneak out past Mom and Dad!")};
+    const GameCards cards{
+        addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen}, "Grab Blorviks and get rich!"),
+        addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange}, "Sneak out past Mom and Dad!")};
+    cards.steal.key = Hotkey::Space;
+    cards.escape.key = Hotkey::E;
+    addKeyCap(cards.steal, "Space");
+    addKeyCap(cards.escape, "E");
+    return cards;
 }
 
 void addPlayChoicePage(Node& screen, MainMenuUIManager& hub, Node& carousel) {
@@ -208,7 +222,8 @@ void addLevelPage(Node& screen, MainMenuUIManager& hub) {
     panel.unlockallevelsbutton->onClick.wire(panel, [&panel] {
         showRewardedAd({panel, &LevelSelectionPannel::OnUnlockAllLevelsClick});
     });
-    panel.NextButton = addButton(choices, "Start", sized({320, 96}), {.text = "PLAY", .icon = "play"});
+    panel.NextButton =
+        addButton(choices, "Start", sized({320, 96}), {.text = "PLAY", .icon = "play", .key = Hotkey::Space});
 }
 
 void addLoadingPages(Node& screen, MainMenuUIManager& hub) {

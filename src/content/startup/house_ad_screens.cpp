@@ -152,7 +152,7 @@ class FullScreenAdPage : public Component {
         countdown_ = addGroup(page, "Countdown", foot);
         progress_ = addProgressBar(*countdown_, "Bar", centered({460, 56}));
         secondsText_ = addLabel(*countdown_, "Seconds", "", stretched(), 30);
-        Button& finish = addButton(page, "Finish", foot, {.text = poster.action});
+        Button& finish = addButton(page, "Finish", foot, {.text = poster.action, .key = Hotkey::Space});
         finish.onClick.wire(close);
         finish_ = finish.node();
 

@@ -216,7 +216,8 @@ void addWindows(Node& root, StealWorld::Hud& hud) {
     const Dialog refusal = addDialog(addScreen(root, "HudRefusal", 1), "NotEnoughMoney",
                                      {.title = "NOT ENOUGH MONEY", .size = {600, 440}, .color = kRed});
     Node& choices = addMessage(refusal, "cash_sack", "Collect cash from the Blorviks\nin your base, and come back!");
-    for (Button* close : {refusal.close, &addButton(choices, "Ok", sized({240, 84}), {.text = "OK"})}) {
+    for (Button* close :
+         {refusal.close, &addButton(choices, "Ok", sized({240, 84}), {.text = "OK", .key = Hotkey::Space})}) {
         close->onClick.wire(panel, &GamePlayPannel::playbuttonSOunds);
         close->onClick.wire(hides(refusal.root));
     }
