@@ -14,6 +14,7 @@
 #include "steal/entitlements.h"
 #include "steal/player/player_hub.h"
 #include "steal/player/third_person_controller.h"
+#include "steal/world_mode.h"
 #include "support/stocked_base.h"
 
 namespace blorvik {
@@ -36,6 +37,12 @@ Stop along(std::span<const Stop> tour, float progress) {
 void fillBase() {
     kMultiBaseUnlocked.set(1);
     stockBase(30);
+}
+
+/// The dearest of the looks, for its lamps.
+void fillBaseAtNight() {
+    fillBase();
+    kSelectedMode.set(static_cast<int>(WorldMode::Night));
 }
 
 /// From the back of the upper storey, which overlooks everything, through the base, up the avenue and back round.
@@ -125,6 +132,7 @@ std::vector<BenchCase> benchCases() {
          .beforeLoad = fillBase,
          .play = tourStealWorld,
          .multiply = creatureMultiplier()},
+        {.name = "night", .scene = "Steal", .beforeLoad = fillBaseAtNight, .play = tourStealWorld},
         {.name = "house",
          .scene = "House",
          .beforeLoad = skipFirstTimePanels,
