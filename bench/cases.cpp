@@ -39,10 +39,12 @@ void fillBase() {
     stockBase(30);
 }
 
-/// The dearest of the looks, for its lamps.
-void fillBaseAtNight() {
-    fillBase();
-    kSelectedMode.set(static_cast<int>(WorldMode::Night));
+/// A full base in one of the world's looks.
+std::function<void()> fillBaseIn(WorldMode mode) {
+    return [mode] {
+        fillBase();
+        kSelectedMode.set(static_cast<int>(mode));
+    };
 }
 
 /// From the back of the upper storey, which overlooks everything, through the base, up the avenue and back round.
@@ -132,7 +134,16 @@ std::vector<BenchCase> benchCases() {
          .beforeLoad = fillBase,
          .play = tourStealWorld,
          .multiply = creatureMultiplier()},
-        {.name = "night", .scene = "Steal", .beforeLoad = fillBaseAtNight, .play = tourStealWorld},
+        // The other looks of the same world; the night's lamps make it the dearest.
+        {.name = "night", .scene = "Steal", .beforeLoad = fillBaseIn(WorldMode::Night), .play = tourStealWorld},
+        {.name = "cars", .scene = "Steal", .beforeLoad = fillBaseIn(WorldMode::Cars), .play = tourStealWorld},
+        {.name = "galaxy", .scene = "Steal", .beforeLoad = fillBaseIn(WorldMode::Galaxy), .play = tourStealWorld},
+        {.name = "upstairs",
+         .scene = "Steal",
+         .beforeLoad = fillBaseIn(WorldMode::GalaxyMultiStorey),
+         .play = tourStealWorld},
+        {.name = "yinyang", .scene = "Steal", .beforeLoad = fillBaseIn(WorldMode::YinYang), .play = tourStealWorld},
+        {.name = "halloween", .scene = "Steal", .beforeLoad = fillBaseIn(WorldMode::Halloween), .play = tourStealWorld},
         {.name = "house",
          .scene = "House",
          .beforeLoad = skipFirstTimePanels,

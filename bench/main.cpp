@@ -206,6 +206,7 @@ int runBench(std::span<char*> arguments) {
         }
         chosen.push_back(*found);
     }
+    if (!options.pictures.empty()) fs::create_directories(options.pictures);
     bool allMeasured = true;
     for (const BenchCase& bench : chosen.empty() ? all : chosen) allMeasured &= measureApart(bench, options);
     fmt::print("on disk\n");
