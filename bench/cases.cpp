@@ -39,10 +39,11 @@ void fillBase() {
     stockBase(30);
 }
 
-/// A full base in one of the world's looks.
+/// A full base in one of the world's looks. The cars' look keeps cars in its own record.
 std::function<void()> fillBaseIn(WorldMode mode) {
     return [mode] {
         fillBase();
+        if (mode == WorldMode::Cars) stockBaseWithCars(30);
         kSelectedMode.set(static_cast<int>(mode));
     };
 }
