@@ -111,6 +111,23 @@ TEST_F(StealScene, EverySlotOfAFullBaseCanBeWalkedToAndOffersItsSale) {
     EXPECT_GT(play.player().position().y, 3);
 }
 
+TEST_F(StealScene, ACreatureOutOfNoticeNamesItselfAgainWhenThePlayerComesBack) {
+    play.start();
+    BlorvikCharacter& creature = play.nearestOnAvenue();
+    const auto named = [&creature] { return creature.Name->node().localScale().y > 0; };
+    ASSERT_TRUE(play.walkTo(creature.node(), 4));
+    game.run(1);
+    ASSERT_TRUE(named());
+
+    // Far enough that it stops noticing the player, and long enough to have settled.
+    ASSERT_TRUE(play.walkHome());
+    game.run(3);
+    EXPECT_FALSE(named());
+    ASSERT_TRUE(play.walkTo(creature.node(), 4));
+    game.run(1);
+    EXPECT_TRUE(named());
+}
+
 TEST_F(StealScene, TheStairsAreShutWithoutTheUpperStorey) {
     play.start();
     EXPECT_FALSE(play.walkTo(*playerBase()->BlorvikCharSlot.back(), 0.5F, 8));

@@ -29,10 +29,14 @@ constexpr float kNearestLabel = 5;
 constexpr float kFullSizeLabel = 9;
 constexpr float kFarthestCash = 14;  ///< Beyond it, those of one row of slots would run into each other.
 
-void growTo(const Label3D& label, float size) {
+/// Returns whether the label still shows.
+bool growTo(const Label3D& label, float size) {
     constexpr float kGrowthPerSecond = 7;
     const float now = label.node().localScale().y;
-    if (now != size) label.node().setLocalScale(moveTowards(now, size, kGrowthPerSecond * realDeltaTime()));
+    if (now == size) return size > 0;
+    const float grown = moveTowards(now, size, kGrowthPerSecond * realDeltaTime());
+    label.node().setLocalScale(grown);
+    return grown > 0;
 }
 
 bool playerTouchesOne() {
@@ -50,21 +54,26 @@ void ShowOff::onLateUpdate() {
     const float distance = glm::distance(node().position(), player->node().position());
     renderer->material.castsShadows = distance < kShadowWithin;
     const Camera* camera = distance < kNoticesWithin && trigger->isEnabled() ? drawingCamera() : nullptr;
-    turnTo(camera ? &camera->node() : nullptr);
-    showLabels(camera ? &camera->node() : nullptr, distance);
+    // Out of the player's notice, once it has turned straight and put its labels away, nothing changes: a large
+    // crowd then costs little more than its distances.
+    if (!camera && resting_) return;
+    const bool turning = turnTo(camera ? &camera->node() : nullptr);
+    const bool labelled = showLabels(camera ? &camera->node() : nullptr, distance);
+    resting_ = !camera && !turning && !labelled;
 }
 
-void ShowOff::turnTo(const Node* camera) {
+bool ShowOff::turnTo(const Node* camera) {
     constexpr float kDegreesPerSecond = 200;
     const float wanted =
         camera ? yawOf(camera->position() - node().position()) - yawOf(node().forward()) + bestSide : 0;
     const float step = moveTowards(0, deltaAngle(yaw_, wanted), kDegreesPerSecond * deltaTime());
-    if (std::abs(step) < 0.01F) return;
+    if (std::abs(step) < 0.01F) return false;
     yaw_ += step;
     turntable->setLocalRotation(euler(0, yaw_, 0));
+    return true;
 }
 
-void ShowOff::showLabels(const Node* camera, float distance) const {
+bool ShowOff::showLabels(const Node* camera, float distance) const {
     // They keep much the same size on the screen.
     const float depth = camera ? glm::dot(node().position() - camera->position(), camera->forward()) : 0;
     const float size = depth > kNearestLabel ? std::sqrt(depth / kFullSizeLabel) : 0;
@@ -72,10 +81,12 @@ void ShowOff::showLabels(const Node* camera, float distance) const {
     const bool touched =
         creature->isAtPlayerBase ? distance < kTouchingAtHomeWithin : onOffer && distance < kTouchingWithin;
     const bool named = touched || (onOffer && distance < kNameWithin && !playerTouchesOne());
-    growTo(*creature->Name, named ? size : 0);
-    growTo(*creature->Moneygeneratepersec, named ? size : 0);
-    growTo(*creature->Price, touched ? size : 0);
-    growTo(*creature->Collected, !named && distance < kCashWithin && depth < kFarthestCash ? size : 0);
+    // All four grow or shrink every frame.
+    bool shown = growTo(*creature->Name, named ? size : 0);
+    shown |= growTo(*creature->Moneygeneratepersec, named ? size : 0);
+    shown |= growTo(*creature->Price, touched ? size : 0);
+    shown |= growTo(*creature->Collected, !named && distance < kCashWithin && depth < kFarthestCash ? size : 0);
+    return shown;
 }
 
 void ShowOff::cheer() {

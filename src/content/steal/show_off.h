@@ -21,13 +21,15 @@ public:
 
 private:
     void onLateUpdate() override;
-    /// Without a camera, it turns straight again.
-    void turnTo(const Node* camera);
-    void showLabels(const Node* camera, float distance) const;
+    /// Without a camera, it turns straight again. Returns whether it turned.
+    bool turnTo(const Node* camera);
+    /// Returns whether any label shows.
+    bool showLabels(const Node* camera, float distance) const;
     void cheer();
 
     float yaw_ = 0;
     bool wasCarried_ = false;
+    bool resting_ = false;  ///< Straight, with no label, and out of notice.
 };
 
 }  // namespace blorvik
