@@ -75,6 +75,25 @@ void tourStealWorld(float progress) {
     inputs.look = {turn / player.require<ThirdPersonController>().mousesentitivy, 0};
 }
 
+/// Before each of the world's offers in turn, facing it, from the forecourt round the lawns to the plaza.
+void tourOffers(float progress) {
+    using namespace layout;
+    const Spot offers[]{kGoldenBasePad,       kSpeedShop,           kSpinnerPad,         kGalaxyPad,
+                        kLuckyBoxes[1],       kPlantTurrets[1],     kGrantCreature,      kRewardCreatures[1],
+                        kRewardedDisplays[1], kRewardedDisplays[0], kRewardCreatures[0], kHoveringRide,
+                        kPlantTurrets[0],     kLuckyBoxes[0]};
+    std::vector<Stop> tour;
+    for (const Spot& offer : offers) tour.push_back({offer.toWorld(kForward * 4.5F), offer.yaw + 180});
+    const Stop stop = along(tour, progress);
+
+    Node& player = MainPlayerRef::Instance->node();
+    player.setPosition(stop.feet);
+    auto& inputs = player.require<ThirdPersonInputs>();
+    inputs.canmove = false;
+    const float turn = deltaAngle(yawOf(mainCamera()->node().forward()), stop.yaw);
+    inputs.look = {turn / player.require<ThirdPersonController>().mousesentitivy, 0};
+}
+
 /// The added ones stand in rows beyond the plaza and earn, as those in a base do.
 std::function<int(int)> creatureMultiplier() {
     return [original = 0, count = 0](int times) mutable {
@@ -143,6 +162,7 @@ std::vector<BenchCase> benchCases() {
          .scene = "Steal",
          .beforeLoad = fillBaseIn(WorldMode::GalaxyMultiStorey),
          .play = tourStealWorld},
+        {.name = "offers", .scene = "Steal", .beforeLoad = fillBase, .play = tourOffers},
         {.name = "yinyang", .scene = "Steal", .beforeLoad = fillBaseIn(WorldMode::YinYang), .play = tourStealWorld},
         {.name = "halloween", .scene = "Steal", .beforeLoad = fillBaseIn(WorldMode::Halloween), .play = tourStealWorld},
         {.name = "house",
