@@ -35,13 +35,13 @@ vec3 unpackThree(uint word) {
 }
 
 #ifndef UNLIT
+// One filtered read: in software each costs a tenth of the frame, and a second one, half a texel aside, could hardly be
+// seen at this map's size.
 float sunlight() {
-    vec2 spread = vec2(0.55, 0.2) / float(textureSize(uShadowMap, 0).x);
-    vec3 at = vec3(vShadow.xy, min(vShadow.z, 1.0));
-    float lit = texture(uShadowMap, at + vec3(spread, 0.0)) + texture(uShadowMap, at - vec3(spread, 0.0));
+    float lit = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0)));
     // Shadows fade out just inside the map's edge.
     vec2 fromMiddle = vShadow.xy - unpackHalf2x16(vDaylight.w);
-    return min(lit * 0.5 + max(dot(fromMiddle, fromMiddle) * 13.0 - 1.5, 0.0), 1.0);
+    return min(lit + max(dot(fromMiddle, fromMiddle) * 13.0 - 1.5, 0.0), 1.0);
 }
 
 vec3 shade(vec3 albedo, vec3 toEye) {

@@ -1,5 +1,7 @@
-// Copies the finished picture, pixel for pixel, through the camera's grade(). With SMOOTH_EDGES it also stands in
-// for multisampling.
+// Copies the finished picture, pixel for pixel, through the camera's grade(). Without multisampling, two passes
+// stand in for it: MARK_EDGES copies every pixel and marks in the depth those that differ enough from a neighbour to
+// be on an edge, and SMOOTH_EDGES then redraws only the marked ones. A software driver shades every pixel of a block
+// through both sides of each branch, but skips the blocks that fail the depth test, and most blocks have no edge.
 
 uniform highp sampler2D uPicture;
 
@@ -7,7 +9,7 @@ in vec2 vAt;
 
 out vec4 oColor;
 
-#ifdef SMOOTH_EDGES
+#if defined(MARK_EDGES) || defined(SMOOTH_EDGES)
 // Written for the software driver, where a texture read costs as much as dozens of sums. Pixels are shaded in blocks
 // of two by two and its derivatives are exact, so each pixel reads only outwards and gets the rest from its block.
 
@@ -22,13 +24,33 @@ vec3 pixelAt(vec2 at) {
     return texelFetch(uPicture, ivec2(at), 0).rgb;
 }
 
+// 1 or -1 for each axis, towards the middle of this pixel's block.
+vec2 inwards(vec2 here) {
+    vec2 parity = fract(here * 0.5) - 0.5;
+    return -8.0 * parity * vec2(dFdx(parity.x), dFdy(parity.y));
+}
+#endif
+
+#ifdef MARK_EDGES
+// The smoothing leaves alone a pixel whose four neighbours all differ from it by less than kLeastContrast.
+vec3 picture() {
+    vec2 here = gl_FragCoord.xy;
+    vec2 inward = inwards(here);
+    vec2 outside = clamp(here - inward, vec2(0.5), vec2(textureSize(uPicture, 0)) - 0.5);
+    vec3 own = pixelAt(here);
+    float inX = amount(dFdx(own)), outX = amount(pixelAt(vec2(outside.x, here.y)) - own);
+    float inY = amount(dFdy(own)), outY = amount(pixelAt(vec2(here.x, outside.y)) - own);
+    gl_FragDepth = max(max(inX, outX), max(inY, outY)) < kLeastContrast ? 1.0 : 0.0;
+    return own;
+}
+
+#elif defined(SMOOTH_EDGES)
 // A slanted edge is drawn as a stair. This finds the step that the pixel lies on, works out where the true edge
 // crosses the pixel, and mixes in that much of the colour beyond it.
 vec3 picture() {
     vec2 here = gl_FragCoord.xy;
     vec2 size = vec2(textureSize(uPicture, 0)), pixel = 1.0 / size;
-    vec2 parity = fract(here * 0.5) - 0.5;
-    vec2 inward = -8.0 * parity * vec2(dFdx(parity.x), dFdy(parity.y));  // 1 or -1, towards the block's middle.
+    vec2 inward = inwards(here);
     vec2 outside = clamp(here - inward, vec2(0.5), size - 0.5);
 
     // The neighbours, as differences from this pixel. Corners are named by their x side and then their y side.

@@ -15,10 +15,26 @@ public:
     void draw(const Picture& picture, std::string_view grade, GLuint framebuffer, glm::ivec2 size);
 
 private:
-    void fill(const Picture& picture, std::string_view grade);
+    /// The copy and the smoothing of one grade.
+    struct Shaders {
+        gl::Program copy;
+        std::optional<gl::Program> smoothing;  ///< Only for pictures without samples.
+    };
 
-    std::map<std::string, gl::Program, std::less<>> shaders_;
+    /// Where the edges are smoothed: the depth marks the pixels that need it.
+    struct Smoothed {
+        explicit Smoothed(glm::ivec2 size);
+
+        RenderTexture color;
+        gl::Renderbuffer marks;
+    };
+
+    const Shaders& shadersFor(const Picture& picture, std::string_view grade);
+    void fill(const Picture& picture, const gl::Program& program) const;
+
+    std::map<std::string, Shaders, std::less<>> shaders_;
     std::optional<RenderTexture> unscaled_;
+    std::optional<Smoothed> smoothed_;
     gl::VertexArray noVertices_;
 };
 
