@@ -20,6 +20,9 @@ struct Touch {
 class Control : public Element {
 public:
     bool interactable = true;  ///< When false it still shields what is beneath.
+    /// Where the keys' focus starts when it comes to the screen. Otherwise it starts on a button that Space presses,
+    /// else on the first in reading order, one that Esc presses last.
+    bool focusFirst = false;
 
     virtual void onTouchDown(const Touch& /*touch*/) {}
     virtual void onTouchMove(const Touch& /*touch*/) {}

@@ -18,6 +18,7 @@ constexpr float kScrollMargin = 16;      ///< Canvas units left between a contro
 constexpr std::size_t kCoveredKept = 8;
 /// A neighbour that far to one side counts as much as one this many times farther ahead.
 constexpr float kSidewaysWeight = 3;
+constexpr float kFarAway = 1e6F;  ///< Canvas units: more than any two controls lie apart.
 
 bool isDirection(Hotkey key) {
     return key == Hotkey::Up || key == Hotkey::Down || key == Hotkey::Left || key == Hotkey::Right;
@@ -56,8 +57,8 @@ Control* KeyFocus::onKey(Hotkey key) {
     if (!presses && !isDirection(key) && key != Hotkey::Tab) return nullptr;
     refresh();
     const bool wasShown = shown() != nullptr;
-    // In play these belong to the stick and the jump; Space presses the focus only once it is seen.
-    if ((isDirection(key) || key == Hotkey::Space) && stickInReach_ && !wasShown) return nullptr;
+    // In play the arrows belong to the stick, and Space presses the focus only once it is seen.
+    if (stickInReach_ && (isDirection(key) || (key == Hotkey::Space && !wasShown))) return nullptr;
 
     keysInUse_ = shownInPlay_ = true;
     if (!wasShown) return nullptr;  // The first key only shows where the focus is.
@@ -130,11 +131,15 @@ void KeyFocus::moveToward(Vec2 direction) {
     for (const Candidate& candidate : candidates_) {
         const Vec2 offset = candidate.area.center() - from.center();
         const float ahead = glm::dot(offset, direction);
-        if (candidate.control == here->control || ahead < 1) continue;
-        // Of two ahead, the one in line goes first: rectangles that overlap sideways are in line.
+        // Its middle must lie past the far edge: what is level is not that way.
+        if (ahead <= glm::dot(from.size() / 2.0F, glm::abs(direction))) continue;
+        // Rectangles that overlap sideways are in line, and the nearest of those goes first. Then come those within
+        // 45 degrees, and then the rest, nearer and less to one side first.
         const Vec2 gaps = glm::max(Vec2(0), glm::max(candidate.area.min - from.max, from.min - candidate.area.max));
-        const float score =
-            ahead + kSidewaysWeight * glm::dot(gaps, sideways) + 0.1F * std::abs(glm::dot(offset, sideways));
+        const float aside = glm::dot(gaps, sideways);
+        const float off = std::abs(glm::dot(offset, sideways));
+        const float tier = aside <= 0 ? 0 : off <= ahead ? 1 : 2;
+        const float score = tier * kFarAway + ahead + kSidewaysWeight * aside + 0.1F * off;
         if (score < bestScore) {
             bestScore = score;
             best = candidate.control;
@@ -174,12 +179,10 @@ void KeyFocus::scrollIntoView(const Control& control) {
 
 void KeyFocus::gather() {
     candidates_.clear();
-    const std::span<const Ui::Placed> placed = ui_.arrangement();
-    for (std::size_t index = 0; index < placed.size(); ++index) {
-        const Ui::Placed& shown = placed[index];
+    for (const Ui::Placed& shown : ui_.arrangement()) {
         if (!shown.control || !isReachable(shown)) continue;
         const Area area = shown.frame.toScreen(shown.frame.area);
-        candidates_.push_back({shown.control, area, shown.frame.clip.contains(area.center()), index});
+        candidates_.push_back({shown.control, area, shown.frame.clip.contains(area.center())});
     }
 
     // Reading order: rows from the top, each from the left. A row takes what is level with the first of it.
@@ -226,33 +229,18 @@ const KeyFocus::Candidate* KeyFocus::candidateOf(const Control* control) const {
     return control && found != candidates_.end() ? &*found : nullptr;
 }
 
-/// The button that Space would press; else, of those in view, the one nearest their middle that does not go back.
+/// One that asks to be first; else a button that Space presses; else the first in view, one that goes back last.
 Control* KeyFocus::pickFirst() const {
-    const Candidate* best = nullptr;
-    for (const Candidate& candidate : candidates_) {
+    const auto rank = [](const Candidate& candidate) {
         const auto* button = dynamic_cast<const Button*>(candidate.control);
-        if (button && button->key == Hotkey::Space && (!best || candidate.drawn > best->drawn)) best = &candidate;
-    }
-    if (best) return best->control;
-
-    Area seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Candidate& candidate : candidates_) {
-        if (candidate.inView) seen = {glm::min(seen.min, candidate.area.min), glm::max(seen.max, candidate.area.max)};
-    }
-    float nearest = std::numeric_limits<float>::max();
-    for (const bool backOnly : {false, true}) {
-        for (const Candidate& candidate : candidates_) {
-            const auto* button = dynamic_cast<const Button*>(candidate.control);
-            const bool goesBack = button && button->key == Hotkey::Escape;
-            const float distance = lengthSquared(candidate.area.center() - seen.center());
-            if (candidate.inView && goesBack == backOnly && distance < nearest) {
-                nearest = distance;
-                best = &candidate;
-            }
-        }
-        if (best) return best->control;
-    }
-    return candidates_.empty() ? nullptr : candidates_.front().control;
+        const Hotkey key = button ? button->key : Hotkey::None;
+        if (candidate.control->focusFirst) return 0;
+        if (key == Hotkey::Space) return 1;
+        if (!candidate.inView) return 4;
+        return key == Hotkey::Escape ? 3 : 2;
+    };
+    const auto first = std::ranges::min_element(candidates_, {}, rank);
+    return first == candidates_.end() ? nullptr : first->control;
 }
 
 Control* KeyFocus::recall() {

@@ -36,9 +36,8 @@ public:
 private:
     struct Candidate {
         Control* control;
-        Area area;          ///< On the screen, unclipped.
-        bool inView;        ///< Its centre is not clipped away.
-        std::size_t drawn;  ///< Its place in the arrangement.
+        Area area;    ///< On the screen, unclipped.
+        bool inView;  ///< Its centre is not clipped away.
     };
 
     void refresh();

@@ -73,9 +73,10 @@ void TouchRouter::handle(const InputEvent& event) {
 
 void TouchRouter::touchDown(std::int64_t finger, Vec2 point) {
     const Ui::Placed* top = ui_.hit(point);
-    if (!top) return;
     // What takes no finger itself, such as a locked card, can still be dragged in its list.
-    Control* control = top->control && top->control->interactable ? top->control : top->node->getInParent<ScrollView>();
+    Control* control = !top                                         ? nullptr
+                       : top->control && top->control->interactable ? top->control
+                                                                    : top->node->getInParent<ScrollView>();
     focus_.onTouch(control);
     if (dynamic_cast<Joystick*>(control)) walksByKeys_ = false;
     if (control) grab({.control = control, .finger = finger, .start = point, .last = point});
