@@ -8,11 +8,11 @@ namespace {
 
 using namespace theme;
 
-constexpr float kStandOff = 5;  ///< Canvas units between the control and the ring.
+constexpr float kStandOff = 4;  ///< Canvas units between the control and the ring.
 constexpr float kBreath = 3;    ///< How far the ring swells and shrinks again.
 constexpr float kBreathSeconds = 1.2F;
-constexpr float kBand = 20;  ///< The whole rim, outlines included.
-constexpr float kOutline = 4.5F;
+constexpr float kBand = 17;  ///< The whole rim, outlines included.
+constexpr float kOutline = 4;
 constexpr float kGlideSeconds = 0.07F;  ///< About how long it takes to slide onto the next control.
 constexpr float kFadeSeconds = 0.12F;
 constexpr float kPopSeconds = 0.3F;
@@ -24,6 +24,12 @@ float cornerOf(const Node& node, Vec2 size) {
     const float half = std::min(size.x, size.y) / 2;
     if (face && face->sprite.empty()) return std::min(face->box.radius, half);
     return half * 0.45F;
+}
+
+/// A slider's handle, which is what the keys move; else the whole control.
+const Node& ringed(const Control& control) {
+    const auto* slider = dynamic_cast<const Slider*>(&control);
+    return slider && slider->handle ? slider->handle->node() : control.node();
 }
 
 Area grown(const Area& area, float by) {
@@ -38,7 +44,7 @@ public:
         const double now = realTime();
         const auto dt = static_cast<float>(now - std::exchange(arrangedAt_, now));
         const Control* target = ui().keyFocus();
-        const Ui::Placed* placed = target ? ui().find(target->node()) : nullptr;
+        const Ui::Placed* placed = target ? ui().find(ringed(*target)) : nullptr;
 
         if (placed) {
             const Area area = placed->frame.toDrawn(placed->frame.area);
@@ -48,7 +54,7 @@ public:
                     poppedAt_ = now;
                 }
                 const Area upright = placed->frame.toScreen(placed->frame.area);
-                corner_ = cornerOf(target->node(), upright.size());
+                corner_ = cornerOf(*placed->node, upright.size());
                 target_ = target;
             }
             const float glide = dt > 0 ? 1 - std::exp(-dt / kGlideSeconds) : 0;
@@ -84,7 +90,7 @@ public:
         rim({0, -5}, 0, kBand, kInk.withAlpha(0.3F));  // Its shadow.
         rim({0, 0}, 0, kBand, kInk);
         rim({0, 0}, kOutline, kBand - 2 * kOutline, kYellow);
-        rim({0, 0}, kOutline + 2.5F, 3.5F, blend(kYellow, kWhite, 0.7F));  // A shine along it.
+        rim({0, 0}, kOutline + 2, 3, blend(kYellow, kWhite, 0.7F));  // A shine along it.
     }
 
 private:

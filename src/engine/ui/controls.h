@@ -21,7 +21,7 @@ class Control : public Element {
 public:
     bool interactable = true;  ///< When false it still shields what is beneath.
     /// Where the keys' focus starts when it comes to the screen. Otherwise it starts on a button that Space presses,
-    /// else on the first in reading order, one that Esc presses last.
+    /// else on the first in reading order, but not on one that Esc presses until the player moves it there.
     bool focusFirst = false;
 
     virtual void onTouchDown(const Touch& /*touch*/) {}

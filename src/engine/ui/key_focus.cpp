@@ -61,7 +61,7 @@ Control* KeyFocus::onKey(Hotkey key) {
     if (stickInReach_ && (isDirection(key) || (key == Hotkey::Space && !wasShown))) return nullptr;
 
     keysInUse_ = shownInPlay_ = true;
-    if (!wasShown) return nullptr;  // The first key only shows where the focus is.
+    if (!wasShown && focused_) return nullptr;  // The first key only shows where the focus is.
     if (presses) return focused_;
     move(key);
     repeating_ = key;
@@ -94,7 +94,7 @@ void KeyFocus::refresh() {
     if (focused_ && ui_.find(focused_->node())) remember(*focused_);
     gather();
     Control* recalled = recall();
-    focus(recalled ? recalled : pickFirst());
+    focus(recalled ? recalled : pickFirst(false));
     shownInPlay_ = false;
 }
 
@@ -113,7 +113,7 @@ void KeyFocus::move(Hotkey key) {
 void KeyFocus::moveInOrder(int step) {
     gather();
     const Candidate* here = candidateOf(focused_);
-    if (!here) return focus(pickFirst());
+    if (!here) return focus(pickFirst(true));
     const auto count = static_cast<std::ptrdiff_t>(candidates_.size());
     const std::ptrdiff_t next = ((here - candidates_.data()) + step + count) % count;
     focus(candidates_[static_cast<std::size_t>(next)].control);
@@ -122,7 +122,7 @@ void KeyFocus::moveInOrder(int step) {
 void KeyFocus::moveToward(Vec2 direction) {
     gather();
     const Candidate* here = candidateOf(focused_);
-    if (!here) return focus(pickFirst());
+    if (!here) return focus(pickFirst(true));
 
     const Vec2 sideways{std::abs(direction.y), std::abs(direction.x)};
     const Area& from = here->area;
@@ -229,18 +229,20 @@ const KeyFocus::Candidate* KeyFocus::candidateOf(const Control* control) const {
     return control && found != candidates_.end() ? &*found : nullptr;
 }
 
-/// One that asks to be first; else a button that Space presses; else the first in view, one that goes back last.
-Control* KeyFocus::pickFirst() const {
+/// One that asks to be first; else a button that Space presses; else the first in view. One that goes back comes
+/// last, and only when the player asks for a focus: in a rewarded ad, Enter must not leave by chance.
+Control* KeyFocus::pickFirst(bool orBack) const {
     const auto rank = [](const Candidate& candidate) {
         const auto* button = dynamic_cast<const Button*>(candidate.control);
         const Hotkey key = button ? button->key : Hotkey::None;
         if (candidate.control->focusFirst) return 0;
         if (key == Hotkey::Space) return 1;
-        if (!candidate.inView) return 4;
-        return key == Hotkey::Escape ? 3 : 2;
+        if (key == Hotkey::Escape) return 4;
+        return candidate.inView ? 2 : 3;
     };
     const auto first = std::ranges::min_element(candidates_, {}, rank);
-    return first == candidates_.end() ? nullptr : first->control;
+    if (first == candidates_.end() || (rank(*first) == 4 && !orBack)) return nullptr;
+    return first->control;
 }
 
 Control* KeyFocus::recall() {

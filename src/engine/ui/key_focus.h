@@ -53,7 +53,7 @@ private:
     bool isReachable(const Control& control) const;
     bool isStickInReach() const;
     const Candidate* candidateOf(const Control* control) const;
-    Control* pickFirst() const;
+    Control* pickFirst(bool orBack) const;
     Control* recall();
     void remember(Control& control);
 

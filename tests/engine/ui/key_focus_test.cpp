@@ -114,12 +114,15 @@ TEST_F(KeyFocusTest, APanelTakesTheFocusFromWhatItCoversAndGivesItBackWhenItClos
     game.node("No").require<Button>().interactable = false;
     game.step();
     EXPECT_EQ(focused(), "Yes");
+    // Of a way back alone, as in a rewarded ad, Enter must not take the player out by chance.
+    game.node("Yes").require<Button>().interactable = false;
+    EXPECT_THAT(walk({Enter, Tab, Enter}), ElementsAre("", "Close", "Close"));
     game.pressKey(Escape);  // Keys that no focus takes still press their buttons.
     panel->setActive(false);
     menu->destroy();
     game.run(0.1F);
     EXPECT_EQ(focused(), "");
-    EXPECT_THAT(clicks, ElementsAre("Close"));
+    EXPECT_THAT(clicks, ElementsAre("Close", "Close"));
 }
 
 TEST_F(KeyFocusTest, LeftAndRightMoveAFocusedSliderAndTheOtherKeysLeaveIt) {
