@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/core/time.h"
 #include "engine/ui/touch_controls.h"
@@ -89,7 +90,14 @@ void KeyFocus::onTouch(Control* touched) {
 
 void KeyFocus::refresh() {
     stickInReach_ = isStickInReach();
-    if (focused_ && isReachable(*focused_)) return;
+    Button* main = mainButton();
+    const bool newMain = main != mainButton_.get();
+    mainButton_ = main;
+    if (focused_ && isReachable(*focused_)) {
+        // A page with a main button of its own has opened beside a control that stays, such as a wallet.
+        if (newMain && main) focus(main);
+        return;
+    }
     // Still on the screen, so a panel has opened over it.
     if (focused_ && ui_.find(focused_->node())) remember(*focused_);
     gather();
@@ -131,8 +139,10 @@ void KeyFocus::moveToward(Vec2 direction) {
     for (const Candidate& candidate : candidates_) {
         const Vec2 offset = candidate.area.center() - from.center();
         const float ahead = glm::dot(offset, direction);
-        // Its middle must lie past the far edge: what is level is not that way.
+        // Its middle must lie past the far edge: what is level is not that way. What a list hides is reached along
+        // the list only.
         if (ahead <= glm::dot(from.size() / 2.0F, glm::abs(direction))) continue;
+        if (!candidate.inView && listOf(*candidate.control) != listOf(*here->control)) continue;
         // Rectangles that overlap sideways are in line, and the nearest of those goes first. Then come those within
         // 45 degrees, and then the rest, nearer and less to one side first.
         const Vec2 gaps = glm::max(Vec2(0), glm::max(candidate.area.min - from.max, from.min - candidate.area.max));
@@ -215,6 +225,14 @@ bool KeyFocus::isReachable(const Ui::Placed& placed) const {
 bool KeyFocus::isReachable(const Control& control) const {
     const Ui::Placed* placed = ui_.find(control.node());
     return placed && placed->control == &control && isReachable(*placed);
+}
+
+Button* KeyFocus::mainButton() const {
+    for (const Ui::Placed& placed : ui_.arrangement() | std::views::reverse) {
+        auto* button = dynamic_cast<Button*>(placed.control);
+        if (button && button->key == Hotkey::Space && isReachable(placed)) return button;
+    }
+    return nullptr;
 }
 
 bool KeyFocus::isStickInReach() const {

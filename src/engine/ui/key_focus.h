@@ -7,6 +7,8 @@
 
 namespace blorvik {
 
+class Button;
+
 /// The control that the keys stand on, for a player without a finger. Tab and Shift+Tab go through the controls in
 /// reading order and the arrows to the nearest one that way; Enter, or Space, presses it, and Left and Right move a
 /// slider. It stops only where a finger could touch now. A control in a list counts while the list can be touched,
@@ -14,7 +16,8 @@ namespace blorvik {
 ///
 /// It is seen only once the keys have moved it, and a touch hides it again. While a stick can be touched the arrows
 /// and Space are the game's, and the focus is seen only after Tab or Enter, until the keys walk again. When it is
-/// covered it moves into what covers it, and comes back once that is gone.
+/// covered it moves into what covers it, and comes back once that is gone. A new main button, which Space presses,
+/// takes it too.
 class KeyFocus {
 public:
     explicit KeyFocus(Ui& ui);
@@ -52,6 +55,8 @@ private:
     bool isReachable(const Ui::Placed& placed) const;
     bool isReachable(const Control& control) const;
     bool isStickInReach() const;
+    /// What Space presses, if that is a focusable button.
+    Button* mainButton() const;
     const Candidate* candidateOf(const Control* control) const;
     Control* pickFirst(bool orBack) const;
     Control* recall();
@@ -59,6 +64,7 @@ private:
 
     Ui& ui_;
     Ref<Control> focused_;
+    Ref<Button> mainButton_;
     std::vector<Ref<Control>> covered_;  ///< Focused before a panel opened over them, the latest last.
     std::vector<Candidate> candidates_;
     bool keysInUse_ = false;

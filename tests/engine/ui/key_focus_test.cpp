@@ -92,6 +92,12 @@ TEST_F(KeyFocusTest, TabReadsInRowsTheArrowsGoToTheNearestThatWayAndEnterPresses
     game.pressKey(Enter);
     game.pressKey(Space);  // Play's own key presses Play.
     EXPECT_THAT(clicks, ElementsAre("Daily", "Play"));
+
+    // A page with a main button of its own takes the focus, although Daily stays in reach.
+    game.node("Play").setActive(false);
+    addButton(*menu, "Go", {0, -250}).key = Space;
+    game.step();
+    EXPECT_EQ(focused(), "Go");
 }
 
 TEST_F(KeyFocusTest, APanelTakesTheFocusFromWhatItCoversAndGivesItBackWhenItCloses) {
