@@ -11,7 +11,8 @@ using namespace theme;
 constexpr float kStandOff = 4;  ///< Canvas units between the control and the ring.
 constexpr float kBreath = 3;    ///< How far the ring swells and shrinks again.
 constexpr float kBreathSeconds = 1.2F;
-constexpr float kBand = 17;  ///< The whole rim, outlines included.
+constexpr float kWhitening = 0.6F;  ///< How near to white the ring comes at the top of a breath.
+constexpr float kBand = 17;         ///< The whole rim, outlines included.
 constexpr float kOutline = 4;
 constexpr float kGlideSeconds = 0.07F;  ///< About how long it takes to slide onto the next control.
 constexpr float kFadeSeconds = 0.12F;
@@ -71,8 +72,8 @@ public:
 
         const auto popped = static_cast<float>(now - poppedAt_) / kPopSeconds;
         const float pop = popped < 1 ? kPopGrowth * (1 - popped) * (1 - popped) : 0;
-        const float breath = kBreath * (0.5F + 0.5F * std::sin(static_cast<float>(now) * 2 * kPi / kBreathSeconds));
-        const float outset = kStandOff + breath + pop;
+        swell_ = 0.5F + 0.5F * std::sin(static_cast<float>(now) * 2 * kPi / kBreathSeconds);
+        const float outset = kStandOff + kBreath * swell_ + pop;
         frame.area = grown(shown_, outset + kBand);
         frame.toScreen = frame.toDrawn = Affine{};
         frame.clip = clip_.intersect({.max = ui().size()});
@@ -89,8 +90,10 @@ public:
         };
         rim({0, -5}, 0, kBand, kInk.withAlpha(0.3F));  // Its shadow.
         rim({0, 0}, 0, kBand, kInk);
-        rim({0, 0}, kOutline, kBand - 2 * kOutline, kYellow);
-        rim({0, 0}, kOutline + 2, 3, blend(kYellow, kWhite, 0.7F));  // A shine along it.
+        // It brightens as it swells, so that it shows on a yellow button too.
+        const Color band = blend(kYellow, kWhite, kWhitening * swell_);
+        rim({0, 0}, kOutline, kBand - 2 * kOutline, band);
+        rim({0, 0}, kOutline + 2, 3, blend(band, kWhite, 0.7F));  // A shine along it.
     }
 
 private:
@@ -100,6 +103,7 @@ private:
     float corner_ = 0;
     float radius_ = 0;
     float fade_ = 0;
+    float swell_ = 0;  ///< From 0 to 1 and back, once a breath.
     double arrangedAt_ = 0;
     double poppedAt_ = -1;
 };
