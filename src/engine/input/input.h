@@ -12,8 +12,8 @@
 
 namespace blorvik {
 
-/// The keys that the game listens to. The four directions are both WASD and the arrows. Tab and Enter only move and
-/// press the keys' focus, so that no button takes them.
+/// The keys that the game listens to. The four directions are both WASD and the arrows. Tab and Enter belong to the
+/// keys' focus: give them to no button.
 enum class Hotkey : std::uint8_t {
     None,
     Up,

@@ -83,6 +83,7 @@ TEST_F(KeyFocusTest, TabReadsInRowsTheArrowsGoToTheNearestThatWayAndEnterPresses
     shiftTab();
     shiftTab();
     EXPECT_EQ(focused(), "Play") << "it goes round";
+    EXPECT_EQ(game.allocationsIn(30), 0) << "while it is seen, it looks after itself in every frame";
 
     // What is in line comes first: from Spin, Right takes Skins over Shop. Then what lies within 45 degrees: from
     // Play, Left takes Daily over Settings. Else what is nearest: from Daily, Down finds only Play, far to one side.
