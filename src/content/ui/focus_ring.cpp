@@ -49,17 +49,16 @@ public:
 
         if (placed) {
             const Area area = placed->frame.toDrawn(placed->frame.area);
-            if (target != target_ || fade_ <= 0) {
-                if (fade_ <= 0) {
-                    shown_ = area;
-                    poppedAt_ = now;
-                }
-                const Area upright = placed->frame.toScreen(placed->frame.area);
-                corner_ = cornerOf(*placed->node, upright.size());
-                target_ = target;
+            const float corner = cornerOf(*placed->node, placed->frame.toScreen(placed->frame.area).size());
+            if (fade_ <= 0) {
+                shown_ = area;
+                corner_ = corner;
+                poppedAt_ = now;
             }
+            // The shape glides too, from a disc to a card.
             const float glide = dt > 0 ? 1 - std::exp(-dt / kGlideSeconds) : 0;
             shown_ = {blend(shown_.min, area.min, glide), blend(shown_.max, area.max, glide)};
+            corner_ = blend(corner_, corner, glide);
             clip_ = grown(placed->frame.clip, kStandOff + kBreath + kBand);
             fade_ = std::min(1.0F, fade_ + dt / kFadeSeconds);
         } else {
@@ -97,7 +96,6 @@ public:
     }
 
 private:
-    const Control* target_ = nullptr;
     Area shown_{};
     Area clip_{};
     float corner_ = 0;
