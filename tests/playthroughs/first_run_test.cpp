@@ -1,4 +1,6 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui.h"
 #include "frontend/characters/item_set.h"
 #include "frontend/menu_fixture.h"
 #include "steal/entitlements.h"
@@ -19,6 +21,17 @@ protected:
         const bool reached = game.runUntil(arrived, 15, 0.1F);
         game.waitForAds();
         return reached;
+    }
+
+    /// Presses `key` until the ring is on the button, as a player would who watches it.
+    [[nodiscard]] bool keyTo(std::string_view button, Hotkey key = Hotkey::Tab) {
+        for (int press = 0; press < 30; ++press) {
+            (void)game.runUntil([&] { return game.visible(button); }, 3);
+            const Control* focused = ui().keyFocus();
+            if (focused && &focused->node() == &game.node(button)) return true;
+            game.pressKey(key);
+        }
+        return false;
     }
 };
 
@@ -68,6 +81,35 @@ TEST_F(FirstRun, TheKeysAloneLeadIntoTheEscapeGame) {
     ASSERT_TRUE(reach("EscapeMenu"));
     game.pressKey(Hotkey::Space);
     EXPECT_TRUE(reach("House"));
+}
+
+TEST_F(FirstRun, TheKeysAloneGetAnOfferFromTheShopAndPickSomethingToWear) {
+    openMenu();
+    ASSERT_TRUE(keyTo("Shop"));
+    game.pressKey(Hotkey::Enter);
+    ASSERT_TRUE(keyTo("ALL ITEMS/Get", Hotkey::Right)) << "along the list, which scrolls to it";
+    game.pressKey(Hotkey::Enter);
+    ASSERT_TRUE(game.adOpens());
+    game.run(3.5F);
+    game.pressKey(Hotkey::Enter);  // The ad's last button, where the focus went by itself.
+    EXPECT_FALSE(game.adOpens());
+    EXPECT_EQ(kUnlockCharacterStuff.get(), 1);
+    EXPECT_TRUE(game.visible("ALL ITEMS/Owned"));
+
+    game.pressKey(Hotkey::Escape);
+    EXPECT_TRUE(keyTo("Shop", Hotkey::None)) << "back where it was";
+    game.pressKey(Hotkey::Space);
+    ASSERT_TRUE(keyTo("PlaySteal", Hotkey::None));
+    game.pressKey(Hotkey::Enter);
+    ASSERT_TRUE(keyTo("Customise"));
+    game.pressKey(Hotkey::Enter);
+    ASSERT_TRUE(keyTo("Item 3"));
+    game.pressKey(Hotkey::Enter);
+    ASSERT_TRUE(keyTo("Next", Hotkey::Down));
+    game.pressKey(Hotkey::Enter);
+    EXPECT_EQ(kCurrentStuff.get(), 3);
+    EXPECT_TRUE(game.runUntil([&] { return game.visible("ModePanel"); }, 5));
+    EXPECT_THAT(game.problems(), testing::IsEmpty());
 }
 
 TEST_F(FirstRun, SpaceAloneLeadsIntoTheWorldLastPlayed) {

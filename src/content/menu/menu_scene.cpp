@@ -60,6 +60,7 @@ ExitPannel& addExitDialog(Node& screen) {
     panel.ExitButton = addButton(choices, "Quit", sized(kChoiceSize), {.text = "QUIT", .icon = "exit", .color = kRed});
     panel.CancelButton =
         addButton(choices, "Stay", sized(kChoiceSize), {.text = "STAY", .icon = "play", .key = Hotkey::Escape});
+    panel.CancelButton->focusFirst = true;  // Enter must not quit by accident.
     return panel;
 }
 

@@ -72,6 +72,7 @@ class AdViewCards : public Component {
             cards_.push_back({view, card.add<Widget>(), card.add<Image>()});
             auto& button = card.add<Button>();
             button.squash = 0.03F;
+            button.focusable = false;
             button.onClick.wire(view, [&view] { houseAds().click(view); });
             (isBanner ? fillBanner : fillRectangle)(card);
             card.setActive(false);
@@ -144,7 +145,9 @@ class FullScreenAdPage : public Component {
         beams.color = kWhite.withAlpha(0.45F);
         beams_ = beams.node();
         picture_ = addIcon(page, poster.icon, centered(Vec2{260}, {0, 90})).node();
-        picture_->add<Button>().onClick.wire([] { houseAds().clickFullScreen(); });
+        auto& clickable = picture_->add<Button>();
+        clickable.focusable = false;
+        clickable.onClick.wire([] { houseAds().clickFullScreen(); });
         headline_ = addLabel(page, "Headline", "", centered({900, 80}, {0, -100}), 58);
         addLabel(page, "Note", "On a phone, a real ad would play here.", centered({900, 40}, {0, -160}), 28, kPaper);
 

@@ -80,6 +80,7 @@ Ads_Manager& addAdsManager(Node& root) {
     addHouseAdScreens(node);
     addToast(node);
     if (appConfig().showFrameRate) addFrameRate(node);
+    addFocusRing(node, sort_order::kFocusRing);
     return ads;
 }
 

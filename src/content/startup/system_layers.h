@@ -9,5 +9,6 @@ inline constexpr int kNoAdNotice = 1010;
 inline constexpr int kFullScreenAd = 1020;
 inline constexpr int kToast = 1030;
 inline constexpr int kFrameRate = 1040;
+inline constexpr int kFocusRing = 1050;  ///< Over everything that can be pressed.
 
 }  // namespace blorvik::sort_order

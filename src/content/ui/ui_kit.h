@@ -99,6 +99,10 @@ Button& addBackButton(Node& page);
 /// The text of a button that was made with one.
 Text& labelOf(Button& button);
 
+/// A screen that rings the control that the keys have focused, for as long as the player uses them. Give it a sort
+/// order above every other screen's.
+Node& addFocusRing(Node& parent, int sortOrder);
+
 /// From 0 to 1.
 Slider& addSlider(Node& parent, std::string_view name, const Placement& placement, Color color = theme::kGreen);
 /// Takes the lower left of its parent. Add it after the look pad and before the buttons.

@@ -12,8 +12,26 @@
 
 namespace blorvik {
 
-/// The keys that the game listens to. The four directions are both WASD and the arrows.
-enum class Hotkey : std::uint8_t { None, Up, Down, Left, Right, Space, Shift, E, F, C, Q, Escape, Alt, Count };
+/// The keys that the game listens to. The four directions are both WASD and the arrows. Tab and Enter belong to the
+/// keys' focus: give them to no button.
+enum class Hotkey : std::uint8_t {
+    None,
+    Up,
+    Down,
+    Left,
+    Right,
+    Space,
+    Shift,
+    E,
+    F,
+    C,
+    Q,
+    Escape,
+    Alt,
+    Tab,
+    Enter,
+    Count
+};
 
 /// One thing that the player did. Positions and movements are in window pixels, from the top left.
 struct InputEvent {

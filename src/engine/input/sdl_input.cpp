@@ -29,7 +29,8 @@ constexpr Binding kBindings[] = {
     {SDL_SCANCODE_ESCAPE, Hotkey::Escape}, {SDL_SCANCODE_AC_BACK, Hotkey::Escape},
     {SDL_SCANCODE_SPACE, Hotkey::Space},   {SDL_SCANCODE_E, Hotkey::E},
     {SDL_SCANCODE_F, Hotkey::F},           {SDL_SCANCODE_C, Hotkey::C},
-    {SDL_SCANCODE_Q, Hotkey::Q},
+    {SDL_SCANCODE_Q, Hotkey::Q},           {SDL_SCANCODE_TAB, Hotkey::Tab},
+    {SDL_SCANCODE_RETURN, Hotkey::Enter},  {SDL_SCANCODE_KP_ENTER, Hotkey::Enter},
 };
 
 Vec2 sizeInPixels(SDL_Window& window) {

@@ -60,12 +60,18 @@ void Slider::arrange(Frame& /*frame*/) {
     if (handle) handle->anchorMin.x = handle->anchorMax.x = fraction;
 }
 
+void Slider::step(float fraction) {
+    pick(blend(minValue, maxValue, fractionBetween(minValue, maxValue, value()) + fraction));
+}
+
 void Slider::onTouchMove(const Touch& touch) {
-    const float picked =
-        blend(minValue, maxValue, fractionBetween(touch.area.min.x, touch.area.max.x, touch.position.x));
-    if (picked == value()) return;
-    value_ = picked;
-    onChanged(picked);
+    pick(blend(minValue, maxValue, fractionBetween(touch.area.min.x, touch.area.max.x, touch.position.x)));
+}
+
+void Slider::pick(float value) {
+    if (value == this->value()) return;
+    value_ = value;
+    onChanged(value);
 }
 
 void ScrollView::scrollTo(float distance) {

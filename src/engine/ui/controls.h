@@ -20,6 +20,9 @@ struct Touch {
 class Control : public Element {
 public:
     bool interactable = true;  ///< When false it still shields what is beneath.
+    /// Where the keys' focus starts when it comes to the screen. Otherwise it starts on a button that Space presses,
+    /// else on the first in reading order, but not on one that Esc presses until the player moves it there.
+    bool focusFirst = false;
 
     virtual void onTouchDown(const Touch& /*touch*/) {}
     virtual void onTouchMove(const Touch& /*touch*/) {}
@@ -27,6 +30,8 @@ public:
     virtual void onTouchEnd(bool /*completed*/) {}
     /// Once a frame, after the frame's events, while the finger or key is still down.
     virtual void onHeld() {}
+    /// Whether the keys' focus stops on it. Sticks, pads and lists take only fingers.
+    virtual bool takesFocus() const { return false; }
 
     Control* asControl() final { return this; }
 };
@@ -41,10 +46,12 @@ public:
     Ref<Image> image;           ///< Its face, for rules that tint or fill it. Unless set, the node's own image.
     float squash = 0.08F;       ///< The part of its size that it loses while pressed.
     bool greyWhenDisabled = true;
+    bool focusable = true;  ///< False for what only a finger should press, on purpose, such as an ad.
 
     void arrange(Frame& frame) override;
     void onTouchDown(const Touch& touch) override;
     void onTouchEnd(bool completed) override;
+    bool takesFocus() const override { return focusable; }
 
 private:
     void onCreate() override;
@@ -78,12 +85,17 @@ public:
 
     float value() const;
     void setValue(float value);
+    /// Moves it by a part of its range, as a key does, and tells of the change.
+    void step(float fraction);
 
     void arrange(Frame& frame) override;
     void onTouchDown(const Touch& touch) override { onTouchMove(touch); }
     void onTouchMove(const Touch& touch) override;
+    bool takesFocus() const override { return true; }
 
 private:
+    void pick(float value);
+
     float value_ = 0;
 };
 

@@ -21,7 +21,7 @@ Vec2 keyDirection() {
 
 }  // namespace
 
-TouchRouter::TouchRouter(Ui& ui) : ui_(ui) {
+TouchRouter::TouchRouter(Ui& ui) : ui_(ui), focus_(ui) {
     constexpr std::size_t kFingersAndKeys = 16;
     grips_.reserve(kFingersAndKeys);
 }
@@ -30,7 +30,10 @@ void TouchRouter::update() {
     input().beginFrame();
     input().setMouseCaptured(false);
     const Vec2 direction = keyDirection();
-    if (input().events().empty() && grips_.empty() && direction == Vec2(0) && !input().cursorLocked()) return;
+    if (input().events().empty() && grips_.empty() && direction == Vec2(0) && !input().cursorLocked() &&
+        !focus_.isInUse()) {
+        return;
+    }
 
     ui_.arrange();
     releaseUnreachable();
@@ -40,6 +43,7 @@ void TouchRouter::update() {
     }
     for (const Grip& grip : grips_) grip.control->onHeld();
     steerByKeys(direction);
+    focus_.update();
     input().setMouseCaptured(padForMouse() != nullptr);
 }
 
@@ -57,7 +61,7 @@ void TouchRouter::handle(const InputEvent& event) {
         case TouchUp: return release(grip, grip && ui_.find(grip->control->node())->frame.contains(point));
         case KeyDown: return keyDown(event.key);
         case KeyUp: return release(grip, false);
-        case Wheel: return wheel(point, event.movement.y);
+        case Wheel: focus_.onTouch(nullptr); return wheel(point, event.movement.y);
         case MouseLook:
             if (LookPad* pad = padForMouse()) pad->look(event.movement * Vec2(1, -1) / ui_.pixelsPerUnit());
             return;
@@ -69,9 +73,11 @@ void TouchRouter::handle(const InputEvent& event) {
 
 void TouchRouter::touchDown(std::int64_t finger, Vec2 point) {
     const Ui::Placed* top = ui_.hit(point);
-    if (!top) return;
     // What takes no finger itself, such as a locked card, can still be dragged in its list.
-    Control* control = top->control && top->control->interactable ? top->control : top->node->getInParent<ScrollView>();
+    Control* control = !top                                         ? nullptr
+                       : top->control && top->control->interactable ? top->control
+                                                                    : top->node->getInParent<ScrollView>();
+    focus_.onTouch(control);
     if (dynamic_cast<Joystick*>(control)) walksByKeys_ = false;
     if (control) grab({.control = control, .finger = finger, .start = point, .last = point});
 }
@@ -96,15 +102,28 @@ void TouchRouter::handOverToScrollView(Grip& grip, Vec2 point) {
 }
 
 void TouchRouter::keyDown(Hotkey key) {
+    if (pressHotkey(key)) return;
+    if (auto* button = dynamic_cast<Button*>(focus_.onKey(key))) pressByKey(*button, key);
+}
+
+bool TouchRouter::pressHotkey(Hotkey key) {
     for (const Ui::Placed& placed : ui_.arrangement() | std::views::reverse) {
         auto* button = dynamic_cast<Button*>(placed.control);
-        const Vec2 center = placed.frame.screenCenter();
-        if (!button || button->key != key || !button->interactable || ui_.hit(center) != &placed) continue;
-        if (grab({.control = button, .key = key, .start = center, .last = center})) {
-            button->onClick();
-            ui_.arrange();
-        }
-        return;
+        if (!button || button->key != key || !button->interactable || ui_.hit(placed.frame.screenCenter()) != &placed)
+            continue;
+        pressByKey(*button, key);
+        return true;
+    }
+    return false;
+}
+
+void TouchRouter::pressByKey(Button& button, Hotkey key) {
+    const Ui::Placed* placed = ui_.find(button.node());
+    if (!placed) return;
+    const Vec2 center = placed->frame.screenCenter();
+    if (grab({.control = &button, .key = key, .start = center, .last = center})) {
+        button.onClick();
+        ui_.arrange();
     }
 }
 
@@ -121,6 +140,7 @@ void TouchRouter::steerByKeys(Vec2 direction) {
     steered_ = joystick;
     if (!joystick) return;
     walksByKeys_ = true;
+    focus_.onWalk();
     joystick->steerByKeys(direction);
 }
 

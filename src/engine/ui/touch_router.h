@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/ui/key_focus.h"
 #include "engine/ui/ui.h"
 
 namespace blorvik {
 
+class Button;
 class Joystick;
 class LookPad;
 struct Touch;
@@ -17,6 +19,7 @@ public:
     explicit TouchRouter(Ui& ui);
 
     void update();
+    const KeyFocus& focus() const { return focus_; }
 
 private:
     /// A finger or a key on a control. Points are in canvas units.
@@ -32,6 +35,9 @@ private:
     void touchDown(std::int64_t finger, Vec2 point);
     void touchMove(Grip& grip, Vec2 point);
     void keyDown(Hotkey key);
+    /// False when no button that a finger could reach has that key.
+    bool pressHotkey(Hotkey key);
+    void pressByKey(Button& button, Hotkey key);
     void wheel(Vec2 point, float notches);
     void steerByKeys(Vec2 direction);
     void handOverToScrollView(Grip& grip, Vec2 point);
@@ -51,6 +57,7 @@ private:
     Touch touchOn(const Control& control, Vec2 point, Vec2 movement) const;
 
     Ui& ui_;
+    KeyFocus focus_;
     std::vector<Grip> grips_;
     Ref<Joystick> steered_;  ///< By the keys, in the last frame.
     /// Which moved a joystick last, the keys or a finger. A player who has only the mouse must keep the cursor.

@@ -66,6 +66,10 @@ void Ui::update() {
     router_->update();
 }
 
+const Control* Ui::keyFocus() const {
+    return router_->focus().shown();
+}
+
 std::span<const Ui::Placed> Ui::arrange() {
     // An insertion sort: stable without the buffer that std::stable_sort allocates.
     for (auto next = canvases_.begin(); next != canvases_.end(); ++next) {

@@ -42,6 +42,8 @@ public:
 
     /// Delivers this frame's input. It costs nothing while the player does nothing.
     void update();
+    /// The control that the keys have focused, while the player should see that; null otherwise.
+    const Control* keyFocus() const;
 
     /// Works out afresh every shown node, in drawing order. The list lasts until the next call.
     std::span<const Placed> arrange();

@@ -1,0 +1,117 @@
+#include "content/ui/ui_kit.h"
+#include "engine/core/time.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/ui.h"
+
+namespace blorvik {
+namespace {
+
+using namespace theme;
+
+constexpr float kStandOff = 4;  ///< Canvas units between the control and the ring.
+constexpr float kBreath = 3;    ///< How far the ring swells and shrinks again.
+constexpr float kBreathSeconds = 1.2F;
+constexpr float kWhitening = 0.6F;  ///< How near to white the ring comes at the top of a breath.
+constexpr float kBand = 17;         ///< The whole rim, outlines included.
+constexpr float kOutline = 4;
+constexpr float kGlideSeconds = 0.07F;  ///< About how long it takes to slide onto the next control.
+constexpr float kFadeSeconds = 0.12F;
+constexpr float kPopSeconds = 0.3F;
+constexpr float kPopGrowth = 26;  ///< Canvas units that a ring appearing out of nothing shrinks onto its control.
+
+/// The radius of the corners of a control's face, in canvas units.
+float cornerOf(const Node& node, Vec2 size) {
+    const Image* face = node.get<Image>();
+    const float half = std::min(size.x, size.y) / 2;
+    if (face && face->sprite.empty()) return std::min(face->box.radius, half);
+    return half * 0.45F;
+}
+
+/// A slider's handle, which is what the keys move; else the whole control.
+const Node& ringed(const Control& control) {
+    const auto* slider = dynamic_cast<const Slider*>(&control);
+    return slider && slider->handle ? slider->handle->node() : control.node();
+}
+
+Area grown(const Area& area, float by) {
+    return area.inset(Insets::all(-by));
+}
+
+/// Rings the control that the keys stand on. It glides from one control to the next, breathes while it rests, and
+/// pops onto the first.
+class FocusRing : public Element {
+public:
+    void arrange(Frame& frame) override {
+        const double now = realTime();
+        const auto dt = static_cast<float>(now - std::exchange(arrangedAt_, now));
+        const Control* target = ui().keyFocus();
+        const Ui::Placed* placed = target ? ui().find(ringed(*target)) : nullptr;
+
+        if (placed) {
+            const Area area = placed->frame.toDrawn(placed->frame.area);
+            const float corner = cornerOf(*placed->node, placed->frame.toScreen(placed->frame.area).size());
+            if (fade_ <= 0) {
+                shown_ = area;
+                corner_ = corner;
+                poppedAt_ = now;
+            }
+            // The shape glides too, from a disc to a card.
+            const float glide = dt > 0 ? 1 - std::exp(-dt / kGlideSeconds) : 0;
+            shown_ = {blend(shown_.min, area.min, glide), blend(shown_.max, area.max, glide)};
+            corner_ = blend(corner_, corner, glide);
+            clip_ = grown(placed->frame.clip, kStandOff + kBreath + kBand);
+            fade_ = std::min(1.0F, fade_ + dt / kFadeSeconds);
+        } else {
+            fade_ = std::max(0.0F, fade_ - dt / kFadeSeconds);
+        }
+        if (fade_ <= 0) {
+            frame.alpha = 0;
+            return;
+        }
+
+        const auto popped = static_cast<float>(now - poppedAt_) / kPopSeconds;
+        const float pop = popped < 1 ? kPopGrowth * (1 - popped) * (1 - popped) : 0;
+        swell_ = 0.5F + 0.5F * std::sin(static_cast<float>(now) * 2 * kPi / kBreathSeconds);
+        const float outset = kStandOff + kBreath * swell_ + pop;
+        frame.area = grown(shown_, outset + kBand);
+        frame.toScreen = frame.toDrawn = Affine{};
+        frame.clip = clip_.intersect({.max = ui().size()});
+        frame.alpha *= fade_;
+        radius_ = corner_ + outset + kBand;
+    }
+
+    void paint(Painter& painter, const Area& area) override {
+        const auto rim = [&](Vec2 shift, float inset, float width, Color color) {
+            const Area at{area.min + shift + Vec2(inset), area.max + shift - Vec2(inset)};
+            painter.box(at,
+                        {.radius = radius_ - inset, .top = Color{0, 0, 0, 0}, .border = width, .borderColor = color},
+                        Color{1, 1, 1, 1});
+        };
+        rim({0, -5}, 0, kBand, kInk.withAlpha(0.3F));  // Its shadow.
+        rim({0, 0}, 0, kBand, kInk);
+        // It brightens as it swells, so that it shows on a yellow button too.
+        const Color band = blend(kYellow, kWhite, kWhitening * swell_);
+        rim({0, 0}, kOutline, kBand - 2 * kOutline, band);
+        rim({0, 0}, kOutline + 2, 3, blend(band, kWhite, 0.7F));  // A shine along it.
+    }
+
+private:
+    Area shown_{};
+    Area clip_{};
+    float corner_ = 0;
+    float radius_ = 0;
+    float fade_ = 0;
+    float swell_ = 0;  ///< From 0 to 1 and back, once a breath.
+    double arrangedAt_ = 0;
+    double poppedAt_ = -1;
+};
+
+}  // namespace
+
+Node& addFocusRing(Node& parent, int sortOrder) {
+    Node& screen = addScreen(parent, "FocusScreen", sortOrder);
+    addGroup(screen, "FocusRing").add<FocusRing>();
+    return screen;
+}
+
+}  // namespace blorvik
