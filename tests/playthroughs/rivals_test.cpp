@@ -4,7 +4,6 @@
 #include "engine/core/random.h"
 #include "engine/nav/nav_agent.h"
 #include "frontend/characters/item_set.h"
-#include "steal/base/base_lock.h"
 #include "steal/player/weapons.h"
 #include "steal/world_mode.h"
 #include "support/rivals_fixture.h"

@@ -1,7 +1,6 @@
 #include "content/steal/layout.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
-#include "steal/base/base_lock.h"
 #include "steal/player/hit_handler.h"
 #include "steal/player/weapons.h"
 #include "support/rivals_fixture.h"

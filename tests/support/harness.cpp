@@ -140,10 +140,6 @@ FrameStats Harness::draw() {
     return display_->renderer.draw();
 }
 
-void Harness::screenshot(const std::filesystem::path& file) {
-    capture().savePng(file);
-}
-
 int Harness::played(std::string_view sound) const {
     return static_cast<int>(std::ranges::count(sounds_, sound));
 }

@@ -110,8 +110,6 @@ public:
 
     /// Draws the game as it stands, at the size given to resize().
     Screenshot capture();
-    /// Saves that as a PNG.
-    void screenshot(const std::filesystem::path& file);
     /// Draws a frame as the game's loop does, for what it costs rather than for its picture.
     FrameStats draw();
 

@@ -1,7 +1,6 @@
 #include "content/house/thing_kit.h"
 #include "content/models/furniture/fittings.h"
 #include "engine/anim/animator.h"
-#include "engine/render/mesh_renderer.h"
 #include "escape/doors/door.h"
 #include "escape/items/scene_events.h"
 #include "escape/save/level_save.h"

@@ -67,7 +67,8 @@ void postbox(Model& m) {
     m.box({.03, .3, .08}, kYellow, {.at = {.2, 1.35, .1}});
 }
 
-void addGarden(Node& parent) {
+/// The fence round the front garden, and the posts of its gate.
+void addGardenFence(Scenery& garden) {
     const Vec3 gate = kGate.middle.at;
     const Vec3 toPost{kGate.width / 2 + .25F, 0, 0};
     const Vec3 southWest{kGarden.west, 0, kGarden.south};
@@ -78,29 +79,46 @@ void addGarden(Node& parent) {
         {southEast, gate + toPost},
         {{kGarden.east, 0, -.2}, southEast},
     };
-    Scenery garden(parent, "Garden");
-    garden.farDistance = 12;
     for (const auto& fence : fences) {
         garden.build([&](Model& m) { props::addFence(m, fence.first, fence.second); });
     }
     for (Vec3 at : {gate - toPost, gate + toPost}) garden.add(gatePost, {.at = at});
-    garden.add(porch, facing(kSouth, kMainDoor.middle.at));
-    garden.add(postbox, facing(kEast, {8.6, 0, -9}));
+}
+
+void addTreesAndBushes(Scenery& garden) {
     garden.add(props::appleTree, {.at = {3, 0, -6.5}});
     garden.add(props::blossomTree, {.at = {19, 0, -7}});
     garden.add(props::bench, facing(kWest, {15.5, 0, -5.5}));
     for (float x : {1.2, 6.2, 14.6, 18.2, 21.}) garden.add(props::floweringBush, facing(x * 50, {x, 0, -1}));
+}
+
+/// Flowers and toadstools, small enough to leave out beyond 14 m.
+void addFlowerBeds(Scenery& garden) {
     garden.maxDistance = 14;
+    const Vec3 gate = kGate.middle.at;
     for (int i = 0; i < 8; ++i) {
         const Vec3 at{gate.x + (i % 2 ? 1.6 : -1.6), 0, -3 - i / 2 * 1.6};
         garden.add(i % 3 ? props::tulips : props::daisies, facing(i * 70.0F, at));
     }
     garden.add(props::toadstools, {.at = {4.2, 0, -7.2}});
+}
 
-    // Whoever gets out stays on the pavement by the gate.
+/// Whoever gets out stays on the pavement by the gate.
+void addPavementPen(Scenery& garden) {
     const Vec3 pen = kFreedom.size + Vec3{0, 0, 2};
     for (float side : {-1, 1}) garden.barrier({.2, 3, pen.z}, {.at = kFreedom.center + kRight * (side * pen.x / 2)});
-    garden.barrier({pen.x, 3, .2}, {.at = {gate.x, 1, kNearKerb}});
+    garden.barrier({pen.x, 3, .2}, {.at = {kGate.middle.at.x, 1, kNearKerb}});
+}
+
+void addGarden(Node& parent) {
+    Scenery garden(parent, "Garden");
+    garden.farDistance = 12;
+    addGardenFence(garden);
+    garden.add(porch, facing(kSouth, kMainDoor.middle.at));
+    garden.add(postbox, facing(kEast, {8.6, 0, -9}));
+    addTreesAndBushes(garden);
+    addFlowerBeds(garden);
+    addPavementPen(garden);
     garden.finish(11);
 }
 

@@ -137,6 +137,18 @@ Node& addAlarmMark(Node& mother) {
     return mark;
 }
 
+/// Her patrol, and her trips to the laundry and to the front door.
+void addRounds(Enemy& mother, Node& parent) {
+    mother.patrolTime = 7;
+    mother.wayPointWaitTime = 2.5;
+    mother.timetowashroom = 50;
+    mother.waitinwashroom = 14;
+    mother.waitatmaindoor = 8;
+    mother.wayPoints = addRoute(parent, "Patrol", kPatrolPoints);
+    mother.washroomPosition = addPivot(parent, "Laundry goal", kLaundryGoal);
+    mother.maindoorPosition = addPivot(parent, "Main door goal", kMainDoorGoal);
+}
+
 Enemy& placeMother(Level& level, Node& parent) {
     // In a group of her own, which the intro can put away while the level's rules switch her on and off.
     const auto [node, model, agent] =
@@ -156,15 +168,8 @@ Enemy& placeMother(Level& level, Node& parent) {
     mother.closeDistance = 3.5;
     mother.catchDistance = 1.55;
     mother.lostTime = 2;
-    mother.patrolTime = 7;
-    mother.wayPointWaitTime = 2.5;
-    mother.timetowashroom = 50;
-    mother.waitinwashroom = 14;
-    mother.waitatmaindoor = 8;
     mother.doorsLayer = layerBit(kDoorLayer);
-    mother.wayPoints = addRoute(parent, "Patrol", kPatrolPoints);
-    mother.washroomPosition = addPivot(parent, "Laundry goal", kLaundryGoal);
-    mother.maindoorPosition = addPivot(parent, "Main door goal", kMainDoorGoal);
+    addRounds(mother, parent);
     giveVoice(mother, *model.eyes);
 
     onFootfall(*model.animator, mother, [&mother] { mother.FootStepPlay(); });
@@ -202,6 +207,25 @@ class DoorBarger : public Component {
     Wayfinder ways_;
 };
 
+/// The slap, the snore and the muttering in his chair.
+void giveVoice(Father_AI& father, const FamilyModel& model) {
+    father.audioSource = addSpeaker(*model.eyes, 16);
+    father.slapVoiceClip = Sound{"father/slap_voice"};
+    father.slapSound = Sound{"house/slap"};
+    father.snoreClip = Sound{"father/snore"};
+    father.fatherRandomSounds = father.node().addChild("Muttering");
+    auto& muttering = father.fatherRandomSounds->add<FatherAudioManageer>();
+    muttering.audioClips = numberedSounds("father/mutter", 4);
+    muttering.range = {.full = 2, .silent = 9};
+}
+
+/// What he sees from his armchair. Whoever walks into it is chased.
+void addView(Node& corner) {
+    Node& view = corner.addChild("Father's view", kFatherView.center);
+    view.add<BoxCollider>(kFatherView.size).setTrigger().meets = layerBit(kPlayerLayer);
+    view.add<FatherDetectRadius>();
+}
+
 Father_AI& placeFather(Level& level, Node& parent) {
     Node& corner = parent.addChild("Father's corner").setActive(false);
     level.hub.Father = corner;
@@ -213,14 +237,7 @@ Father_AI& placeFather(Level& level, Node& parent) {
     father.sittingPosition = addPivot(corner, "Seat", kArmchair);
     father.chaseSpeed = 3.8;
     father.slapDistance = 1.65;
-    father.audioSource = addSpeaker(*model.eyes, 16);
-    father.slapVoiceClip = Sound{"father/slap_voice"};
-    father.slapSound = Sound{"house/slap"};
-    father.snoreClip = Sound{"father/snore"};
-    father.fatherRandomSounds = node.addChild("Muttering");
-    auto& muttering = father.fatherRandomSounds->add<FatherAudioManageer>();
-    muttering.audioClips = numberedSounds("father/mutter", 4);
-    muttering.range = {.full = 2, .silent = 9};
+    giveVoice(father, model);
     stageSlap(father, model);
     node.add<DoorBarger>();
 
@@ -228,9 +245,7 @@ Father_AI& placeFather(Level& level, Node& parent) {
     onFootfall(*model.animator, feet,
                [&feet, steps = numberedSounds("steps/heavy", 3)] { feet.playOnce(randomElement(steps)); });
 
-    Node& view = corner.addChild("Father's view", kFatherView.center);
-    view.add<BoxCollider>(kFatherView.size).setTrigger().meets = layerBit(kPlayerLayer);
-    view.add<FatherDetectRadius>();
+    addView(corner);
     return father;
 }
 

@@ -1,5 +1,4 @@
 #include "content/house/thing_kit.h"
-#include "content/models/furniture/fittings.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"

@@ -175,11 +175,8 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
     for (int index = 0; index < kItemCount; ++index) addItemSlot(grid, panel, index, kItemIcons[index]);
 }
 
-SkinScreen addSkinScreen(Node& screen) {
-    const MenuPage page = addOpaquePage(screen, "SkinPanel", kTeal, kModelAt);
-    auto& panel = page.root.add<CharacterSelection>();
-    Button& back = addBackButton(page.content);
-
+/// The boy on his podium, with his voice and the buttons that change what he wears.
+void addSkinModel(const MenuPage& page, CharacterSelection& panel) {
     Node& boy = addShowcase(page.content, modelPlace(), 1.75F).addChild("Boy");
     panel.boyCharacter = boy;
     panel.boyAnimator = addBoy(boy, panel).animator;
@@ -192,15 +189,20 @@ SkinScreen addSkinScreen(Node& screen) {
     addBrowseButton(page, -1).onClick.wire(panel, &CharacterSelection::Left_Button);
     addBrowseButton(page, 1).onClick.wire(panel, &CharacterSelection::Right_Button);
     panel.Lock = addLockBadge(page.content).setActive(false);
+}
 
-    Node& body = addChoices(page, "ESCAPE SKINS", kBlue);
+/// The coins the player has, and a way to get more.
+void addPurse(Node& body, CharacterSelection& panel) {
     Node& purse = addBox(body, "Purse", pinned(anchor::kTop, {0, -4}, {470, 104}), wellBox()).node();
     addCoinsDisplay(purse, pinned(anchor::kLeft, {28, 0}, {206, 56}));
     addAdButton(purse, "FreeCoins", pinned(anchor::kRight, {-14, 0}, {200, kTouchSize}), "+ 1000")
         .onClick.wire(panel, &CharacterSelection::Free_Coins_Ad);
     addParagraph(body, "Note", "Choose what to wear when\nyou sneak out of the house.",
                  pinned(anchor::kTop, {0, -128}, {460, 80}), 29);
+}
 
+/// Buying, watching an ad for, or choosing the skin on show. Returns the button that chooses it.
+Button& addSkinOffers(Node& body, CharacterSelection& panel) {
     panel.PriceText = addPriceTag(body, "coin", 122);
     panel.Pricebg = panel.PriceText->node().parent()->setActive(false);
     Button& buy = addBuyButton(body, "coin");
@@ -211,7 +213,17 @@ SkinScreen addSkinScreen(Node& screen) {
     panel.Watchvideo = watch.node().setActive(false);
     panel.Select = addGroup(body, "Owned");
     addPill(*panel.Select, "Mark", "tick_badge", "OWNED", pinned(anchor::kBottom, {0, 122}, {240, 64}));
-    Button& select = addNextButton(*panel.Select, "Select", "SELECT");
+    return addNextButton(*panel.Select, "Select", "SELECT");
+}
+
+SkinScreen addSkinScreen(Node& screen) {
+    const MenuPage page = addOpaquePage(screen, "SkinPanel", kTeal, kModelAt);
+    auto& panel = page.root.add<CharacterSelection>();
+    Button& back = addBackButton(page.content);
+    addSkinModel(page, panel);
+    Node& body = addChoices(page, "ESCAPE SKINS", kBlue);
+    addPurse(body, panel);
+    Button& select = addSkinOffers(body, panel);
     addSkinPopups(page, panel);
     return {panel, back, select};
 }

@@ -107,6 +107,22 @@ NoInternetPanel& addOfflineNotice(Node& screen) {
     return panel;
 }
 
+/// The dialogs and windows that open over the pages. Added after those, they are drawn on top.
+void addDialogs(Node& root, Node& screen, MainMenuUIManager& hub) {
+    const SettingsDialog settings = addSettingsDialog(screen, false);
+    settings.close.onClick.wire(settings.panel, &SettingPannel::OnCloaseClick);
+    hub.settingsPanel = settings.panel;
+    addRewardWindows(root, screen, hub);
+    hub.exitPannel = addExitDialog(screen);
+    hub.rateusPannel = addRateDialog(screen);
+    hub.NotEnoughCash = addNotEnoughCashDialog(screen);
+    const ShopDialog shop = addShopDialog(screen);
+    shop.close.onClick.wire(playButtonSound);
+    hub.shopPannel = shop.shop;
+    hub.noInternetPanel = addOfflineNotice(screen);
+    hub.mainMenuPanel->coinsParticals = addShower(screen, "CashShower");
+}
+
 }  // namespace
 
 MenuPage addTitledPage(Node& screen, std::string_view name, std::string_view title, Color color) {
@@ -146,18 +162,7 @@ void buildMenuScene(Node& root) {
     addWallet(screen, hub);
     addLoadingPages(screen, hub);
 
-    const SettingsDialog settings = addSettingsDialog(screen, false);
-    settings.close.onClick.wire(settings.panel, &SettingPannel::OnCloaseClick);
-    hub.settingsPanel = settings.panel;
-    addRewardWindows(root, screen, hub);
-    hub.exitPannel = addExitDialog(screen);
-    hub.rateusPannel = addRateDialog(screen);
-    hub.NotEnoughCash = addNotEnoughCashDialog(screen);
-    const ShopDialog shop = addShopDialog(screen);
-    shop.close.onClick.wire(playButtonSound);
-    hub.shopPannel = shop.shop;
-    hub.noInternetPanel = addOfflineNotice(screen);
-    hub.mainMenuPanel->coinsParticals = addShower(screen, "CashShower");
+    addDialogs(root, screen, hub);
     meadow.require("Camera").add<RestWhileCovered>().covers =
         screen.getAllInChildren<OpaquePage>(Search::IncludeInactive);
 }

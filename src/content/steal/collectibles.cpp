@@ -64,6 +64,30 @@ Label3D& addLabel(Node& labels, std::string name, const LabelLook& look) {
     return label;
 }
 
+/// Turns the model towards the player, and keeps what is far away cheap.
+void addShowOff(BlorvikCharacter& creature, BoxCollider& trigger, Node& body, bool isCar) {
+    auto& show = creature.node().add<ShowOff>();
+    show.creature = creature;
+    show.trigger = trigger;
+    show.turntable = body;
+    show.bestSide = isCar ? 32 : 0;
+    show.renderer = body.getInChildren<MeshRenderer>();
+    show.renderer->farDistance = 13;
+    show.renderer->maxDistance = 44;
+}
+
+/// The labels stand `height` above the creature in its own space, and undo its `scale` so that they keep their size.
+void addLabels(BlorvikCharacter& creature, const CreatureKind& kind, float height, float scale) {
+    Node& node = creature.node();
+    // The creature hides its child "Price". Players need to see what it sells for, so that label lives with the others.
+    node.addChild("Price");
+    Node& labels = node.addChild("Labels", kUp * height).setLocalScale(1 / scale);
+    creature.Moneygeneratepersec = addLabel(labels, "Income", {0.32F, rgb(0x9dff6e), 0.1F});
+    creature.Name = addLabel(labels, "Name", {0.42F, nameColor(kind), 0.47F});
+    creature.Price = addLabel(labels, "Value", {0.3F, theme::kPaper, 0.85F});
+    creature.Collected = addLabel(labels, "Collected", {0.42F, theme::kYellow, 0.1F});
+}
+
 }  // namespace
 
 BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
@@ -83,22 +107,8 @@ BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
     const float enlargement = isCar ? 1 : kCreatureEnlargement;
     Node& body = node.addChild("Body").setLocalScale(enlargement);
     creature.animator = addCreatureModel(body, kind);
-    auto& show = node.add<ShowOff>();
-    show.creature = creature;
-    show.trigger = trigger;
-    show.turntable = body;
-    show.bestSide = isCar ? 32 : 0;
-    show.renderer = body.getInChildren<MeshRenderer>();
-    show.renderer->farDistance = 13;
-    show.renderer->maxDistance = 44;
-
-    // The creature hides its child "Price". Players need to see what it sells for, so that label lives with the others.
-    node.addChild("Price");
-    Node& labels = node.addChild("Labels", kUp * kind.labelHeight * enlargement).setLocalScale(1 / scale);
-    creature.Moneygeneratepersec = addLabel(labels, "Income", {0.32F, rgb(0x9dff6e), 0.1F});
-    creature.Name = addLabel(labels, "Name", {0.42F, nameColor(kind), 0.47F});
-    creature.Price = addLabel(labels, "Value", {0.3F, theme::kPaper, 0.85F});
-    creature.Collected = addLabel(labels, "Collected", {0.42F, theme::kYellow, 0.1F});
+    addShowOff(creature, trigger, body, isCar);
+    addLabels(creature, kind, kind.labelHeight * enlargement, scale);
     return creature;
 }
 

@@ -110,36 +110,39 @@ private:
     float lastZ_ = -kInfinity;
 };
 
+constexpr float kLaneWidth = 2.35F;
+constexpr float kWavesEndZ = kForecourtZ - 20;  ///< Where each wave's pass ends.
+
+/// A lane of wet sand, and the wave that rolls down it.
+Node& addWave(Node& beach, Scenery& lanes, std::string name, float lane, Color color) {
+    const float x = kWaveStrip.min.x + kLaneWidth * (lane + 0.5F);
+    lanes.build([&](Model& m) {
+        const Paint wet = patterned(blend(color, kWhite, 0.5F), Pattern::Water);
+        addPaving(m, rectangleOutline({kLaneWidth - 0.2F, 110}, 1), wet, {x, 0, kWavesEndZ + 54});
+    });
+    Node& wave = beach.addChild(std::move(name), {x, 0, kWavesEndZ}, euler(0, 180, 0));
+    addPadZone(wave, {kLaneWidth - 0.5F, 2.4, 2});
+    wave.add<hiTWAVEpLAYER>();
+    Node& water = wave.addChild("Water");
+    const BakedModel model = bake([&](Model& m) { props::addWave(m, kLaneWidth - 0.2F, color); });
+    addModel(water, model, {.castsShadows = false}).maxDistance = 36;
+    water.add<Swell>(kWavesEndZ);
+    addHum(wave, Sound{"steal/wave"}, 0.5F);
+    return wave;
+}
+
 void addWaves(Node& root, Node& player) {
-    constexpr float kLaneWidth = 2.35F;
-    constexpr float kEndZ = kForecourtZ - 20;
     Node& beach = root.addChild("Waves");
     Scenery scenery(beach, "Lanes");
     scenery.material.castsShadows = false;
 
-    const auto addWave = [&](std::string name, float lane, Color color) -> Node& {
-        const float x = kWaveStrip.min.x + kLaneWidth * (lane + 0.5F);
-        scenery.build([&](Model& m) {
-            const Paint wet = patterned(blend(color, kWhite, 0.5F), Pattern::Water);
-            addPaving(m, rectangleOutline({kLaneWidth - 0.2F, 110}, 1), wet, {x, 0, kEndZ + 54});
-        });
-        Node& wave = beach.addChild(std::move(name), {x, 0, kEndZ}, euler(0, 180, 0));
-        addPadZone(wave, {kLaneWidth - 0.5F, 2.4, 2});
-        wave.add<hiTWAVEpLAYER>();
-        Node& water = wave.addChild("Water");
-        const BakedModel model = bake([&](Model& m) { props::addWave(m, kLaneWidth - 0.2F, color); });
-        addModel(water, model, {.castsShadows = false}).maxDistance = 36;
-        water.add<Swell>(kEndZ);
-        addHum(wave, Sound{"steal/wave"}, 0.5F);
-        return wave;
-    };
     auto& waves = beach.add<WaterWavesHandler>();
-    waves.waveEasy = addWave("WaveEasy", 0, kTeal);
-    waves.waveMedium = addWave("WaveMedium", 1, kBlue);
-    waves.waveHard = addWave("WaveHard", 2, kPurple);
+    waves.waveEasy = addWave(beach, scenery, "WaveEasy", 0, kTeal);
+    waves.waveMedium = addWave(beach, scenery, "WaveMedium", 1, kBlue);
+    waves.waveHard = addWave(beach, scenery, "WaveHard", 2, kPurple);
     waves.player = player;
     waves.startPointOffset = 20;
-    waves.endPoint = beach.addChild("WaveEnd", kForward * kEndZ);
+    waves.endPoint = beach.addChild("WaveEnd", kForward * kWavesEndZ);
     waves.hardSpeed = 3;
 
     const Spot prize{{kWaveStrip.max.x - 0.7F, 0, kForecourtZ}, -90};

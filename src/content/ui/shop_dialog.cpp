@@ -1,7 +1,6 @@
 #include "content/ui/shared_panels.h"
 #include "frontend/menu/shop.h"
 #include "services/ads/remove_ads.h"
-#include "steal/audio_manager.h"
 #include "steal/entitlements.h"
 #include "steal/grants.h"
 

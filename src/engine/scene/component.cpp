@@ -13,10 +13,6 @@ void Component::setEnabled(bool enabled) {
     refreshLive();
 }
 
-void Component::destroyComponent() {
-    if (!std::exchange(doomed_, true)) sceneGraph().doomedComponents_.emplace_back(this);
-}
-
 RoutineHandle Component::startRoutine(Routine routine, std::string_view name) {
     hasStartedRoutines_ = true;
     return Scheduler::get().start(*this, std::move(routine), name);
@@ -74,7 +70,7 @@ void Component::destroyNode() {
 }
 
 bool Component::isDestroying() const {
-    return doomed_ || node_->isDestroying();
+    return node_->isDestroying();
 }
 
 void Component::createIfDue() {

@@ -25,8 +25,6 @@ public:
     void setEnabled(bool enabled);
     /// True from onEnable to onDisable: enabled, on a node that is active in the hierarchy.
     bool isLive() const { return live_; }
-    /// Removes this component alone, at the end of the frame.
-    void destroyComponent();
 
     /// Runs `routine` up to its first wait. It ends when the node is deactivated, and does not start on an
     /// inactive one; disabling the component does not end it.
@@ -134,7 +132,6 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool updating_ = true;
-    bool doomed_ = false;
     bool hasStartedRoutines_ = false;
     bool watchesTransform_ = false;
 };

@@ -46,24 +46,12 @@ void SceneGraph::runStarts() {
 
 void SceneGraph::destroyDoomed() {
     // The last hooks may doom more. Nothing is freed before all of them have run.
-    std::size_t nodes = 0;
-    std::size_t components = 0;
-    while (nodes < doomedNodes_.size() || components < doomedComponents_.size()) {
-        if (nodes < doomedNodes_.size()) {
-            if (Node* node = doomedNodes_[nodes++]) retire(*node);
-        } else if (Component* component = doomedComponents_[components++]) {
-            component->setEnabled(false);
-            if (std::exchange(component->created_, false)) component->onDestroy();
-        }
-    }
-    for (Component* component : doomedComponents_) {
-        if (component)
-            std::erase_if(component->node_->components_, [&](auto& held) { return held.get() == component; });
+    for (std::size_t i = 0; i < doomedNodes_.size(); ++i) {
+        if (Node* node = doomedNodes_[i]) retire(*node);
     }
     for (Node* node : doomedNodes_) {
         if (node) node->detach();
     }
-    doomedComponents_.clear();
     doomedNodes_.clear();
 }
 

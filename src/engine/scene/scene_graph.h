@@ -77,7 +77,6 @@ private:
     UpdateList updates_;
     UpdateList lateUpdates_;
     std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Ref<Component>> doomedComponents_;
     std::vector<Ref<Node>> doomedNodes_;
     std::vector<Component*> activating_;
     std::unique_ptr<Node> keptRoot_;

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 
 namespace blorvik {

@@ -46,7 +46,6 @@ void DesktopDevice::openLink(std::string_view address) {
 }
 
 void DesktopDevice::keepScreenAwake() {
-    history.screenKeptAwake = true;
     if (usesDesktop_) SDL_DisableScreenSaver();
 }
 

@@ -23,7 +23,6 @@ public:
         std::vector<std::string> links;
         std::vector<std::string> sharedTexts;
         int vibrations = 0;
-        bool screenKeptAwake = false;
     };
 
     /// Without `usesDesktop` it leaves the browser, the clipboard and the screen saver alone.

@@ -107,7 +107,7 @@ TEST_F(AudioTest, ASourceSoundsOnlyWhileItIsLive) {
 
     source.node().setActive(true);
     ASSERT_TRUE(source.isPlaying());
-    source.destroyComponent();
+    source.node().destroy();
     game.step();
     EXPECT_EQ(heard[1].ending, Speaker::Ending::Cut);
 }

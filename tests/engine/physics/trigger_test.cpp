@@ -54,7 +54,6 @@ TEST(Triggers, EveryEnterHasOneExitHoweverAndWheneverTheVisitEnds) {
         {"trigger deactivated", [](Visit& v) { v.pad.setActive(false); }},
         {"visitor deactivated", [](Visit& v) { v.player.setActive(false); }},
         {"trigger destroyed", [](Visit& v) { v.pad.destroy(); }},
-        {"collider destroyed", [](Visit& v) { v.volume.destroyComponent(); }},
         {"both destroyed", [](Visit& v) { v.pad.destroy(), v.player.destroy(); }},
     };
     for (const auto& [name, ending] : endings) {

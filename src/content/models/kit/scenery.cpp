@@ -27,10 +27,6 @@ void Scenery::build(const std::function<void(Model&)>& shapes, const Place& plac
     add(bake(shapes), place);
 }
 
-void Scenery::block(Vec3 size, const Paint& paint, const Place& place) {
-    build([&](Model& m) { m.block(size, paint); }, place);
-}
-
 void Scenery::floor(Vec2 size, const Paint& paint, const Place& place, float thickness) {
     const bool castsShadows = std::exchange(material.castsShadows, false);
     build([&](Model& m) { m.block({size.x, thickness, size.y}, paint, {.at = {0, -thickness / 2, 0}}); }, place);

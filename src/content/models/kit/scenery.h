@@ -28,8 +28,6 @@ public:
     void add(const BakedModel& model, const Place& place = {});
     /// Shapes made on the spot. One call stays in one chunk, so make a call for each thing, not one for the world.
     void build(const std::function<void(Model&)>& shapes, const Place& place = {});
-    /// A solid box.
-    void block(Vec3 size, const Paint& paint, const Place& place = {});
     /// A solid slab whose top is at its place. It casts no shadow.
     void floor(Vec2 size, const Paint& paint, const Place& place = {}, float thickness = 0.5F);
     /// An unseen wall.

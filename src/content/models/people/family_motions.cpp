@@ -162,8 +162,12 @@ void startIn(AnimLayer& layer, std::string_view state) {
     std::iter_swap(layer.states.begin(), std::ranges::find(layer.states, state, &AnimState::name));
 }
 
-/// A parent watching the sit-ups: five ways to yell, each of which dies down into a glare.
-void addPunishment(AnimLayer& layer, const Build& build, const Limb& rightArm) {
+/// The glare of a parent watching the sit-ups, and the four poses that a rant starts from.
+struct Watching {
+    Pose glare, pointing, despair, stamping, banishing;
+};
+
+Watching watchingPoses(const Limb& rightArm) {
     const Pose glare{.chest = {3, 0, 0},
                      .head = {6, 0, 0},
                      .armL = kAkimbo,
@@ -191,39 +195,50 @@ void addPunishment(AnimLayer& layer, const Build& build, const Limb& rightArm) {
         p.head = {4, -8, 0};
         p.armR = {.out = 96, .tip = 80};
     });
-    const Clip yells[] = {
+    return {glare, pointing, despair, stamping, banishing};
+}
+
+/// Five ways to yell, "yelling1" to "yelling5".
+std::vector<Clip> yellClips(const Build& build, const Watching& poses) {
+    return {
         scoldClip("yelling1", build),
-        rantClip("yelling2", build, 1, pointing,
-                 but(pointing,
+        rantClip("yelling2", build, 1, poses.pointing,
+                 but(poses.pointing,
                      [](Pose& p) {
                          p.armR.forward = 48;
                          p.chest.x = 16;
                      })),
-        rantClip("yelling3", build, 0.9F, despair,
-                 but(despair,
+        rantClip("yelling3", build, 0.9F, poses.despair,
+                 but(poses.despair,
                      [](Pose& p) {
                          p.armL.out = p.armR.out = 100;
                          p.head.x = 2;
                      })),
-        rantClip("yelling4", build, 0.9F, stamping,
-                 but(stamping,
+        rantClip("yelling4", build, 0.9F, poses.stamping,
+                 but(poses.stamping,
                      [](Pose& p) {
                          p.body.z = 0;
                          p.squash = 0.03F;
                          p.legR = kAstride;
                          p.chest.x = 12;
                      })),
-        rantClip("yelling5", build, 1.1F, banishing,
-                 but(banishing,
+        rantClip("yelling5", build, 1.1F, poses.banishing,
+                 but(poses.banishing,
                      [](Pose& p) {
                          p.armR.bend = 32;
                          p.head.x = 9;
                      })),
     };
+}
+
+/// A parent watching the sit-ups: five ways to yell, each of which dies down into a glare.
+void addPunishment(AnimLayer& layer, const Build& build, const Limb& rightArm) {
+    const Watching poses = watchingPoses(rightArm);
+    const Pose& glare = poses.glare;
     layer.states.push_back(
         stateOf(loopOf("idle", build, 0.55F, {glare, but(glare, [](Pose& p) { p.legR.tip = -24; })})));
     constexpr float kYellSeconds = 4;
-    for (const Clip& yell : yells) {
+    for (const Clip& yell : yellClips(build, poses)) {
         layer.states.push_back(stateOf(yell));
         layer.transitions.push_back(
             {.from = yell.name(), .to = "idle", .after = kYellSeconds / yell.length(), .fade = 0.4F});
