@@ -45,7 +45,12 @@ void Engine::step(float dt) {
         scheduler_.step();
         navigation_.update(deltaTime());
 
-        animation_.step();
+        // The camera as it was last drawn: it follows its target later in the frame.
+        const Camera* camera = drawingCamera();
+        const Vec2 window = ui_.windowSize();
+        std::optional<Frustum> view;
+        if (camera && window.x > 0 && window.y > 0) view = camera->view(window.x / window.y).frustum;
+        animation_.step(view ? &*view : nullptr);
 
         graph_.runStarts();  // So that nothing is drawn before its onStart.
         graph_.runLateUpdates();

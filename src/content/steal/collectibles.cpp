@@ -107,6 +107,8 @@ BlorvikCharacter& makeCollectible(Node& node, const CreatureKind& kind) {
     const float enlargement = isCar ? 1 : kCreatureEnlargement;
     Node& body = node.addChild("Body").setLocalScale(enlargement);
     creature.animator = addCreatureModel(body, kind);
+    // Its body and shadow lie within this of its feet; a crowd out of view then costs little.
+    creature.animator->posedInViewWithin = 3;
     addShowOff(creature, trigger, body, isCar);
     addLabels(creature, kind, kind.labelHeight * enlargement, scale);
     return creature;

@@ -12,7 +12,8 @@ Animation::Animation() = default;
 
 Animation::~Animation() = default;
 
-void Animation::step() {
+void Animation::step(const Frustum* view) {
+    view_ = view;
     stepTweens();
 
     // By index, because a clip's event may enable more of them.
@@ -25,6 +26,11 @@ void Animation::step() {
         if (component) component->listed_ = component->isLive();
         return !component || !component->listed_;
     });
+    view_ = nullptr;
+}
+
+bool Animation::maySee(Vec3 center, float radius) const {
+    return !view_ || view_->touches({center - radius, center + radius});
 }
 
 void Animation::stepTweens() {

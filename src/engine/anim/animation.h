@@ -6,6 +6,7 @@
 #include "engine/anim/tween_state.h"
 #include "engine/core/ref.h"
 #include "engine/core/service.h"
+#include "engine/render/view.h"
 
 namespace blorvik {
 
@@ -17,7 +18,10 @@ public:
     Animation();
     ~Animation();
 
-    void step();
+    /// `view` is what the camera shows, or null if nothing is shown.
+    void step(const Frustum* view);
+    /// Whether a ball of that radius round `center` may be on the screen. Without a camera, everything may.
+    bool maySee(Vec3 center, float radius) const;
 
     // For the rest of this module.
     void add(Animated& component);
@@ -41,6 +45,7 @@ private:
     std::vector<TweenState> newTweens_;  ///< Kept apart, so that a callback cannot move the tween that it runs from.
     std::uint64_t lastId_ = 0;
     std::vector<Ref<Animated>> components_;
+    const Frustum* view_ = nullptr;  ///< During a step.
 };
 
 inline Animation& animation() {

@@ -3,6 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/playback.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
 namespace blorvik {
@@ -36,7 +37,10 @@ void ClipDriver::onDisable() {
 
 void ClipDriver::advance(float seconds) {
     playback_->advance(seconds);
-    playback_->pose(node());
+    const bool unseen =
+        posedInViewWithin > 0 && !animation().maySee(node().position(), posedInViewWithin) && !stageOf(node());
+    // Left stale, the pose is brought up to date once it is seen again.
+    if (!unseen) playback_->pose(node());
 
     for (const Playback::Fired fired : playback_->fired) clipEvent_(fired.name, {fired.weight});
 }

@@ -48,6 +48,11 @@ public:
     /// Puts the joints back in their rest pose, starts over, and looks for the joints afresh, active ones first.
     void rebind();
 
+    /// If above 0, metres round the node within which all of its body and its shadow lie. While none of that is on
+    /// the screen, time, states and events go on, but the joints are left as they are: for crowds, whose joints
+    /// nothing else reads. Bodies on a stage are always posed.
+    float posedInViewWithin = 0;
+
 protected:
     void onDisable() override;
     void advance(float seconds) override;

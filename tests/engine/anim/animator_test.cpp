@@ -1,5 +1,6 @@
 #include "engine/anim/graph.h"
 #include "engine/anim/timeline.h"
+#include "engine/render/camera.h"
 #include "support/harness.h"
 
 namespace blorvik {
@@ -123,6 +124,23 @@ TEST_F(Animators, TheHeadLooksWithinReachAndEasesBack) {
     EXPECT_NEAR(yawLookingAt({-5, 1, 1}), 15, 0.1);
     game.run(1);
     EXPECT_NEAR(yawOf(head.forward()), 90, 0.1);
+}
+
+TEST_F(Animators, OneLeftAloneOutOfViewKeepsTimeAndEventsAndIsPosedOnceSeen) {
+    int steps = 0;
+    animator->on("Step", {animator.get(), [&steps](AnimEvent) { ++steps; }});
+    animator->posedInViewWithin = 1;
+    animator->setFloat("Speed", 2);
+    Node& camera = sceneGraph().root().addChild("Camera", {0, 1, -10}, euler(0, 180, 0));
+    camera.add<Camera>();
+    game.step();  // The camera is known from the next frame on.
+    for (int i = 0; i < 4; ++i) game.step(0.25F);
+    EXPECT_EQ(x("A/Leg"), 0);
+    EXPECT_GT(steps, 0);
+
+    camera.setRotation(euler(0, 0, 0));
+    game.step();
+    EXPECT_EQ(x("A/Leg"), 2);
 }
 
 TEST_F(Animators, ASteadyFrameAllocatesNothing) {
