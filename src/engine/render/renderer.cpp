@@ -170,8 +170,8 @@ void Renderer::finish() {
 
 Screenshot Renderer::capture() {
     const glm::ivec2 size = ui().windowSize();
-    const RenderTexture target(size, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    passes_->draw(target.framebuffer);
+    const ScreenTarget target(size);
+    passes_->draw(target.color.framebuffer);
     Screenshot shot{size, std::vector<Rgba8>(size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
     const auto row = [&shot](int y) { return std::span(shot.pixels).subspan(y * shot.size.x, shot.size.x); };

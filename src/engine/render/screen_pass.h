@@ -8,10 +8,19 @@
 
 namespace blorvik {
 
+/// A colour texture with a depth buffer, as the screen pass needs to draw into.
+struct ScreenTarget {
+    explicit ScreenTarget(glm::ivec2 pixels);
+
+    RenderTexture color;
+    gl::Renderbuffer depth;
+};
+
 /// Puts the world's picture on the screen: smooths its edges if it has no samples for that, grades it, and scales it.
 class ScreenPass {
 public:
-    /// `grade` is as Camera::screenShader. The framebuffer is left bound.
+    /// `grade` is as Camera::screenShader. The framebuffer needs a depth buffer, which this overwrites; it is left
+    /// bound.
     void draw(const Picture& picture, std::string_view grade, GLuint framebuffer, glm::ivec2 size);
 
 private:
@@ -21,20 +30,12 @@ private:
         std::optional<gl::Program> smoothing;  ///< Only for pictures without samples.
     };
 
-    /// Where the edges are smoothed: the depth marks the pixels that need it.
-    struct Smoothed {
-        explicit Smoothed(glm::ivec2 size);
-
-        RenderTexture color;
-        gl::Renderbuffer marks;
-    };
-
     const Shaders& shadersFor(const Picture& picture, std::string_view grade);
-    void fill(const Picture& picture, const gl::Program& program) const;
+    void fill(const Picture& picture, const Shaders& shaders) const;
+    void drawTriangle(const Picture& picture, const gl::Program& program) const;
 
     std::map<std::string, Shaders, std::less<>> shaders_;
-    std::optional<RenderTexture> unscaled_;
-    std::optional<Smoothed> smoothed_;
+    std::optional<ScreenTarget> unscaled_;
     gl::VertexArray noVertices_;
 };
 
