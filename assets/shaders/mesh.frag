@@ -1,14 +1,12 @@
 // Lighting is done on display colours, which keeps the palette as it was picked. A software driver runs both sides
-// of every branch, so options are variants: PATTERNED, UNLIT, METAL, CLEARS_VIEW and the number of LAMPS.
+// of every branch, so options are variants: PATTERNED, UNLIT, METAL, CLEARS_VIEW, the number of LAMPS, and
+// LAMPS_PER_VERTEX.
 // It also fetches each number of a uniform anew for every pixel, which took half of this shader's time. So the
 // settings are packed, three numbers to a word or two as halves, and most come by way of the vertices.
 
 uniform float uMetal;
 uniform sampler2DShadow uShadowMap;
 uniform highp sampler2DArray uPatterns;
-#if LAMPS > 0
-uniform uvec3 uLamps[LAMPS];  // x and y from the eye; z and 1 / range^2; the colour
-#endif
 
 in vec4 vColor;
 in vec3 vToEye;
@@ -19,6 +17,9 @@ in vec3 vAmbient;
 in vec3 vNormal;
 in vec3 vShadow;
 in vec2 vGlowGloss;
+#if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
+in vec3 vLampLight;
+#endif
 #endif
 #ifdef PATTERNED
 in vec2 vPatternAt;
@@ -55,15 +56,10 @@ vec3 shade(vec3 albedo, vec3 toEye) {
     float sun = towardsSun * (1.45 - 0.3 * towardsSun) * sunlight();
     // A little light from the viewer keeps forms readable in the shade.
     vec3 light = vAmbient * (0.94 + 0.12 * abs(facing)) + sunColor * sun;
-#if LAMPS > 0
-    for (int i = 0; i < LAMPS; ++i) {
-        vec4 place = vec4(unpackHalf2x16(uLamps[i].x), unpackHalf2x16(uLamps[i].y));
-        vec3 toLamp = place.xyz + vToEye;
-        float squared = dot(toLamp, toLamp) + 0.01;
-        float fade = max(1.0 - squared * place.w, 0.0);
-        float share = max(dot(normal, toLamp) * inversesqrt(squared) * 0.75 + 0.25, 0.0);
-        light += unpackThree(uLamps[i].z) * (fade * fade * share);
-    }
+#if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
+    light += vLampLight;
+#elif LAMPS > 0
+    light += lampLight(normal, vToEye);
 #endif
     // Past full brightness, more light adds little: stacked lamps must not bleach the colours.
     light = min(light, 0.75 + 0.25 * light);

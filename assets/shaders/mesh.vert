@@ -1,4 +1,4 @@
-// Every mesh. Variants: SKINNED, PATTERNED, UNLIT, CLEARS_VIEW, and DEPTH_ONLY for the shadow map.
+// Every mesh. Variants: SKINNED, PATTERNED, UNLIT, CLEARS_VIEW, LAMPS_PER_VERTEX, and DEPTH_ONLY for the shadow map.
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,6 +30,9 @@ out vec3 vAmbient;
 out vec3 vNormal;
 out vec3 vShadow;
 out vec2 vGlowGloss;
+#if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
+out vec3 vLampLight;
+#endif
 #endif
 #ifdef PATTERNED
 out vec2 vPatternAt;
@@ -66,6 +69,9 @@ void main() {
     vAmbient = mix(uGroundLight, uSkyLight, vNormal.y * 0.5 + 0.5) + uSkyLight * (0.05 * vNormal.x);
     vShadow = (uShadowMatrix * vec4(world + vNormal * uShadowOffset, 1.0)).xyz;
     vGlowGloss = vec2(aTraits.z / 255.0, max(aTraits.w / 255.0, uPaint.y));
+#if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
+    vLampLight = lampLight(vNormal, vToEye);
+#endif
 #endif
 #ifdef PATTERNED
     // Project along the axis that the face looks down. The bias keeps diagonal faces from flipping between two.

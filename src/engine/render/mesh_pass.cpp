@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glm/packing.hpp>
 
+#include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
@@ -111,6 +112,8 @@ struct MeshPass::Shader {
         if (variant.unlit) text += "#define UNLIT\n";
         if (variant.clearsView) text += "#define CLEARS_VIEW\n";
         if (variant.metal) text += "#define METAL\n";
+        if (variant.lampsPerVertex) text += "#define LAMPS_PER_VERTEX\n";
+        if (variant.lamps > 0) text += readAsset("shaders/lamps.glsl");
         return text;
     }
 
@@ -224,7 +227,8 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
                               .unlit = material.unlit,
                               .metal = material.metal > 0,
                               .clearsView = material.clearsView,
-                              .lamps = material.unlit ? 0 : lamps.count};
+                              .lamps = material.unlit ? 0 : lamps.count,
+                              .lampsPerVertex = !material.unlit && !draw.mesh->patterned && lamps.count > 0};
         const Shader& shader = use(variant, surroundings);
         shader.setMaterial(material, surroundings.sky);
         shader.setPose(draw);

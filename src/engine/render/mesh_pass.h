@@ -53,6 +53,7 @@ private:
         bool metal = false;
         bool clearsView = false;
         int lamps = 0;
+        bool lampsPerVertex = false;
 
         auto operator<=>(const Variant&) const = default;
     };
