@@ -121,6 +121,18 @@ TEST_F(EscapeLevel, BreaksComeInRotationAndPayOnlyOnline) {
     }
 }
 
+TEST_F(EscapeLevel, NoBreakCutsIntoACatch) {
+    kRemoveAds.set(0);
+    game.run(44, 0.1F);
+    player().CatchPlayer(PlayerController::kSeized);
+    game.run(5, 0.1F);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_FALSE(game.visible("TimedPanel1"));
+
+    player().release();
+    EXPECT_TRUE(game.runUntil([] { return timeScale() == 0; }, 1.5F, 0.1F)) << "the play before the catch still counts";
+}
+
 TEST_F(EscapeLevel, ThePauseOutlastsItsInterstitialAndPutsOffTheNextBreak) {
     kRemoveAds.set(0);
     game.run(43, 0.1F);

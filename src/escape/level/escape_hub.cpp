@@ -8,6 +8,7 @@
 #include "engine/scene/shown.h"
 #include "engine/ui/text.h"
 #include "escape/level/delayed_step.h"
+#include "escape/player/player_controller.h"
 #include "frontend/coins.h"
 #include "services/ads/placements.h"
 #include "services/ads/remove_ads.h"
@@ -165,6 +166,8 @@ void GameManger::leaveFor(int scenesBack) {
 void GameManger::countPlayTime() {
     // Without the controls there is no play to break off: a break would cover the win, and then bring them back.
     if (!Player_Controller->isActive()) return;
+    // Nor while he is in her hands: the break would cut into the scolding with a tip on sneaking.
+    if (const auto* boy = player ? player->get<PlayerController>() : nullptr; boy && boy->locked) return;
     currentTime += deltaTime();
     if (currentTime < kSecondsBetweenBreaks || adsRemoved()) return;
 
