@@ -106,7 +106,8 @@ void addSkinPopups(const MenuPage& page, CharacterSelection& panel) {
     const Dialog noCoins =
         addDialog(page.root, "NoCoins", {.title = "NOT ENOUGH COINS", .size = {600, 440}, .color = kRed});
     Node& choices = addMessage(noCoins, "coin", "Win coins in the escape game,\nor take some for a short ad.");
-    Button& freeCoins = addAdButton(choices, "MoreCoins", sized({280, 84}), "+ 1000");
+    Button& freeCoins =
+        addAdButton(choices, "MoreCoins", sized({280, 84}), "+" + std::to_string(CharacterSelection::kFreeCoins));
     freeCoins.onClick.wire(panel, &CharacterSelection::Free_Coins_Ad);
     for (Button* way : {&freeCoins, noCoins.close}) way->onClick.wire(hides(noCoins.root));
     panel.NoMoney = noCoins.root;
@@ -195,7 +196,8 @@ void addSkinModel(const MenuPage& page, CharacterSelection& panel) {
 void addPurse(Node& body, CharacterSelection& panel) {
     Node& purse = addBox(body, "Purse", pinned(anchor::kTop, {0, -4}, {470, 104}), wellBox()).node();
     addCoinsDisplay(purse, pinned(anchor::kLeft, {28, 0}, {206, 56}));
-    addAdButton(purse, "FreeCoins", pinned(anchor::kRight, {-14, 0}, {200, kTouchSize}), "+ 1000")
+    addAdButton(purse, "FreeCoins", pinned(anchor::kRight, {-14, 0}, {200, kTouchSize}),
+                "+" + std::to_string(CharacterSelection::kFreeCoins))
         .onClick.wire(panel, &CharacterSelection::Free_Coins_Ad);
     addParagraph(body, "Note", "Choose what to wear when\nyou sneak out of the house.",
                  pinned(anchor::kTop, {0, -128}, {460, 80}), 29);

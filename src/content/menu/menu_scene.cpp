@@ -155,11 +155,12 @@ void buildMenuScene(Node& root) {
     addMainPage(screen, hub);
     Node& carousel = addCarouselPage(screen, hub);
     addCustomisationPage(screen, hub);
-    addSkinPage(screen, hub);
     addPlayChoicePage(screen, hub, carousel);
     addModePage(screen, hub);
     addLevelPage(screen, hub);
     addWallet(screen, hub);
+    // Over the wallet: the skins are paid in coins, and its money would lie above the skins' own dialogs.
+    addSkinPage(screen, hub);
     addLoadingPages(screen, hub);
 
     addDialogs(root, screen, hub);

@@ -154,7 +154,8 @@ void buildQuestRow(Node& card) {
     row.ClaimedColor = rgb(0xc9f5b8);
 
     Node& slot = addBox(card, "Reward", pinned(anchor::kLeft, {16, 3}, {94, 82}), wellBox(16)).node();
-    row.RewardIcon = addPicture(slot, "Picture", {}, centered(Vec2{66}, {0, 5}));
+    // Above the count, which would hide the bottom of a coin or a gem.
+    row.RewardIcon = addPicture(slot, "Picture", {}, centered(Vec2{56}, {0, 11}));
     row.RewardCountText = addLabel(slot, "Count", "", pinned(anchor::kBottom, {0, -4}, {90, 36}), 28);
     row.DescriptionText = addParagraph(card, "Description", "", pinned(anchor::kLeft, {128, 25}, {430, 40}), 31);
     row.DescriptionText->style.align = anchor::kLeft;

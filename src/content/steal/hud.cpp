@@ -212,9 +212,10 @@ void addWindows(Node& root, StealWorld::Hud& hud) {
     settings.close.onClick.wire(panel, &GamePlayPannel::OnSettingCloseButtonClicked);
     panel.settingpannel = settings.panel.node();
 
-    // On a canvas of its own, since it answers a window that is added later.
+    // On a canvas of its own, since it answers a window that is added later: the speed shop's. It covers that
+    // window whole, so that neither its edges nor its close button show beside this one's.
     const Dialog refusal = addDialog(addScreen(root, "HudRefusal", 1), "NotEnoughMoney",
-                                     {.title = "NOT ENOUGH MONEY", .size = {600, 440}, .color = kRed});
+                                     {.title = "NOT ENOUGH MONEY", .size = kSpeedShopWindow, .color = kRed});
     Node& choices = addMessage(refusal, "cash_sack", "Collect cash from the Blorviks\nin your base, and come back!");
     for (Button* close :
          {refusal.close, &addButton(choices, "Ok", sized({240, 84}), {.text = "OK", .key = Hotkey::Space})}) {

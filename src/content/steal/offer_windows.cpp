@@ -64,7 +64,7 @@ void addSpeedItem(Node& row, const SpeedItem& item) {
 
 void addSpeedShopWindow(Node& screen, GamePlayPannel& panel) {
     const Dialog dialog =
-        addDialog(screen, "SpeedShopWindow", {.title = "SPEED SHOP", .size = {720, 450}, .color = kTeal});
+        addDialog(screen, "SpeedShopWindow", {.title = "SPEED SHOP", .size = kSpeedShopWindow, .color = kTeal});
     dialog.close->onClick.wire(panel, &GamePlayPannel::closeSpeedShop);
     Node& row = addRow(dialog.body, "Items", pinned(anchor::kTop, {0, 0}, {660, 290}), 16);
     for (const SpeedItem& item : kSpeedItems) addSpeedItem(row, item);

@@ -59,6 +59,9 @@ struct StealWorld {
     Ref<PlayerPrefManager> grants{};
 };
 
+/// The speed shop's window, which its refusal covers whole.
+inline constexpr Vec2 kSpeedShopWindow{720, 450};
+
 // The steps, in their order.
 
 void addLandscape(StealWorld& world);

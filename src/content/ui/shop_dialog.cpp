@@ -9,7 +9,9 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kCardSize{236, 370};
+// Five cards fill the window's row, so that each tab shows its own cards whole, and none is cut in the middle of a
+// word.
+constexpr Vec2 kCardSize{208, 370};
 constexpr float kCardGap = 16;
 
 struct Ware {
@@ -49,16 +51,16 @@ const Tab kTabs[] = {
 };
 
 Placement footOfCard() {
-    return pinned(anchor::kBottom, {0, 22}, {196, kTouchSize});
+    return pinned(anchor::kBottom, {0, 22}, {kCardSize.x - 20, kTouchSize});
 }
 
 /// Gives the button, whose parent is the card.
 Button& addWareCard(Node& list, const Ware& ware) {
     Node& card = addCard(list, ware.title, sized(kCardSize), blend(ware.color, kWhite, 0.45F)).node();
-    addPicture(card, "Glow", "glow", centered(Vec2{220}, {0, 46}));
+    addPicture(card, "Glow", "glow", centered(Vec2{kCardSize.x - 16}, {0, 46}));
     addIcon(card, ware.icon, centered(Vec2{136}, {0, 48}));
-    addLabel(card, "Title", ware.title, pinned(anchor::kTop, {0, -12}, {214, 52}), 36);
-    addParagraph(card, "Note", ware.note, centered({210, 64}, {0, -54}), 25);
+    addLabel(card, "Title", ware.title, pinned(anchor::kTop, {0, -12}, {kCardSize.x - 18, 52}), 36);
+    addParagraph(card, "Note", ware.note, centered({kCardSize.x - 22, 64}, {0, -54}), 25);
     return addAdButton(card, "Get", footOfCard(), "FREE");
 }
 
