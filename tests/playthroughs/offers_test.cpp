@@ -272,6 +272,8 @@ TEST_F(Offers, AFullBaseAnswersBeforeAnyAdIsAskedFor) {
         EXPECT_FALSE(game.adOpens()) << offer;
         game.run(0.4F);
         ASSERT_TRUE(game.canTap("UnlockUpperStorey")) << offer;
+        // Both take E, and only the one that it presses says so.
+        EXPECT_NE(game.visible("UnlockUpperStorey/KeyCap"), game.visible("RewardAd/KeyCap")) << offer;
         if (offer != offers.end()[-1]) game.tap("NoThanks");
     }
     game.tap("UnlockUpperStorey");

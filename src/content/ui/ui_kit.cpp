@@ -254,9 +254,30 @@ Slider& addSlider(Node& parent, std::string_view name, const Placement& placemen
     return slider;
 }
 
+namespace {
+
+/// Shows a button's key only while that key would press it: of two buttons with one key, only one shows it.
+class KeyCap : public Element {
+public:
+    explicit KeyCap(Button& button) : button_(button) {}
+
+private:
+    // Asked of the whole last arrangement: while the screen is being arranged, only what lies beneath is known.
+    void onLateUpdate() override { pressed_ = ui().hotkeyTarget(button_->key) == button_.get(); }
+    void arrange(Frame& frame) override {
+        if (!pressed_) frame.alpha = 0;
+    }
+
+    Ref<Button> button_;
+    bool pressed_ = true;
+};
+
+}  // namespace
+
 void addKeyCap(Button& button, std::string_view key) {
     const Vec2 size{20 + 11.0F * static_cast<float>(key.size()), 30};
     Node& cap = addBox(button.node(), "KeyCap", pinned(anchor::kTopLeft, {0, 8}, size), glassBox(9)).node();
+    cap.add<KeyCap>(button);
     addLabel(cap, "Key", key, stretched(), 19);
 }
 

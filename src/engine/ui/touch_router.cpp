@@ -107,14 +107,19 @@ void TouchRouter::keyDown(Hotkey key) {
 }
 
 bool TouchRouter::pressHotkey(Hotkey key) {
+    Button* button = hotkeyTarget(key);
+    if (button) pressByKey(*button, key);
+    return button != nullptr;
+}
+
+Button* TouchRouter::hotkeyTarget(Hotkey key) const {
+    if (key == Hotkey::None) return nullptr;
     for (const Ui::Placed& placed : ui_.arrangement() | std::views::reverse) {
         auto* button = dynamic_cast<Button*>(placed.control);
-        if (!button || button->key != key || !button->interactable || ui_.hit(placed.frame.screenCenter()) != &placed)
-            continue;
-        pressByKey(*button, key);
-        return true;
+        if (button && button->key == key && button->interactable && ui_.hit(placed.frame.screenCenter()) == &placed)
+            return button;
     }
-    return false;
+    return nullptr;
 }
 
 void TouchRouter::pressByKey(Button& button, Hotkey key) {

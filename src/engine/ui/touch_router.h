@@ -20,6 +20,8 @@ public:
 
     void update();
     const KeyFocus& focus() const { return focus_; }
+    /// The button that the key would press now, if any.
+    Button* hotkeyTarget(Hotkey key) const;
 
 private:
     /// A finger or a key on a control. Points are in canvas units.

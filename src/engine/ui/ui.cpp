@@ -70,6 +70,10 @@ const Control* Ui::keyFocus() const {
     return router_->focus().shown();
 }
 
+const Button* Ui::hotkeyTarget(Hotkey key) const {
+    return router_->hotkeyTarget(key);
+}
+
 std::span<const Ui::Placed> Ui::arrange() {
     // An insertion sort: stable without the buffer that std::stable_sort allocates.
     for (auto next = canvases_.begin(); next != canvases_.end(); ++next) {

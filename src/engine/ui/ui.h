@@ -9,9 +9,11 @@
 
 namespace blorvik {
 
+class Button;
 class Control;
 class Layout;
 class TouchRouter;
+enum class Hotkey : std::uint8_t;
 
 /// Lays out the canvases and hands them the player's fingers and keys. It needs no GL context.
 class Ui : public Service<Ui> {
@@ -44,6 +46,8 @@ public:
     void update();
     /// The control that the keys have focused, while the player should see that; null otherwise.
     const Control* keyFocus() const;
+    /// The button that a key would press now, as of the last arrangement; null if none.
+    const Button* hotkeyTarget(Hotkey key) const;
 
     /// Works out afresh every shown node, in drawing order. The list lasts until the next call.
     std::span<const Placed> arrange();
