@@ -36,6 +36,7 @@ void addGround(Node& parent) {
         {{-kWorldEdge, -kWorldEdge, kWorldEdge, kFarVerge}, kLawn},
     };
     Scenery ground(parent, "Ground");
+    ground.material.takesLamps = false;
     for (const auto& [area, paint] : pieces) ground.floor(area.size(), paint, {.at = area.center()});
     ground.material.castsShadows = false;
     ground.build([](Model& m) {
@@ -112,6 +113,7 @@ void addPavementPen(Scenery& garden) {
 
 void addGarden(Node& parent) {
     Scenery garden(parent, "Garden");
+    garden.material.takesLamps = false;
     garden.farDistance = 12;
     addGardenFence(garden);
     garden.add(porch, facing(kSouth, kMainDoor.middle.at));
@@ -152,6 +154,7 @@ void addNeighbourhood(Node& parent) {
     Scenery street(parent, "Neighbourhood");
     street.solid = false;
     street.material.castsShadows = false;
+    street.material.takesLamps = false;
     street.farDistance = 14;
     for (std::size_t i = 0; i < std::size(kCottages); ++i) {
         const auto& colors = kColors[i % std::size(kColors)];

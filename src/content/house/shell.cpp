@@ -298,6 +298,7 @@ void addExterior(Node& parent) {
     const Band upstairs[]{{-.01, kCeiling + .1, kHalfWall, patterned(rgb(0xfff0c8), Pattern::Planks)}};
 
     Scenery exterior(parent, "Exterior");
+    exterior.material.takesLamps = false;
     exterior.build([&](Model& m) {
         for (const Wall& wall : wallsInside(kFootprint, 0)) addWall(m, backOf(wall), downstairs);
         for (const Wall& wall : wallsInside(kFootprint, kUpstairs)) addWall(m, backOf(wall), upstairs);

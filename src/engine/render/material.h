@@ -23,6 +23,7 @@ struct Material {
     bool unlit = false;
     bool fogged = true;
     bool castsShadows = true;  ///< Only opaque materials do.
+    bool takesLamps = true;    ///< Off for what lies out of doors, where no lamp ever reaches, so that none is asked.
     /// What stands above head height melts away close to the camera: for poles and crowns that it passes through.
     bool clearsView = false;
 

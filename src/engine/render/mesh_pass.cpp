@@ -222,13 +222,14 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
     for (const Draw& draw : draws) {
         const Material& material = draw.renderer->material;
         const LampUniforms lamps(surroundings, draw);
-        const Variant variant{.skinned = !draw.renderer->joints.empty(),
-                              .patterned = draw.mesh->patterned,
-                              .unlit = material.unlit,
-                              .metal = material.metal > 0,
-                              .clearsView = material.clearsView,
-                              .lamps = material.unlit ? 0 : lamps.count,
-                              .lampsPerVertex = !material.unlit && !draw.mesh->patterned && lamps.count > 0};
+        const Variant variant{
+            .skinned = !draw.renderer->joints.empty(),
+            .patterned = draw.mesh->patterned,
+            .unlit = material.unlit,
+            .metal = material.metal > 0,
+            .clearsView = material.clearsView,
+            .lamps = material.unlit || !material.takesLamps ? 0 : lamps.count,
+            .lampsPerVertex = !material.unlit && material.takesLamps && !draw.mesh->patterned && lamps.count > 0};
         const Shader& shader = use(variant, surroundings);
         shader.setMaterial(material, surroundings.sky);
         shader.setPose(draw);
