@@ -92,6 +92,22 @@ TEST_F(Family, TheBellTakesHerToTheDoorDespiteANoiseOnTheWayAndBackToTheKitchen)
     EXPECT_TRUE(game.runUntil([&] { return distance(mother(), kPatrolPoints[1]) > 2; }, 20));
 }
 
+TEST_F(Family, TheBoyIsToldWhenSheSetsOffUpTheStairs) {
+    const struct {
+        Vec3 noise;
+        bool told;
+    } cases[]{{{4, kUpstairs, 11.5F}, true}, {{18, 0, 3.5F}, false}};
+    for (const auto& test : cases) {
+        station(kHallNorth, kSouth);
+        put(player(), kPlayerStart.at);
+        game.run(3.5F);  // Whatever was said before has gone.
+        mother().CallEnemy(test.noise);
+        const bool told =
+            game.runUntil([&] { return game.visible("Info") && game.textOf("Info") == "Mom is coming upstairs!"; }, 2);
+        EXPECT_EQ(told, test.told) << test.noise.y;
+    }
+}
+
 TEST_F(Family, ANoiseThatSheCannotReachDoesNotHoldHerForGood) {
     player().node().setActive(false);
     mother().CallEnemy({10.5F, 0, -13});

@@ -148,7 +148,7 @@ TEST_F(Caught, TheFatherOpensADoorThatIsShutInHisFace) {
 TEST_F(Caught, ByTouchAloneHeHidesSafelyAndIsThenFoundUntilNoLifeIsLeft) {
     const HidingPlace& wardrobe = kHidingPlaces[2];  // Her patrol passes it.
     const auto waitFor = [&](const std::function<bool()>& event) { return game.runUntil(event, 900, 1.0F / 20); };
-    const auto sheIsInTheRoom = [&] { return distance(mother(), kPatrolPoints[7]) < 1; };
+    const auto sheIsInTheRoom = [&] { return distance(mother(), kPatrolPoints[6]) < 1; };
 
     boy.walkTo(wardrobe.searcher.at);
     boy.stepTo(wardrobe.inside.center);

@@ -19,6 +19,7 @@
 #include "escape/level/escape_hub.h"
 #include "escape/level/level_controller.h"
 #include "escape/player/hide_place.h"
+#include "escape/quests/quest_manager.h"
 
 namespace blorvik::house {
 namespace {
@@ -46,6 +47,22 @@ private:
     std::vector<Sound> lines_ = numberedSounds("mother/chase", 3);
     std::size_t nextLine_ = 0;
     double quietUntil_ = 0;
+};
+
+/// Says when the mother sets off up the stairs, the only way down from the boy's room, so that he can keep out of her
+/// way up there.
+class StairsWarning : public Component {
+    void onUpdate() override {
+        constexpr float kHalfway = kUpstairs / 2 + kPivotHeight;
+        const Enemy& mother = node().require<Enemy>();
+        const NavAgent& agent = node().require<NavAgent>();
+        const bool climbing = agent.isEnabled() && !mother.seePlayer && node().position().y < kHalfway &&
+                              agent.destination().y > kHalfway;
+        if (climbing && !climbing_) showInfo("Mom is coming upstairs!");
+        climbing_ = climbing;
+    }
+
+    bool climbing_ = false;
 };
 
 /// The mother's `head`. The scolding turns the boy to a point 1 m below it, which should be her chin. It leads her by
@@ -177,6 +194,7 @@ Enemy& placeMother(Level& level, Node& parent) {
     node.add<IKControl>();
     node.add<StepBack>();
     node.add<Outcry>(mother, addSpeaker(*model.eyes, 30), addAlarmMark(node));
+    node.add<StairsWarning>();
     return mother;
 }
 

@@ -160,10 +160,11 @@ inline constexpr HidingPlace kHidingPlaces[]{
 
 inline constexpr Place kPlayerStart = facing(70, {2.2, kUpstairs, 2.6});
 inline constexpr Place kMotherStart = facing(kNorth, {3.2, 0, 12.4});
-/// The first is never walked to, and the second, in the kitchen, is where a trip ends.
+/// The first is never walked to, and the second, in the kitchen, is where a trip ends. None is at the head of the
+/// stairs: standing there, she would bar the only way down from the boy's room.
 inline constexpr Vec3 kPatrolPoints[]{
-    {10, 0, 7},  {3.2, 0, 12.4},       {5.4, 0, 4},          {10.5, 0, 12},        {18, 0, 3.5},
-    {9.5, 0, 3}, {9, kUpstairs, 11.5}, {4, kUpstairs, 11.5}, {18, kUpstairs, 4.5},
+    {10, 0, 7},   {3.2, 0, 12.4}, {5.4, 0, 4},          {10.5, 0, 12},
+    {18, 0, 3.5}, {9.5, 0, 3},    {4, kUpstairs, 11.5}, {18, kUpstairs, 4.5},
 };
 inline constexpr Place kLaundryGoal = facing(kEast, {16.2, 0, 9.7});
 inline constexpr Place kMainDoorGoal = facing(kSouth, {10.5, 0, 1.9});
