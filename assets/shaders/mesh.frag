@@ -16,7 +16,7 @@ flat in uvec4 vDaylight;  // The way to the sun, plus 1; its colour; rim light; 
 in vec3 vAmbient;
 in vec3 vNormal;
 in vec3 vShadow;
-in vec2 vGlowGloss;
+flat in vec2 vGlowGloss;
 #if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
 in vec3 vLampLight;
 #endif

@@ -29,7 +29,7 @@ flat out uvec4 vDaylight;
 out vec3 vAmbient;
 out vec3 vNormal;
 out vec3 vShadow;
-out vec2 vGlowGloss;
+flat out vec2 vGlowGloss;  // A part glows and shines alike all over, so each triangle needs it only once.
 #if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
 out vec3 vLampLight;
 #endif
