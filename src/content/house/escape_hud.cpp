@@ -1,11 +1,13 @@
 #include "content/house/escape_hud.h"
 
 #include "content/house/stagecraft.h"
+#include "content/house/step_cues.h"
 #include "content/house/subtitles.h"
 #include "content/ui/shared_panels.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/touch_controls.h"
+#include "escape/family/father.h"
 #include "escape/family/mother.h"
 #include "escape/level/escape_hub.h"
 #include "escape/level/level_controller.h"
@@ -158,6 +160,7 @@ void addLevelControls(Level& level) {
           {level.rules, &GameControll::PauseGame});
     level.rules.gameControllPanel = hud.controls;
     addStatus(level);
+    if (level.mother && level.father) addStepCues(hud.actions, level.mother->node(), level.father->node());
 }
 
 ClipPlayer& addFader(Node& parent, std::string_view name, Sprite sprite, Color color) {
