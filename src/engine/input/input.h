@@ -12,14 +12,18 @@
 
 namespace blorvik {
 
-/// The keys that the game listens to. The four directions are both WASD and the arrows. Tab and Enter belong to the
-/// keys' focus: give them to no button.
+/// The keys that the game listens to. Up, Down, Left and Right are the arrows, which walk in play and move the keys'
+/// focus elsewhere; W, A, S and D only walk. Tab and Enter belong to the keys' focus: give them to no button.
 enum class Hotkey : std::uint8_t {
     None,
     Up,
     Down,
     Left,
     Right,
+    W,
+    A,
+    S,
+    D,
     Space,
     Shift,
     E,

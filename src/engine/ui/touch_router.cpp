@@ -14,9 +14,14 @@ namespace {
 constexpr float kDragThreshold = 14;  ///< Canvas units that a finger on a button may wander before it scrolls.
 constexpr float kWheelStep = 90;
 
+/// Both W A S D and the arrows walk; a direction held twice over counts once.
 Vec2 keyDirection() {
-    const auto axis = [](Hotkey less, Hotkey more) { return input().keyHeld(more) - input().keyHeld(less); };
-    return Vec2(axis(Hotkey::Left, Hotkey::Right), axis(Hotkey::Down, Hotkey::Up));
+    const auto held = [](Hotkey arrow, Hotkey letter) { return input().keyHeld(arrow) || input().keyHeld(letter); };
+    const auto axis = [&](Hotkey less, Hotkey lessLetter, Hotkey more, Hotkey moreLetter) {
+        return static_cast<float>(held(more, moreLetter)) - static_cast<float>(held(less, lessLetter));
+    };
+    using enum Hotkey;
+    return {axis(Left, A, Right, D), axis(Down, S, Up, W)};
 }
 
 }  // namespace

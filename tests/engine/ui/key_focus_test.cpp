@@ -101,6 +101,36 @@ TEST_F(KeyFocusTest, TabReadsInRowsTheArrowsGoToTheNearestThatWayAndEnterPresses
     EXPECT_EQ(focused(), "Go");
 }
 
+TEST_F(KeyFocusTest, WASDOnlyWalkWhileTheArrowsAlsoMoveTheFocus) {
+    using enum Hotkey;
+    game.step();
+    EXPECT_THAT(walk({W, A, S, D}), ElementsAre("", "", "", "")) << "in a menu they neither show the focus";
+    game.pressKey(Tab);
+    EXPECT_THAT(walk({W, A, S, D, Up}), ElementsAre("Play", "Play", "Play", "Play", "Spin")) << "nor move it";
+
+    auto& stick = addWidget(*menu, "Stick", pinned(anchor::kBottomLeft, {0, 0}, {300, 200})).node().add<Joystick>();
+    stick.xAxis = "MoveX";
+    stick.yAxis = "MoveY";
+    const struct {
+        Hotkey key;
+        Vec2 walks;
+    } keys[] = {{W, {0, 1}}, {A, {-1, 0}}, {S, {0, -1}}, {D, {1, 0}}, {Up, {0, 1}}, {Left, {-1, 0}}};
+    for (const auto& [key, walks] : keys) {
+        game.keyDown(key);
+        game.step();
+        EXPECT_EQ(Vec2(input().axis("MoveX"), input().axis("MoveY")), walks) << static_cast<int>(key);
+        game.keyUp(key);
+    }
+    // A letter and its arrow held together walk as one, and letting go of either leaves the other walking.
+    game.keyDown(W);
+    game.keyDown(Up);
+    game.step();
+    game.keyUp(Up);
+    game.step();
+    EXPECT_EQ(input().axis("MoveY"), 1);
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
 TEST_F(KeyFocusTest, APanelTakesTheFocusFromWhatItCoversAndGivesItBackWhenItCloses) {
     using enum Hotkey;
     walk({Tab, Up});
