@@ -37,6 +37,9 @@ enum class Hotkey : std::uint8_t {
     Count
 };
 
+/// One bit for each key.
+using KeySet = std::bitset<static_cast<std::size_t>(Hotkey::Count)>;
+
 /// One thing that the player did. Positions and movements are in window pixels, from the top left.
 struct InputEvent {
     enum class Kind : std::uint8_t {
@@ -55,6 +58,10 @@ struct InputEvent {
     Vec2 position{0};
     Vec2 movement{0};
     Hotkey key = Hotkey::None;
+    /// The keys that were down just after it, in the order of the frame's events. Filled in as the frame begins.
+    KeySet keysDown;
+
+    bool holds(Hotkey held) const { return keysDown[static_cast<std::size_t>(held)]; }
 };
 
 /// Queues what the player does for the UI, and holds the named axes and buttons that on-screen controls feed.
@@ -102,7 +109,7 @@ private:
     std::vector<Signal> signals_;
     std::vector<InputEvent> posted_;
     std::vector<InputEvent> events_;
-    std::bitset<static_cast<std::size_t>(Hotkey::Count)> keys_;
+    KeySet keys_;
     bool cursorLocked_ = false;
     bool mouseCaptured_ = false;
 };

@@ -53,7 +53,7 @@ const Control* KeyFocus::shown() const {
     return focused_.get();
 }
 
-Control* KeyFocus::onKey(Hotkey key) {
+Control* KeyFocus::onKey(Hotkey key, bool shifted) {
     const bool presses = key == Hotkey::Enter || key == Hotkey::Space;
     if (!presses && !isDirection(key) && key != Hotkey::Tab) return nullptr;
     refresh();
@@ -64,7 +64,7 @@ Control* KeyFocus::onKey(Hotkey key) {
     keysInUse_ = shownInPlay_ = true;
     if (!wasShown && focused_) return nullptr;  // The first key only shows where the focus is.
     if (presses) return focused_;
-    move(key);
+    move(key, shifted);
     repeating_ = key;
     repeatAt_ = realTime() + kRepeatDelay;
     return nullptr;
@@ -78,7 +78,7 @@ void KeyFocus::update() {
         repeating_ = Hotkey::None;
     } else if (realTime() >= repeatAt_) {
         repeatAt_ += kRepeatSeconds;
-        move(repeating_);
+        move(repeating_, input().keyHeld(Hotkey::Shift));
     }
 }
 
@@ -106,13 +106,13 @@ void KeyFocus::refresh() {
     shownInPlay_ = false;
 }
 
-void KeyFocus::move(Hotkey key) {
+void KeyFocus::move(Hotkey key, bool shifted) {
     auto* slider = dynamic_cast<Slider*>(focused_.get());
     if (slider && (key == Hotkey::Left || key == Hotkey::Right)) {
         slider->step(key == Hotkey::Left ? -kSliderStep : kSliderStep);
         ui_.arrange();
     } else if (key == Hotkey::Tab) {
-        moveInOrder(input().keyHeld(Hotkey::Shift) ? -1 : 1);
+        moveInOrder(shifted ? -1 : 1);
     } else {
         moveToward(directionOf(key));
     }

@@ -27,8 +27,8 @@ public:
     /// Whether it must look after itself in every frame.
     bool isInUse() const { return keysInUse_; }
 
-    /// A key that no button took. Returns the control that it presses, if any.
-    Control* onKey(Hotkey key);
+    /// A key that no button took, with Shift held or not. Returns the control that it presses, if any.
+    Control* onKey(Hotkey key, bool shifted);
     /// After the frame's input: finds a new focus for one that is out of reach, and repeats a held key.
     void update();
     /// A finger or the mouse came down, on a control or on none.
@@ -44,7 +44,7 @@ private:
     };
 
     void refresh();
-    void move(Hotkey key);
+    void move(Hotkey key, bool shifted);
     void moveInOrder(int step);
     void moveToward(Vec2 direction);
     void focus(Control* control);

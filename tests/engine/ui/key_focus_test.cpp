@@ -131,6 +131,64 @@ TEST_F(KeyFocusTest, WASDOnlyWalkWhileTheArrowsAlsoMoveTheFocus) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+TEST_F(KeyFocusTest, ShiftWithTabStepsBackAndPressesNoButtonOfShift) {
+    auto& run = addWidget(*menu, "Run", centered({160, 100}, {400, -250})).node().add<HoldButton>();
+    run.key = Hotkey::Shift;
+    run.action = "Sprint";
+    run.onClick.wire(run, [this] { clicks.push_back("Run"); });
+    bool sprinted = false;
+    const auto step = [&] {
+        game.step();
+        sprinted = sprinted || input().held("Sprint");
+    };
+
+    using enum Hotkey;
+    using Frame = std::vector<std::pair<Hotkey, bool>>;  // Keys going down or up.
+    const struct {
+        const char* how;
+        std::vector<Frame> frames;
+        const char* lands;
+    } chords[] = {
+        {"Shift, then Tab", {{{Shift, true}}, {{Tab, true}}, {{Tab, false}}, {{Shift, false}}}, "Skins"},
+        {"within one frame", {{{Shift, true}, {Tab, true}, {Tab, false}, {Shift, false}}}, "Spin"},
+        {"Tab twice with Shift held",
+         {{{Shift, true}}, {{Tab, true}}, {{Tab, false}}, {{Tab, true}}, {{Tab, false}}},
+         "Shop"},
+        {"again, letting go of Shift first", {{{Tab, true}}, {{Shift, false}}, {{Tab, false}}}, "Settings"},
+        {"Tab first, which steps on", {{{Tab, true}}, {{Shift, true}}, {{Tab, false}}, {{Shift, false}}}, "Shop"},
+    };
+    game.pressKey(Tab);
+    ASSERT_EQ(focused(), "Play");
+    for (const auto& [how, frames, lands] : chords) {
+        for (const Frame& frame : frames) {
+            for (const auto& [key, down] : frame) down ? game.keyDown(key) : game.keyUp(key);
+            step();
+        }
+        EXPECT_EQ(focused(), lands) << how;
+    }
+    EXPECT_THAT(clicks, IsEmpty());
+    EXPECT_FALSE(sprinted);
+
+    // Alone, it still presses its button: held, a moment later; tapped; or at once while the player walks, until a
+    // Tab comes after all.
+    game.keyDown(Shift);
+    game.run(0.2F);
+    EXPECT_FALSE(input().held("Sprint"));
+    game.run(0.2F);
+    EXPECT_TRUE(input().held("Sprint"));
+    game.keyUp(Shift);
+    game.pressKey(Shift);
+    EXPECT_THAT(clicks, ElementsAre("Run", "Run"));
+    game.keyDown(W);
+    game.keyDown(Shift);
+    game.step();
+    EXPECT_TRUE(input().held("Sprint"));
+    game.pressKey(Tab);
+    EXPECT_FALSE(input().held("Sprint"));
+    EXPECT_EQ(focused(), "Settings");
+    EXPECT_THAT(clicks, ElementsAre("Run", "Run", "Run"));
+}
+
 TEST_F(KeyFocusTest, APanelTakesTheFocusFromWhatItCoversAndGivesItBackWhenItCloses) {
     using enum Hotkey;
     walk({Tab, Up});
