@@ -10,9 +10,9 @@ namespace blorvik {
 class Button;
 
 /// The control that the keys stand on, for a player without a finger. Tab and Shift+Tab go through the controls in
-/// reading order and the arrows to the nearest one that way; Enter, or Space, presses it, and Left and Right move a
-/// slider. It stops only where a finger could touch now. A control in a list counts while the list can be touched,
-/// and the list is scrolled to show it.
+/// reading order and the arrows to the nearest one that way, where a step to one side counts as several ahead; Enter,
+/// or Space, presses it, and Left and Right move a slider. It stops only where a finger could touch now. A control in a
+/// list counts while the list can be touched, and the list is scrolled to show it.
 ///
 /// It is seen only once the keys have moved it, and a touch hides it again. While a stick can be touched the arrows
 /// and Space are the game's, and the focus is seen only after Tab or Enter, until the keys walk again. When it is

@@ -38,8 +38,8 @@ protected:
         });
     }
 
-    Button& addButton(Node& parent, const std::string& name, Vec2 at) {
-        Button& button = addWidget(parent, name, centered({160, 100}, at)).node().add<Button>();
+    Button& addButton(Node& parent, const std::string& name, Vec2 at, Vec2 size = {160, 100}) {
+        Button& button = addWidget(parent, name, centered(size, at)).node().add<Button>();
         button.onClick.wire(button, [this, name] { clicks.push_back(name); });
         return button;
     }
@@ -47,6 +47,12 @@ protected:
     static std::string focused() {
         const Control* control = ui().keyFocus();
         return control ? control->node().name() : "";
+    }
+
+    /// A screen of its own in place of the menu.
+    Node& replaceMenu(std::string name) {
+        menu->setActive(false);
+        return game.build(std::move(name), [](Node& root) { root.add<Canvas>(); });
     }
 
     /// Presses each key, and tells where the focus went.
@@ -85,8 +91,8 @@ TEST_F(KeyFocusTest, TabReadsInRowsTheArrowsGoToTheNearestThatWayAndEnterPresses
     EXPECT_EQ(focused(), "Play") << "it goes round";
     EXPECT_EQ(game.allocationsIn(30), 0) << "while it is seen, it looks after itself in every frame";
 
-    // What is in line comes first: from Spin, Right takes Skins over Shop. Then what lies within 45 degrees: from
-    // Play, Left takes Daily over Settings. Else what is nearest: from Daily, Down finds only Play, far to one side.
+    // What is less to one side comes first: from Spin, Right takes Skins over Shop, and from Play, Left takes Daily
+    // over Settings. What is level is not that way: from Daily, Down passes Spin and finds Play, far to one side.
     EXPECT_THAT(walk({Up, Right, Up, Left, Left, Down, Down, Left}),
                 ElementsAre("Spin", "Skins", "Shop", "Settings", "Settings", "Daily", "Play", "Daily"));
     EXPECT_THAT(clicks, IsEmpty());
@@ -99,6 +105,46 @@ TEST_F(KeyFocusTest, TabReadsInRowsTheArrowsGoToTheNearestThatWayAndEnterPresses
     addButton(*menu, "Go", {0, -250}).key = Space;
     game.step();
     EXPECT_EQ(focused(), "Go");
+}
+
+/// A grid of three by three with its middle missing, over a row of a narrow button and a wide one.
+///
+///     A  B  C
+///     D     F
+///     G  H  I
+///    Later Watch--
+TEST_F(KeyFocusTest, TheArrowsGoToWhatLiesMostNearlyStraightThatWay) {
+    Node& sheet = replaceMenu("Grid");
+    const char* const names[] = {"A", "B", "C", "D", "", "F", "G", "H", "I"};
+    for (int cell = 0; cell < 9; ++cell) {
+        if (*names[cell]) addButton(sheet, names[cell], {150 * (cell % 3 - 1), 150 * (1 - cell / 3)}, Vec2{120});
+    }
+    addButton(sheet, "Later", {-150, -300}, {160, 100});
+    addButton(sheet, "Watch", {150, -300}, {320, 100});
+
+    using enum Hotkey;
+    // Over the hole to what lies straight beyond it, rather than to a neighbour to one side. Of two as far ahead and
+    // as far aside, the one that reaches across in front of it.
+    EXPECT_THAT(walk({Tab, Right, Right, Right, Down, Down, Left, Up, Down, Down, Up, Left, Left, Down, Left}),
+                ElementsAre("A", "B", "C", "C", "F", "I", "H", "B", "H", "Watch", "I", "H", "G", "Later", "Later"));
+}
+
+/// The main menu's corner: a column of buttons on the left, above a row of small ones beside a wide PLAY.
+TEST_F(KeyFocusTest, UpFromTheRowTakesTheNearestOfTheColumnBesideIt) {
+    Node& sheet = replaceMenu("Corner");
+    for (const auto& [name, y] : {std::pair{"Daily", 150}, {"Spin", 10}, {"Bonus", -130}}) {
+        addButton(sheet, name, {-560, y}, Vec2{112});
+    }
+    for (const auto& [name, x] : {std::pair{"Privacy", -570}, {"More", -465}, {"Share", -360}}) {
+        addButton(sheet, name, {x, -290}, Vec2{84});
+    }
+    addButton(sheet, "Play", {0, -290}, {320, 110});
+
+    using enum Hotkey;
+    // From Share, Spin lies nearer to straight up, but a player looks for what is nearest above.
+    EXPECT_THAT(walk({Tab, Down, Down, Down, Right, Right, Up, Down, Right, Right, Right, Up}),
+                ElementsAre("Daily", "Spin", "Bonus", "Privacy", "More", "Share", "Bonus", "Privacy", "More", "Share",
+                            "Play", "Bonus"));
 }
 
 TEST_F(KeyFocusTest, WASDOnlyWalkWhileTheArrowsAlsoMoveTheFocus) {
