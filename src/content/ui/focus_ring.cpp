@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "content/ui/ui_kit.h"
 #include "engine/core/time.h"
 #include "engine/ui/painter.h"
@@ -37,8 +40,28 @@ Area grown(const Area& area, float by) {
     return area.inset(Insets::all(-by));
 }
 
+/// Whether a rectangle lies inside a rectangle with rounded corners.
+bool liesWithin(const Area& inner, const Area& outer, float radius) {
+    constexpr float kSlack = 0.5F;
+    const Vec2 corners[] = {inner.min, inner.max, {inner.min.x, inner.max.y}, {inner.max.x, inner.min.y}};
+    return std::ranges::all_of(corners, [&](Vec2 corner) {
+        const Vec2 core = glm::clamp(corner, outer.min + Vec2(radius), outer.max - Vec2(radius));
+        return glm::distance(corner, core) <= radius + kSlack;
+    });
+}
+
+/// Paints a shown node as the screen did, once more.
+void paintAgain(Painter& painter, const Ui::Placed& placed) {
+    painter.beginNode(*placed.node, placed.frame);
+    for (const auto& component : placed.node->components()) {
+        auto* element = dynamic_cast<Element*>(component.get());
+        if (element && element->isLive()) element->paint(painter, placed.frame.area);
+    }
+}
+
 /// Rings the control that the keys stand on. It glides from one control to the next, breathes while it rests, and
-/// pops onto the first.
+/// pops onto the first. What the control wears beyond its edge, such as the key that presses it or the mark of an ad,
+/// stays on top: the ring passes beneath it.
 class FocusRing : public Element {
 public:
     void arrange(Frame& frame) override {
@@ -48,6 +71,7 @@ public:
         const Ui::Placed* placed = target ? ui().find(ringed(*target)) : nullptr;
 
         if (placed) {
+            ringed_ = placed->node;
             const Area area = placed->frame.toDrawn(placed->frame.area);
             const float corner = cornerOf(*placed->node, placed->frame.toScreen(placed->frame.area).size());
             if (fade_ <= 0) {
@@ -93,9 +117,29 @@ public:
         const Color band = blend(kYellow, kWhite, kWhitening * swell_);
         rim({0, 0}, kOutline, kBand - 2 * kOutline, band);
         rim({0, 0}, kOutline + 2, 3, blend(band, kWhite, 0.7F));  // A shine along it.
+        paintWhatSticksOut(painter);
     }
 
 private:
+    /// Paints again, over the ring, the parts of the ringed control that reach out past its face.
+    void paintWhatSticksOut(Painter& painter) const {
+        if (!ringed_) return;
+        const std::span<const Ui::Placed> shown = ui().arrangement();
+        const auto control = std::ranges::find(shown, ringed_.get(), &Ui::Placed::node);
+        if (control == shown.end()) return;
+        const Area face = control->frame.toDrawn(control->frame.area);
+        const float corner = cornerOf(*control->node, face.size());
+        const Node* lifted = nullptr;
+        // Its descendants follow it in the arrangement, each part with its own.
+        for (auto part = control + 1; part != shown.end() && part->node->isInside(*control->node); ++part) {
+            if (!lifted || !part->node->isInside(*lifted)) {
+                lifted = liesWithin(part->frame.toDrawn(part->frame.area), face, corner) ? nullptr : part->node;
+            }
+            if (lifted) paintAgain(painter, *part);
+        }
+    }
+
+    Ref<Node> ringed_;  ///< Kept while the ring fades away from it.
     Area shown_{};
     Area clip_{};
     float corner_ = 0;
