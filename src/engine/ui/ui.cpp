@@ -165,6 +165,7 @@ const Ui::Placed* Ui::hit(Vec2 point) const {
 
 bool Ui::isBlocked(const Placed& placed, Vec2 point) const {
     const std::span<const Placed> all = arrangement();
+    if (all.empty()) return false;
     return std::any_of(&placed + 1, all.data() + all.size(), [&](const Placed& above) {
         return above.blocksTouches && above.frame.contains(point) && !above.node->isInside(*placed.node);
     });

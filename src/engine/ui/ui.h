@@ -51,7 +51,7 @@ public:
 
     /// Works out afresh every shown node, in drawing order. The list lasts until the next call.
     std::span<const Placed> arrange();
-    /// Empty once nodes have been freed since.
+    /// The last one; empty once nodes that it would point to may have been freed.
     std::span<const Placed> arrangement() const;
     /// Looks into the last arrangement; null for a node that is not shown.
     const Placed* find(const Node& node) const;
