@@ -29,11 +29,12 @@ void Input::beginFrame() {
     }
     events_.swap(posted_);
     posted_.clear();
-    for (const InputEvent& event : events_) {
+    for (InputEvent& event : events_) {
         using enum InputEvent::Kind;
         if (event.kind == KeyDown || event.kind == KeyUp)
             keys_[static_cast<std::size_t>(event.key)] = event.kind == KeyDown;
         if (event.kind == Interrupt) keys_.reset();
+        event.keysDown = keys_;
     }
 }
 

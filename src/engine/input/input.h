@@ -12,14 +12,18 @@
 
 namespace blorvik {
 
-/// The keys that the game listens to. The four directions are both WASD and the arrows. Tab and Enter belong to the
-/// keys' focus: give them to no button.
+/// The keys that the game listens to. Up, Down, Left and Right are the arrows, which walk in play and move the keys'
+/// focus elsewhere; W, A, S and D only walk. Tab and Enter belong to the keys' focus: give them to no button.
 enum class Hotkey : std::uint8_t {
     None,
     Up,
     Down,
     Left,
     Right,
+    W,
+    A,
+    S,
+    D,
     Space,
     Shift,
     E,
@@ -32,6 +36,9 @@ enum class Hotkey : std::uint8_t {
     Enter,
     Count
 };
+
+/// One bit for each key.
+using KeySet = std::bitset<static_cast<std::size_t>(Hotkey::Count)>;
 
 /// One thing that the player did. Positions and movements are in window pixels, from the top left.
 struct InputEvent {
@@ -51,6 +58,10 @@ struct InputEvent {
     Vec2 position{0};
     Vec2 movement{0};
     Hotkey key = Hotkey::None;
+    /// The keys that were down just after it, in the order of the frame's events. Filled in as the frame begins.
+    KeySet keysDown;
+
+    bool holds(Hotkey held) const { return keysDown[static_cast<std::size_t>(held)]; }
 };
 
 /// Queues what the player does for the UI, and holds the named axes and buttons that on-screen controls feed.
@@ -98,7 +109,7 @@ private:
     std::vector<Signal> signals_;
     std::vector<InputEvent> posted_;
     std::vector<InputEvent> events_;
-    std::bitset<static_cast<std::size_t>(Hotkey::Count)> keys_;
+    KeySet keys_;
     bool cursorLocked_ = false;
     bool mouseCaptured_ = false;
 };

@@ -18,12 +18,12 @@ struct Binding {
     Hotkey key;
 };
 
-// By position on the keyboard, so that the four directions stay together under any layout.
+// By position on the keyboard, so that W A S D stay together under any layout.
 constexpr Binding kBindings[] = {
-    {SDL_SCANCODE_W, Hotkey::Up},          {SDL_SCANCODE_UP, Hotkey::Up},
-    {SDL_SCANCODE_S, Hotkey::Down},        {SDL_SCANCODE_DOWN, Hotkey::Down},
-    {SDL_SCANCODE_A, Hotkey::Left},        {SDL_SCANCODE_LEFT, Hotkey::Left},
-    {SDL_SCANCODE_D, Hotkey::Right},       {SDL_SCANCODE_RIGHT, Hotkey::Right},
+    {SDL_SCANCODE_W, Hotkey::W},           {SDL_SCANCODE_UP, Hotkey::Up},
+    {SDL_SCANCODE_S, Hotkey::S},           {SDL_SCANCODE_DOWN, Hotkey::Down},
+    {SDL_SCANCODE_A, Hotkey::A},           {SDL_SCANCODE_LEFT, Hotkey::Left},
+    {SDL_SCANCODE_D, Hotkey::D},           {SDL_SCANCODE_RIGHT, Hotkey::Right},
     {SDL_SCANCODE_LSHIFT, Hotkey::Shift},  {SDL_SCANCODE_RSHIFT, Hotkey::Shift},
     {SDL_SCANCODE_LALT, Hotkey::Alt},      {SDL_SCANCODE_RALT, Hotkey::Alt},
     {SDL_SCANCODE_ESCAPE, Hotkey::Escape}, {SDL_SCANCODE_AC_BACK, Hotkey::Escape},

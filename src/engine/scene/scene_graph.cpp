@@ -52,6 +52,7 @@ void SceneGraph::destroyDoomed() {
     for (Node* node : doomedNodes_) {
         if (node) node->detach();
     }
+    if (!doomedNodes_.empty()) ++freeings_;
     doomedNodes_.clear();
 }
 
@@ -93,6 +94,7 @@ void SceneGraph::emptyRoot(Node& root) {
     destroyDoomed();
     root.children_.clear();
     root.components_.clear();
+    ++freeings_;
     unloading_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
     void runUpdates() { updates_.run(); }
     void runLateUpdates() { lateUpdates_.run(); }
     void destroyDoomed();
+    /// Counts the times that nodes were freed, so that a list of pointers to them can tell when it may be stale.
+    std::uint64_t freeings() const { return freeings_; }
 
     // The app's events, for every live component.
 
@@ -78,6 +81,7 @@ private:
     UpdateList lateUpdates_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Node>> doomedNodes_;
+    std::uint64_t freeings_ = 0;
     std::vector<Component*> activating_;
     std::unique_ptr<Node> keptRoot_;
     std::unique_ptr<Node> root_;

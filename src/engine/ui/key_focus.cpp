@@ -18,8 +18,8 @@ constexpr double kRepeatSeconds = 0.09;  ///< Between repeats.
 constexpr float kScrollMargin = 16;      ///< Canvas units left between a control scrolled into view and the edge.
 constexpr std::size_t kCoveredKept = 8;
 /// A neighbour that far to one side counts as much as one this many times farther ahead.
-constexpr float kSidewaysWeight = 3;
-constexpr float kFarAway = 1e6F;  ///< Canvas units: more than any two controls lie apart.
+constexpr float kSidewaysWeight = 4;
+constexpr float kTie = 1;  ///< Canvas units between neighbours that count as equally near.
 
 bool isDirection(Hotkey key) {
     return key == Hotkey::Up || key == Hotkey::Down || key == Hotkey::Left || key == Hotkey::Right;
@@ -53,7 +53,7 @@ const Control* KeyFocus::shown() const {
     return focused_.get();
 }
 
-Control* KeyFocus::onKey(Hotkey key) {
+Control* KeyFocus::onKey(Hotkey key, bool shifted) {
     const bool presses = key == Hotkey::Enter || key == Hotkey::Space;
     if (!presses && !isDirection(key) && key != Hotkey::Tab) return nullptr;
     refresh();
@@ -64,7 +64,7 @@ Control* KeyFocus::onKey(Hotkey key) {
     keysInUse_ = shownInPlay_ = true;
     if (!wasShown && focused_) return nullptr;  // The first key only shows where the focus is.
     if (presses) return focused_;
-    move(key);
+    move(key, shifted);
     repeating_ = key;
     repeatAt_ = realTime() + kRepeatDelay;
     return nullptr;
@@ -78,7 +78,7 @@ void KeyFocus::update() {
         repeating_ = Hotkey::None;
     } else if (realTime() >= repeatAt_) {
         repeatAt_ += kRepeatSeconds;
-        move(repeating_);
+        move(repeating_, input().keyHeld(Hotkey::Shift));
     }
 }
 
@@ -106,13 +106,13 @@ void KeyFocus::refresh() {
     shownInPlay_ = false;
 }
 
-void KeyFocus::move(Hotkey key) {
+void KeyFocus::move(Hotkey key, bool shifted) {
     auto* slider = dynamic_cast<Slider*>(focused_.get());
     if (slider && (key == Hotkey::Left || key == Hotkey::Right)) {
         slider->step(key == Hotkey::Left ? -kSliderStep : kSliderStep);
         ui_.arrange();
     } else if (key == Hotkey::Tab) {
-        moveInOrder(input().keyHeld(Hotkey::Shift) ? -1 : 1);
+        moveInOrder(shifted ? -1 : 1);
     } else {
         moveToward(directionOf(key));
     }
@@ -134,24 +134,28 @@ void KeyFocus::moveToward(Vec2 direction) {
 
     const Vec2 sideways{std::abs(direction.y), std::abs(direction.x)};
     const Area& from = here->area;
+    const auto across = [&sideways](const Area& area) {
+        return std::pair{glm::dot(area.min, sideways), glm::dot(area.max, sideways)};
+    };
+    const auto [fromStart, fromEnd] = across(from);
     Control* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
+    float bestOverlap = 0;
     for (const Candidate& candidate : candidates_) {
         const Vec2 offset = candidate.area.center() - from.center();
         const float ahead = glm::dot(offset, direction);
-        // Its middle must lie past the far edge: what is level is not that way. What a list hides is reached along
-        // the list only.
+        // Its middle must lie in the half-plane past the far edge: what is level is not that way. What a list hides
+        // is reached along the list only.
         if (ahead <= glm::dot(from.size() / 2.0F, glm::abs(direction))) continue;
         if (!candidate.inView && listOf(*candidate.control) != listOf(*here->control)) continue;
-        // Rectangles that overlap sideways are in line, and the nearest of those goes first. Then come those within
-        // 45 degrees, and then the rest, nearer and less to one side first.
-        const Vec2 gaps = glm::max(Vec2(0), glm::max(candidate.area.min - from.max, from.min - candidate.area.max));
-        const float aside = glm::dot(gaps, sideways);
-        const float off = std::abs(glm::dot(offset, sideways));
-        const float tier = aside <= 0 ? 0 : off <= ahead ? 1 : 2;
-        const float score = tier * kFarAway + ahead + kSidewaysWeight * aside + 0.1F * off;
-        if (score < bestScore) {
-            bestScore = score;
+        // The nearest ahead, but a step to one side costs several ahead, so that the arrows go straight across a gap
+        // rather than to a neighbour beside it. Of equals, the one that reaches farther across in front of it.
+        const float score = ahead + kSidewaysWeight * std::abs(glm::dot(offset, sideways));
+        const auto [start, end] = across(candidate.area);
+        const float overlap = std::min(end, fromEnd) - std::max(start, fromStart);
+        if (score < bestScore - kTie || (score <= bestScore + kTie && overlap > bestOverlap)) {
+            bestScore = std::min(score, bestScore);
+            bestOverlap = overlap;
             best = candidate.control;
         }
     }

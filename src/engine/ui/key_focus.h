@@ -10,9 +10,9 @@ namespace blorvik {
 class Button;
 
 /// The control that the keys stand on, for a player without a finger. Tab and Shift+Tab go through the controls in
-/// reading order and the arrows to the nearest one that way; Enter, or Space, presses it, and Left and Right move a
-/// slider. It stops only where a finger could touch now. A control in a list counts while the list can be touched,
-/// and the list is scrolled to show it.
+/// reading order and the arrows to the nearest one that way, where a step to one side counts as several ahead; Enter,
+/// or Space, presses it, and Left and Right move a slider. It stops only where a finger could touch now. A control in a
+/// list counts while the list can be touched, and the list is scrolled to show it.
 ///
 /// It is seen only once the keys have moved it, and a touch hides it again. While a stick can be touched the arrows
 /// and Space are the game's, and the focus is seen only after Tab or Enter, until the keys walk again. When it is
@@ -27,8 +27,8 @@ public:
     /// Whether it must look after itself in every frame.
     bool isInUse() const { return keysInUse_; }
 
-    /// A key that no button took. Returns the control that it presses, if any.
-    Control* onKey(Hotkey key);
+    /// A key that no button took, with Shift held or not. Returns the control that it presses, if any.
+    Control* onKey(Hotkey key, bool shifted);
     /// After the frame's input: finds a new focus for one that is out of reach, and repeats a held key.
     void update();
     /// A finger or the mouse came down, on a control or on none.
@@ -44,7 +44,7 @@ private:
     };
 
     void refresh();
-    void move(Hotkey key);
+    void move(Hotkey key, bool shifted);
     void moveInOrder(int step);
     void moveToward(Vec2 direction);
     void focus(Control* control);

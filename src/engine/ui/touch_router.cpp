@@ -1,8 +1,11 @@
 #include "engine/ui/touch_router.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <ranges>
+#include <utility>
 
+#include "engine/core/time.h"
 #include "engine/ui/touch_controls.h"
 
 // Any call into a control may run game code that shows, hides or adds widgets. So the screen is arranged again after
@@ -13,10 +16,27 @@ namespace {
 
 constexpr float kDragThreshold = 14;  ///< Canvas units that a finger on a button may wander before it scrolls.
 constexpr float kWheelStep = 90;
+/// Real time that a modifier waits for a Tab, which would make it part of a chord rather than a press.
+constexpr double kChordSeconds = 0.3;
 
+bool isModifier(Hotkey key) {
+    return key == Hotkey::Shift || key == Hotkey::Alt;
+}
+
+bool walksByKeys(const InputEvent& event) {
+    using enum Hotkey;
+    return std::ranges::any_of(std::initializer_list{Up, Down, Left, Right, W, A, S, D},
+                               [&event](Hotkey key) { return event.holds(key); });
+}
+
+/// Both W A S D and the arrows walk; a direction held twice over counts once.
 Vec2 keyDirection() {
-    const auto axis = [](Hotkey less, Hotkey more) { return input().keyHeld(more) - input().keyHeld(less); };
-    return Vec2(axis(Hotkey::Left, Hotkey::Right), axis(Hotkey::Down, Hotkey::Up));
+    const auto held = [](Hotkey arrow, Hotkey letter) { return input().keyHeld(arrow) || input().keyHeld(letter); };
+    const auto axis = [&](Hotkey less, Hotkey lessLetter, Hotkey more, Hotkey moreLetter) {
+        return static_cast<float>(held(more, moreLetter)) - static_cast<float>(held(less, lessLetter));
+    };
+    using enum Hotkey;
+    return {axis(Left, A, Right, D), axis(Down, S, Up, W)};
 }
 
 }  // namespace
@@ -31,7 +51,7 @@ void TouchRouter::update() {
     input().setMouseCaptured(false);
     const Vec2 direction = keyDirection();
     if (input().events().empty() && grips_.empty() && direction == Vec2(0) && !input().cursorLocked() &&
-        !focus_.isInUse()) {
+        !focus_.isInUse() && waiting_ == Hotkey::None) {
         return;
     }
 
@@ -41,6 +61,7 @@ void TouchRouter::update() {
         handle(event);
         releaseUnreachable();
     }
+    if (waiting_ != Hotkey::None && realTime() >= waitingUntil_) pressWaiting();
     for (const Grip& grip : grips_) grip.control->onHeld();
     steerByKeys(direction);
     focus_.update();
@@ -59,13 +80,17 @@ void TouchRouter::handle(const InputEvent& event) {
             if (grip) touchMove(*grip, point);
             return;
         case TouchUp: return release(grip, grip && ui_.find(grip->control->node())->frame.contains(point));
-        case KeyDown: return keyDown(event.key);
-        case KeyUp: return release(grip, false);
+        case KeyDown: return keyDown(event);
+        case KeyUp:
+            if (event.key != waiting_) return release(grip, false);
+            pressWaiting();  // Tapped alone, it was meant for its button after all.
+            return release(findGrip(event.finger, event.key), false);
         case Wheel: focus_.onTouch(nullptr); return wheel(point, event.movement.y);
         case MouseLook:
             if (LookPad* pad = padForMouse()) pad->look(event.movement * Vec2(1, -1) / ui_.pixelsPerUnit());
             return;
         case Interrupt:
+            waiting_ = Hotkey::None;
             while (!grips_.empty()) release(&grips_.back(), false);
             return;
     }
@@ -101,9 +126,43 @@ void TouchRouter::handOverToScrollView(Grip& grip, Vec2 point) {
     ui_.arrange();
 }
 
-void TouchRouter::keyDown(Hotkey key) {
+void TouchRouter::keyDown(const InputEvent& event) {
+    const Hotkey key = event.key;
+    if (key == Hotkey::Tab) {
+        // Shift+Tab steps the focus back, and its Shift is no press of Shift's button, not even one made already.
+        waiting_ = Hotkey::None;
+        releaseModifiers();
+    } else if (isModifier(key)) {
+        if (event.holds(Hotkey::Tab)) return;
+        // Unless the player walks, as one who runs does, it waits a moment to see whether Tab follows.
+        if (!isWalking(event) && hotkeyTarget(key)) {
+            waiting_ = key;
+            waitingUntil_ = realTime() + kChordSeconds;
+            return;
+        }
+    } else {
+        pressWaiting();  // Another key came with it, as W comes with Shift to run: it was meant for its button.
+    }
     if (pressHotkey(key)) return;
-    if (auto* button = dynamic_cast<Button*>(focus_.onKey(key))) pressByKey(*button, key);
+    if (auto* button = dynamic_cast<Button*>(focus_.onKey(key, event.holds(Hotkey::Shift)))) pressByKey(*button, key);
+}
+
+bool TouchRouter::isWalking(const InputEvent& event) const {
+    return walksByKeys(event) ||
+           std::ranges::any_of(grips_, [](const Grip& grip) { return dynamic_cast<Joystick*>(grip.control.get()); });
+}
+
+void TouchRouter::pressWaiting() {
+    const Hotkey key = std::exchange(waiting_, Hotkey::None);
+    if (key != Hotkey::None) pressHotkey(key);
+}
+
+void TouchRouter::releaseModifiers() {
+    const auto byModifier = [](const Grip& grip) { return isModifier(grip.key); };
+    for (auto grip = std::ranges::find_if(grips_, byModifier); grip != grips_.end();
+         grip = std::ranges::find_if(grips_, byModifier)) {
+        release(&*grip, false);
+    }
 }
 
 bool TouchRouter::pressHotkey(Hotkey key) {

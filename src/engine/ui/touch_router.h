@@ -36,7 +36,13 @@ private:
     void handle(const InputEvent& event);
     void touchDown(std::int64_t finger, Vec2 point);
     void touchMove(Grip& grip, Vec2 point);
-    void keyDown(Hotkey key);
+    void keyDown(const InputEvent& event);
+    /// By keys or with a finger on a stick, as of the event.
+    bool isWalking(const InputEvent& event) const;
+    /// Presses the button of a modifier that was waiting to see whether it came with Tab.
+    void pressWaiting();
+    /// A modifier held with Tab makes a chord that moves the focus: the buttons that it pressed let go.
+    void releaseModifiers();
     /// False when no button that a finger could reach has that key.
     bool pressHotkey(Hotkey key);
     void pressByKey(Button& button, Hotkey key);
@@ -64,6 +70,8 @@ private:
     Ref<Joystick> steered_;  ///< By the keys, in the last frame.
     /// Which moved a joystick last, the keys or a finger. A player who has only the mouse must keep the cursor.
     bool walksByKeys_ = false;
+    Hotkey waiting_ = Hotkey::None;  ///< A modifier down, whose button is not pressed yet.
+    double waitingUntil_ = 0;        ///< Real time.
 };
 
 }  // namespace blorvik

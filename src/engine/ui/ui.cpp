@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/scene/scene_graph.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/touch_router.h"
@@ -83,6 +84,7 @@ std::span<const Ui::Placed> Ui::arrange() {
     }
 
     placed_.clear();
+    arrangedAt_ = sceneGraph().freeings();
     const Vec2 half = size() / 2.0F;
     const Affine toScreen{.origin = half};
     for (const Canvas* canvas : canvases_) {
@@ -143,20 +145,28 @@ bool Ui::isCanvas(const Node& node) const {
     return std::ranges::any_of(canvases_, [&node](const Canvas* canvas) { return &canvas->node() == &node; });
 }
 
+std::span<const Ui::Placed> Ui::arrangement() const {
+    if (sceneGraph().freeings() != arrangedAt_) return {};
+    return placed_;
+}
+
 const Ui::Placed* Ui::find(const Node& node) const {
-    const auto found = std::ranges::find(placed_, &node, &Placed::node);
-    return found == placed_.end() ? nullptr : &*found;
+    const std::span<const Placed> placed = arrangement();
+    const auto found = std::ranges::find(placed, &node, &Placed::node);
+    return found == placed.end() ? nullptr : &*found;
 }
 
 const Ui::Placed* Ui::hit(Vec2 point) const {
-    for (const Placed& placed : placed_ | std::views::reverse) {
+    for (const Placed& placed : arrangement() | std::views::reverse) {
         if ((placed.control || placed.blocksTouches) && placed.frame.contains(point)) return &placed;
     }
     return nullptr;
 }
 
 bool Ui::isBlocked(const Placed& placed, Vec2 point) const {
-    return std::any_of(&placed + 1, placed_.data() + placed_.size(), [&](const Placed& above) {
+    const std::span<const Placed> all = arrangement();
+    if (all.empty()) return false;
+    return std::any_of(&placed + 1, all.data() + all.size(), [&](const Placed& above) {
         return above.blocksTouches && above.frame.contains(point) && !above.node->isInside(*placed.node);
     });
 }

@@ -51,7 +51,8 @@ public:
 
     /// Works out afresh every shown node, in drawing order. The list lasts until the next call.
     std::span<const Placed> arrange();
-    std::span<const Placed> arrangement() const { return placed_; }
+    /// The last one; empty once nodes that it would point to may have been freed.
+    std::span<const Placed> arrangement() const;
     /// Looks into the last arrangement; null for a node that is not shown.
     const Placed* find(const Node& node) const;
     /// The top-most control or blocking widget at a point of the last arrangement, if any.
@@ -70,6 +71,7 @@ private:
     Vec2 window_ = kReferenceSize;
     std::vector<Canvas*> canvases_;
     std::vector<Placed> placed_;
+    std::uint64_t arrangedAt_ = 0;  ///< The scene graph's count of freeings then.
     std::unique_ptr<TouchRouter> router_;
 };
 

@@ -38,8 +38,8 @@ protected:
         });
     }
 
-    Button& addButton(Node& parent, const std::string& name, Vec2 at) {
-        Button& button = addWidget(parent, name, centered({160, 100}, at)).node().add<Button>();
+    Button& addButton(Node& parent, const std::string& name, Vec2 at, Vec2 size = {160, 100}) {
+        Button& button = addWidget(parent, name, centered(size, at)).node().add<Button>();
         button.onClick.wire(button, [this, name] { clicks.push_back(name); });
         return button;
     }
@@ -47,6 +47,12 @@ protected:
     static std::string focused() {
         const Control* control = ui().keyFocus();
         return control ? control->node().name() : "";
+    }
+
+    /// A screen of its own in place of the menu.
+    Node& replaceMenu(std::string name) {
+        menu->setActive(false);
+        return game.build(std::move(name), [](Node& root) { root.add<Canvas>(); });
     }
 
     /// Presses each key, and tells where the focus went.
@@ -85,8 +91,8 @@ TEST_F(KeyFocusTest, TabReadsInRowsTheArrowsGoToTheNearestThatWayAndEnterPresses
     EXPECT_EQ(focused(), "Play") << "it goes round";
     EXPECT_EQ(game.allocationsIn(30), 0) << "while it is seen, it looks after itself in every frame";
 
-    // What is in line comes first: from Spin, Right takes Skins over Shop. Then what lies within 45 degrees: from
-    // Play, Left takes Daily over Settings. Else what is nearest: from Daily, Down finds only Play, far to one side.
+    // What is less to one side comes first: from Spin, Right takes Skins over Shop, and from Play, Left takes Daily
+    // over Settings. What is level is not that way: from Daily, Down passes Spin and finds Play, far to one side.
     EXPECT_THAT(walk({Up, Right, Up, Left, Left, Down, Down, Left}),
                 ElementsAre("Spin", "Skins", "Shop", "Settings", "Settings", "Daily", "Play", "Daily"));
     EXPECT_THAT(clicks, IsEmpty());
@@ -99,6 +105,134 @@ TEST_F(KeyFocusTest, TabReadsInRowsTheArrowsGoToTheNearestThatWayAndEnterPresses
     addButton(*menu, "Go", {0, -250}).key = Space;
     game.step();
     EXPECT_EQ(focused(), "Go");
+}
+
+/// A grid of three by three with its middle missing, over a row of a narrow button and a wide one.
+///
+///     A  B  C
+///     D     F
+///     G  H  I
+///    Later Watch--
+TEST_F(KeyFocusTest, TheArrowsGoToWhatLiesMostNearlyStraightThatWay) {
+    Node& sheet = replaceMenu("Grid");
+    const char* const names[] = {"A", "B", "C", "D", "", "F", "G", "H", "I"};
+    for (int cell = 0; cell < 9; ++cell) {
+        if (*names[cell]) addButton(sheet, names[cell], {150 * (cell % 3 - 1), 150 * (1 - cell / 3)}, Vec2{120});
+    }
+    addButton(sheet, "Later", {-150, -300}, {160, 100});
+    addButton(sheet, "Watch", {150, -300}, {320, 100});
+
+    using enum Hotkey;
+    // Over the hole to what lies straight beyond it, rather than to a neighbour to one side. Of two as far ahead and
+    // as far aside, the one that reaches across in front of it.
+    EXPECT_THAT(walk({Tab, Right, Right, Right, Down, Down, Left, Up, Down, Down, Up, Left, Left, Down, Left}),
+                ElementsAre("A", "B", "C", "C", "F", "I", "H", "B", "H", "Watch", "I", "H", "G", "Later", "Later"));
+}
+
+/// The main menu's corner: a column of buttons on the left, above a row of small ones beside a wide PLAY.
+TEST_F(KeyFocusTest, UpFromTheRowTakesTheNearestOfTheColumnBesideIt) {
+    Node& sheet = replaceMenu("Corner");
+    for (const auto& [name, y] : {std::pair{"Daily", 150}, {"Spin", 10}, {"Bonus", -130}}) {
+        addButton(sheet, name, {-560, y}, Vec2{112});
+    }
+    for (const auto& [name, x] : {std::pair{"Privacy", -570}, {"More", -465}, {"Share", -360}}) {
+        addButton(sheet, name, {x, -290}, Vec2{84});
+    }
+    addButton(sheet, "Play", {0, -290}, {320, 110});
+
+    using enum Hotkey;
+    // From Share, Spin lies nearer to straight up, but a player looks for what is nearest above.
+    EXPECT_THAT(walk({Tab, Down, Down, Down, Right, Right, Up, Down, Right, Right, Right, Up}),
+                ElementsAre("Daily", "Spin", "Bonus", "Privacy", "More", "Share", "Bonus", "Privacy", "More", "Share",
+                            "Play", "Bonus"));
+}
+
+TEST_F(KeyFocusTest, WASDOnlyWalkWhileTheArrowsAlsoMoveTheFocus) {
+    using enum Hotkey;
+    game.step();
+    EXPECT_THAT(walk({W, A, S, D}), ElementsAre("", "", "", "")) << "in a menu they neither show the focus";
+    game.pressKey(Tab);
+    EXPECT_THAT(walk({W, A, S, D, Up}), ElementsAre("Play", "Play", "Play", "Play", "Spin")) << "nor move it";
+
+    auto& stick = addWidget(*menu, "Stick", pinned(anchor::kBottomLeft, {0, 0}, {300, 200})).node().add<Joystick>();
+    stick.xAxis = "MoveX";
+    stick.yAxis = "MoveY";
+    const struct {
+        Hotkey key;
+        Vec2 walks;
+    } keys[] = {{W, {0, 1}}, {A, {-1, 0}}, {S, {0, -1}}, {D, {1, 0}}, {Up, {0, 1}}, {Left, {-1, 0}}};
+    for (const auto& [key, walks] : keys) {
+        game.keyDown(key);
+        game.step();
+        EXPECT_EQ(Vec2(input().axis("MoveX"), input().axis("MoveY")), walks) << static_cast<int>(key);
+        game.keyUp(key);
+    }
+    // A letter and its arrow held together walk as one, and letting go of either leaves the other walking.
+    game.keyDown(W);
+    game.keyDown(Up);
+    game.step();
+    game.keyUp(Up);
+    game.step();
+    EXPECT_EQ(input().axis("MoveY"), 1);
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(KeyFocusTest, ShiftWithTabStepsBackAndPressesNoButtonOfShift) {
+    auto& run = addWidget(*menu, "Run", centered({160, 100}, {400, -250})).node().add<HoldButton>();
+    run.key = Hotkey::Shift;
+    run.action = "Sprint";
+    run.onClick.wire(run, [this] { clicks.push_back("Run"); });
+    bool sprinted = false;
+    const auto step = [&] {
+        game.step();
+        sprinted = sprinted || input().held("Sprint");
+    };
+
+    using enum Hotkey;
+    using Frame = std::vector<std::pair<Hotkey, bool>>;  // Keys going down or up.
+    const struct {
+        const char* how;
+        std::vector<Frame> frames;
+        const char* lands;
+    } chords[] = {
+        {"Shift, then Tab", {{{Shift, true}}, {{Tab, true}}, {{Tab, false}}, {{Shift, false}}}, "Skins"},
+        {"within one frame", {{{Shift, true}, {Tab, true}, {Tab, false}, {Shift, false}}}, "Spin"},
+        {"Tab twice with Shift held",
+         {{{Shift, true}}, {{Tab, true}}, {{Tab, false}}, {{Tab, true}}, {{Tab, false}}},
+         "Shop"},
+        {"again, letting go of Shift first", {{{Tab, true}}, {{Shift, false}}, {{Tab, false}}}, "Settings"},
+        {"Tab first, which steps on", {{{Tab, true}}, {{Shift, true}}, {{Tab, false}}, {{Shift, false}}}, "Shop"},
+    };
+    game.pressKey(Tab);
+    ASSERT_EQ(focused(), "Play");
+    for (const auto& [how, frames, lands] : chords) {
+        for (const Frame& frame : frames) {
+            for (const auto& [key, down] : frame) down ? game.keyDown(key) : game.keyUp(key);
+            step();
+        }
+        EXPECT_EQ(focused(), lands) << how;
+    }
+    EXPECT_THAT(clicks, IsEmpty());
+    EXPECT_FALSE(sprinted);
+
+    // Alone, it still presses its button: held, a moment later; tapped; or at once while the player walks, until a
+    // Tab comes after all.
+    game.keyDown(Shift);
+    game.run(0.2F);
+    EXPECT_FALSE(input().held("Sprint"));
+    game.run(0.2F);
+    EXPECT_TRUE(input().held("Sprint"));
+    game.keyUp(Shift);
+    game.pressKey(Shift);
+    EXPECT_THAT(clicks, ElementsAre("Run", "Run"));
+    game.keyDown(W);
+    game.keyDown(Shift);
+    game.step();
+    EXPECT_TRUE(input().held("Sprint"));
+    game.pressKey(Tab);
+    EXPECT_FALSE(input().held("Sprint"));
+    EXPECT_EQ(focused(), "Settings");
+    EXPECT_THAT(clicks, ElementsAre("Run", "Run", "Run"));
 }
 
 TEST_F(KeyFocusTest, APanelTakesTheFocusFromWhatItCoversAndGivesItBackWhenItCloses) {

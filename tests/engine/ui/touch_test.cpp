@@ -194,6 +194,16 @@ TEST_F(TouchTest, KeysPressOnlyWhatAFingerCouldReach) {
     EXPECT_TRUE(input().pressed("Jump"));
 }
 
+TEST_F(TouchTest, NodesFreedSinceTheLastArrangementAreGoneFromIt) {
+    game.pressKey(Hotkey::E);
+    ASSERT_NE(ui().hotkeyTarget(Hotkey::E), nullptr);
+    hud->destroy();
+    game.step();  // Nothing is pressed, so nothing arranges the screen again.
+    EXPECT_EQ(ui().hotkeyTarget(Hotkey::E), nullptr);
+    EXPECT_TRUE(ui().arrangement().empty());
+    EXPECT_EQ(ui().hit({640, 360}), nullptr);
+}
+
 TEST_F(TouchTest, TheMouseLooksWhileTheCursorIsLockedTheKeysWalkNoPanelIsOpenAndAltIsUp) {
     const auto mouseLooks = [&] {
         input().post({.kind = InputEvent::Kind::MouseLook, .movement = {20, 40}});
