@@ -225,6 +225,23 @@ TEST_F(RivalsPlaythrough, ThePlayerGetsAwayFromAllFourRivalsTakingTurns) {
     EXPECT_TRUE(play.walkTo(layout::kPlayerStart.at, 0.5F, 20));
 }
 
+TEST_F(RivalsPlaythrough, APlayerWhoWalksOnLeavesEvenTheFastestChaserBehind) {
+    play.start();
+    const Vec3 start{0, 0, -8};
+    ASSERT_TRUE(play.walkTo(start));
+    const auto speed = [](const AIPlayer* rival) { return rival->node().require<NavAgent>().speed; };
+    const int fastest = static_cast<int>(std::ranges::max_element(rivals(), {}, speed) - rivals().begin());
+    AIPlayer& chaser = *release(fastest, start - kForward * 1.5F).AIPlayer;
+    game.step();
+    ASSERT_EQ(chaser.state(), AIPlayer::AIState::Chase);
+
+    // Up the carpet, as from the first creatures to the last.
+    const auto lost = [&] { return chaser.state() == AIPlayer::AIState::Patrol; };
+    ASSERT_TRUE(play.walkUntil([] { return Vec3{0, 0, 24}; }, lost));
+    EXPECT_LT(glm::distance(play.player().position(), start), 25);
+    EXPECT_EQ(game.logged("Player Hit!"), 0);
+}
+
 /// Half an hour in which the player steals, raids, sells, locks, swings and idles at random.
 class LongPlay : public RivalsPlaythrough {
 protected:

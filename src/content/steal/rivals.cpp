@@ -31,16 +31,19 @@ using namespace palette;
 struct RivalPlan {
     Color color;
     ModelFunction lair;
-    float speed;  ///< m/s. The player walks at 5 or more, and so can outrun any of them and catch any thief.
+    /// m/s. The player walks at 5 or more, so it can catch any thief, and one who keeps walking is out of a chaser's
+    /// sight within 25 m. Any faster, and a chaser keeps up through the stops to steal and to turn, so that the
+    /// rivals gather round a new player one by one and never leave.
+    float speed;
     bool unlockedByDefault = false;
 };
 
 /// In the order of the models and of the plots.
 constexpr std::array<RivalPlan, kRivalCount> kRivals{{
-    {.color = kRed, .lair = props::pirateLair, .speed = 3, .unlockedByDefault = true},
-    {.color = kBlue, .lair = props::burglarLair, .speed = 3.2F},
-    {.color = kPurple, .lair = props::witchLair, .speed = 3.4F},
-    {.color = kOrange, .lair = props::foxLair, .speed = 3.7F},
+    {.color = kRed, .lair = props::pirateLair, .speed = 2.1F, .unlockedByDefault = true},
+    {.color = kBlue, .lair = props::burglarLair, .speed = 2.25F},
+    {.color = kPurple, .lair = props::witchLair, .speed = 2.4F},
+    {.color = kOrange, .lair = props::foxLair, .speed = 2.6F},
 }};
 
 constexpr Vec3 kHome{0, 0, -3.5};    ///< In the base's space.
