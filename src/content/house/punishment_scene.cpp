@@ -23,7 +23,7 @@ namespace {
 using namespace house;
 using namespace theme;
 
-constexpr Place kBoyPlace = facing(kEast, kScoldingParent.at - Vec3{2, 0, 0});
+constexpr Place kBoyPlace = facing(kEast, kScoldingParent.at - Vec3{2.7F, 0, 0});
 
 /// Moves a likeness of the boy through his exercise, half a loop for each press of the button.
 class ExerciseMirror : public Component {
