@@ -83,7 +83,8 @@ Button& addNextButton(Node& parent, std::string_view name, std::string_view text
 Node& addCarouselEntry(const MenuPage& page, int index) {
     Node& entry = addGroup(page.content, "Entry " + std::to_string(index)).setActive(index == 0);
     addWavingPlayer(addShowcase(entry, modelPlace(), 2.05F), index);
-    addLabel(entry, "Name", playerName(index), centered({460, 70}, {kModelAt.x, -312}), 52);
+    // A name plate across the front of the podium, rather than loose letters over its rim.
+    addRibbon(entry, playerName(index), centered({250, 68}, {kModelAt.x, -300}), kOrange);
     return entry;
 }
 
