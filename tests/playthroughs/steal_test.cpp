@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "services/ads/remove_ads.h"
 #include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
@@ -164,6 +165,19 @@ TEST_F(StealScene, TheLockedGateClosesTheWayForRivalsButNotForThePlayer) {
     ASSERT_TRUE(play.walkHome());
     EXPECT_GT(game.node("DirectionArrow").require<LineRenderer>().points.back().z, street.z);
     EXPECT_TRUE(play.walkTo(street));
+}
+
+TEST_F(StealScene, AWideWindowMovesAsideForTheAdOnlyWhileAdsAreOn) {
+    play.start();
+    kRemoveAds.set(0);
+    game.tap("Bag");
+    game.run(0.5F);
+    const float middle = ui().windowSize().x / 2;
+    EXPECT_GT(game.pixelOf("BagWindow/Window").x, middle + 50);
+
+    kRemoveAds.set(1);
+    game.step();
+    EXPECT_NEAR(game.pixelOf("BagWindow/Window").x, middle, 1);
 }
 
 TEST_F(StealScene, EachWindowTakesTheControlsAndGivesThemBack) {

@@ -34,7 +34,9 @@ void addLivesScreen(const Hud& hud, GameControll& rules) {
     addLabel(screen, "Count", "", centered({180, 220}, {110, 20}), 200);
     addIcon(screen, "heart", centered(Vec2{190}, {-90, 20}));
     addLabel(screen, "Title", "FOUND YOU!", centered({600, 90}, {0, 190}), 72, kYellow);
-    addLabel(screen, "Advice", "Hiding only works if Mom doesn't see you go in.", centered({900, 50}, {0, -150}), 34);
+    // On a card, as the subtitles are, so that it reads over any room.
+    Node& advice = addCard(screen, "AdviceCard", centered({700, 72}, {0, -150})).node();
+    addParagraph(advice, "Advice", "Hiding only works if Mom doesn't see you go in.", stretched({16, 6, 16, 6}), 30);
     soundWhenShown(screen, "house/life_lost");
 
     rules.lifesCountScreen = screen.add<ClipPlayer>();

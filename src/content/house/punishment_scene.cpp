@@ -23,7 +23,8 @@ namespace {
 using namespace house;
 using namespace theme;
 
-constexpr Place kBoyPlace = facing(kEast, kScoldingParent.at - Vec3{2, 0, 0});
+constexpr float kTellingOffLift = 56;  ///< Of the parent's orders, above the foot of the screen.
+constexpr Place kBoyPlace = facing(kEast, kScoldingParent.at - Vec3{2.7F, 0, 0});
 
 /// Moves a likeness of the boy through his exercise, half a loop for each press of the button.
 class ExerciseMirror : public Component {
@@ -115,7 +116,8 @@ void buildPunishmentScene(Node& root) {
     hud.controls.add<SceneMusic>("music/punishment");
     // He must face the music, and the mouse is needed for the buttons.
     hud.actions.getInChildren<LookPad>(Search::IncludeInactive)->node().setActive(false);
-    addQuestDisplay(hud);
+    // Low, over the rug: the parent stands where the aim would be.
+    addQuestDisplay(hud, kTellingOffLift);
     addCounter(hud, hub, player);
     addButtons(hud, hub, player);
     addFailPanel(hud, hub);

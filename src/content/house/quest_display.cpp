@@ -36,10 +36,9 @@ private:
 
 }  // namespace
 
-QuestManager& addQuestDisplay(const Hud& hud) {
+QuestManager& addQuestDisplay(const Hud& hud, float lift) {
     auto& quest = hud.screen.add<QuestManager>();
-    // Below the aim, where it covers neither a face nor a target.
-    Node& notice = addGroup(hud.notices, "InfoNotice", pinned(anchor::kBottom, {0, 192}, kInfoSize));
+    Node& notice = addGroup(hud.notices, "InfoNotice", pinned(anchor::kBottom, {0, lift}, kInfoSize));
     Node& plate = addBox(notice, "Plate", centered(kInfoSize), glassBox()).node().setActive(false);
     plate.add<PopIn>();
     quest.infoText = addLabel(notice, "Info", "", centered(kInfoSize), 32, kYellow);

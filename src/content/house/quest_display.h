@@ -9,8 +9,11 @@ class QuestManager;
 
 namespace blorvik::house {
 
-/// A `QuestManager` with its line for short messages.
-QuestManager& addQuestDisplay(const Hud& hud);
+/// Below the aim, where the line covers neither a face nor a target.
+inline constexpr float kInfoLift = 192;
+
+/// A `QuestManager` with its line for short messages, `lift` canvas units above the foot of the screen.
+QuestManager& addQuestDisplay(const Hud& hud, float lift = kInfoLift);
 /// The objective, for a scene that has one.
 void addObjectivePanel(const Hud& hud, QuestManager& quest);
 /// The guide's line, under the objective.

@@ -68,7 +68,7 @@ private:
 };
 
 void addCue(Node& parent, const Walker& walker) {
-    Node& node = addGroup(parent, walker.name, centered({64, 84}));
+    Node& node = addGroup(parent, walker.name, centered({84, 112}));
     node.add<StepCue>().walker = walker;
     addIcon(node, "footprints", stretched()).color = walker.color;
 }

@@ -83,7 +83,8 @@ Button& addNextButton(Node& parent, std::string_view name, std::string_view text
 Node& addCarouselEntry(const MenuPage& page, int index) {
     Node& entry = addGroup(page.content, "Entry " + std::to_string(index)).setActive(index == 0);
     addWavingPlayer(addShowcase(entry, modelPlace(), 2.05F), index);
-    addLabel(entry, "Name", playerName(index), centered({460, 70}, {kModelAt.x, -312}), 52);
+    // A name plate across the front of the podium, rather than loose letters over its rim.
+    addRibbon(entry, playerName(index), centered({250, 68}, {kModelAt.x, -300}), kOrange);
     return entry;
 }
 
@@ -171,9 +172,15 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
     panel.Next = addNextButton(body, "Next", "LET'S GO");
     addParagraph(panel.Next->node(), "Note", "Tap an item to try it on.", centered({440, 44}, {0, 90}), 29);
 
-    Node& grid = addGrid(body, "Items", pinned(anchor::kTop, {0, 0}, {480, 236}), 4, {8, 8});
-    addItemSlot(grid, panel, kNoItem, "none");
-    for (int index = 0; index < kItemCount; ++index) addItemSlot(grid, panel, index, kItemIcons[index]);
+    // Two rows, each centred, so that a short last row leaves no hole on one side.
+    constexpr int kPerRow = 4;
+    Node& items = addColumn(body, "Items", pinned(anchor::kTop, {0, 0}, {480, 236}), 8, anchor::kTop);
+    Node& first = addRow(items, "Row", sized({480, 112}), 8);
+    Node& second = addRow(items, "Row", sized({480, 112}), 8);
+    addItemSlot(first, panel, kNoItem, "none");
+    for (int index = 0; index < kItemCount; ++index) {
+        addItemSlot(index + 1 < kPerRow ? first : second, panel, index, kItemIcons[index]);
+    }
 }
 
 /// The boy on his podium, with his voice and the buttons that change what he wears.

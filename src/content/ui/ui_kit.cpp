@@ -2,6 +2,7 @@
 
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/ui.h"
+#include "services/ads/remove_ads.h"
 
 namespace blorvik {
 namespace {
@@ -27,8 +28,10 @@ class BesideAd : public Component {
     void onEnable() override { onUpdate(); }
 
     void onUpdate() override {
+        // With the ads removed no rectangle ever shows, and the window keeps to the middle.
         const float left = (ui().size().x - node().require<Widget>().size.x) / 2;
-        node().setLocalPosition({std::max(0.0F, kRectangleRoom.x - left), node().localPosition().y, 0});
+        const float shift = adsRemoved() ? 0 : std::max(0.0F, kRectangleRoom.x - left);
+        node().setLocalPosition({shift, node().localPosition().y, 0});
     }
 };
 
