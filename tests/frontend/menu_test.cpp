@@ -55,13 +55,23 @@ TEST_F(Menu, RewardsArePaidOnlyForAnAdWatchedToItsEnd) {
     EXPECT_EQ(game.textOf("Money"), "$ 2K");
 
     press({"MoreMoney"});
+    const auto tabInView = [this] {
+        game.run(0.1F);
+        for (const char* tab : {"MONEY", "UNLOCKS", "SPECIALS"}) {
+            if (game.node(tab).require<Widget>().alpha == 1) return std::string(tab);
+        }
+        return std::string();
+    };
+    EXPECT_EQ(tabInView(), "MONEY");
     watchAdFor("$ 500/Get");
     watchAdFor("$ 10K/Get");
     EXPECT_EQ(wallet().currentMoney, 12500);
     press({"SPECIALS"});
+    EXPECT_EQ(tabInView(), "SPECIALS");
     watchAdFor("ROYAL PASS/Get");
     EXPECT_TRUE(game.visible("NO ADS/Owned"));
     press({"UNLOCKS"});
+    EXPECT_EQ(tabInView(), "UNLOCKS");
     watchAdFor("GOLDEN BASE/Get");
     EXPECT_EQ(stored("GoldenBased"), 1);
 }

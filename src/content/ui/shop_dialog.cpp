@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "content/ui/shared_panels.h"
+#include "engine/ui/controls.h"
 #include "frontend/menu/shop.h"
 #include "services/ads/remove_ads.h"
 #include "steal/entitlements.h"
@@ -50,6 +53,30 @@ const Tab kTabs[] = {
     {{.text = "SPECIALS", .icon = "crown", .color = kOrange}, 9},
 };
 
+/// Subdues the tabs of the parts of the list that are not in the middle of the view, so that the player sees where the
+/// list stands and which tab leads elsewhere.
+class TabsInView : public Component {
+public:
+    struct Entry {
+        Ref<Widget> tab;
+        float start;  ///< Canvas units from the start of the list.
+    };
+    Ref<ScrollView> view;
+    std::vector<Entry> entries;
+
+private:
+    void onUpdate() override {
+        constexpr float kSubdued = 0.6F;
+        constexpr float kCardsShown = 5;
+        const float middle = view->scroll() + kCardsShown * (kCardSize.x + kCardGap) / 2;
+        const Entry* current = entries.empty() ? nullptr : &entries.front();
+        for (const Entry& entry : entries) {
+            if (entry.start <= middle) current = &entry;
+        }
+        for (const Entry& entry : entries) entry.tab->alpha = &entry == current ? 1 : kSubdued;
+    }
+};
+
 Placement footOfCard() {
     return pinned(anchor::kBottom, {0, 22}, {kCardSize.x - 20, kTouchSize});
 }
@@ -89,10 +116,13 @@ ShopDialog addShopDialog(Node& parent) {
     for (const Ware& ware : kWares) addOffer(list, ware);
 
     Node& tabs = addRow(dialog.body, "Tabs", pinned(anchor::kBottomLeft, {2, 0}, {790, kTouchSize}), 20);
+    auto& inView = tabs.add<TabsInView>();
+    inView.view = list.parent()->require<ScrollView>();
     for (const Tab& tab : kTabs) {
         const int target = -tab.firstCard * static_cast<int>(kCardSize.x + kCardGap);
         Button& button = addButton(tabs, tab.look.text, sized({250, kTouchSize}), tab.look);
         onTap(button, {shop, [&shop, target] { shop.ScrollTo(target); }});
+        inView.entries.push_back({button.node().require<Widget>(), static_cast<float>(-target)});
     }
     addMoneyDisplay(dialog.body, pinned(anchor::kBottomRight, {-4, 10}, {250, 56}));
     return {shop, *dialog.close};
