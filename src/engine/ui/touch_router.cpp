@@ -1,7 +1,7 @@
 #include "engine/ui/touch_router.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 #include <ranges>
 #include <utility>
 
@@ -25,8 +25,8 @@ bool isModifier(Hotkey key) {
 
 bool walksByKeys(const InputEvent& event) {
     using enum Hotkey;
-    return std::ranges::any_of(std::initializer_list{Up, Down, Left, Right, W, A, S, D},
-                               [&event](Hotkey key) { return event.holds(key); });
+    constexpr std::array kWalkKeys{Up, Down, Left, Right, W, A, S, D};
+    return std::ranges::any_of(kWalkKeys, [&event](Hotkey key) { return event.holds(key); });
 }
 
 /// Both W A S D and the arrows walk; a direction held twice over counts once.
