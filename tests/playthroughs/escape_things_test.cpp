@@ -83,6 +83,29 @@ TEST_F(EscapeThings, ADoorSwingsAwayFromWhoeverOpensItAndOnlyTheMotherPassesALoc
     EXPECT_EQ(swingAfter("Side B", "Player"), 0);
 }
 
+TEST_F(EscapeThings, ADoorOpensFromItsFrameAsFromItsLeafButNotFromTheWallBeyond) {
+    using namespace house;
+    Door& door = game.node("Doors/Kitchen door").require<Door>();
+    const float closedYaw = door.node().yaw();
+    // The kitchen door faces east: its right-hand jamb is to the south, and the hall is in front of it.
+    const Vec3 jamb{7, 1.3F, 12 - 0.7F - 0.12F};
+    const auto openedBy = [&](Vec3 standing, Vec3 aim) {
+        boy.teleport(standing);
+        boy.lookAt(aim);
+        if (!game.visible("Use")) return std::string("no use");
+        game.tap("Use");
+        boy.wait(0.6F);
+        return std::to_string(std::lround(deltaAngle(closedYaw, door.node().yaw())));
+    };
+
+    EXPECT_EQ(openedBy({8.2F, 0, 11.6F}, jamb + kRight * 0.2F), "90") << "from the hall, at the jamb";
+    EXPECT_EQ(openedBy({8.2F, 0, 11.6F}, jamb + kRight * 0.2F), "0") << "and again, to close it";
+    EXPECT_EQ(openedBy({5.8F, 0, 12.4F}, Vec3{6.8F, kDoorHeight + 0.1F, 12}), "-90")
+        << "from the kitchen, at the lintel";
+    EXPECT_EQ(openedBy({5.8F, 0, 12.4F}, Vec3{6.8F, kDoorHeight + 0.1F, 12}), "0");
+    EXPECT_EQ(openedBy({8.2F, 0, 10.6F}, Vec3{7.2F, 1.3F, 10.75F}), "no use") << "at the wall beyond the frame";
+}
+
 TEST_F(EscapeThings, AnItemWithoutARecordGoesToTheFirstHandWithAWarning) {
     auto& inventory = game.the<Inventory>();
     goAndUse("Book");

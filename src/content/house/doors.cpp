@@ -48,6 +48,34 @@ void addSide(Door& door, const Doorway& way, int id) {
     sider.genDoor = door;
 }
 
+/// Strips over the frame on both faces of the wall, beside and above the leaf, that open the door as the leaf does. A
+/// player who comes at a door from one side aims at its frame first. The opening stays clear, so nobody's sight or aim
+/// through it is blocked.
+void addFrameAim(Node& parent, Door& door, const Doorway& way) {
+    constexpr float kBeside = .25F, kAbove = .25F;  // Less than lies between a door and a light switch.
+    constexpr float kThin = .04F;
+    constexpr float kStandOut = kHalfWall + kThin;
+    const float tall = kDoorHeight + kAbove;
+    const struct {
+        Vec3 center, size;
+    } strips[]{
+        {{-(way.width + kBeside) / 2, tall / 2, 0}, {kBeside, tall, kThin}},
+        {{(way.width + kBeside) / 2, tall / 2, 0}, {kBeside, tall, kThin}},
+        {{0, kDoorHeight + kAbove / 2, 0}, {way.width, kAbove, kThin}},
+    };
+    Node& frame = addChild(parent, std::string(way.name) + " frame", way.middle);
+    for (int id : {0, 1}) {
+        for (const auto& [center, size] : strips) {
+            const Vec3 face{0, 0, id == 0 ? -kStandOut : kStandOut};
+            Node& strip = addUsable(frame, id == 0 ? "Side A" : "Side B", {.at = center + face});
+            addAimBox(strip, size, Vec3{0});
+            auto& sider = strip.add<DoorSiders>();
+            sider.doorSideID = id;
+            sider.genDoor = door;
+        }
+    }
+}
+
 Door& addDoor(Node& parent, const Doorway& way) {
     Node& leaf = addChild(parent, std::string(way.name), way.hinge());
     addLeafModel(leaf, way);
@@ -60,6 +88,7 @@ Door& addDoor(Node& parent, const Doorway& way) {
     door.tryOpenSound = Sound{"house/door_rattle"};
     door.unlockSound = Sound{"house/door_unlock"};
     for (int side : {0, 1}) addSide(door, way, side);
+    addFrameAim(parent, door, way);
     return door;
 }
 
