@@ -1,10 +1,8 @@
 #include "content/house/step_cues.h"
 
-#include <array>
-#include <cmath>
-
 #include "content/ui/ui_kit.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
@@ -47,8 +45,7 @@ public:
 
 private:
     static constexpr double kShowSeconds = .7;
-    static constexpr Vec2 kRing{330, 220};                        ///< The half-widths of the ring, in canvas units.
-    static constexpr SoundRange kHeard{.full = 3, .silent = 14};  ///< As far as the steps carry.
+    static constexpr Vec2 kRing{330, 220};  ///< The half-widths of the ring, in canvas units.
 
     void onCreate() override { audio().onPlayed.add(this, &StepCue::heard); }
 
@@ -57,8 +54,11 @@ private:
         if (!camera || !walker.body || !sound.name().starts_with(walker.steps)) return;
         heardFrom_ = walker.body->position();
         const float metres = glm::distance(heardFrom_, camera->node().position());
-        if (metres >= kHeard.silent) return;
-        loudness_ = 1 - fractionBetween(kHeard.full, kHeard.silent, metres);
+        // As far as the steps carry from the walker's feet.
+        const auto* feet = walker.body->get<AudioSource>();
+        const SoundRange heard = feet ? feet->range : SoundRange{};
+        if (metres >= heard.silent) return;
+        loudness_ = 1 - fractionBetween(heard.full, heard.silent, metres);
         heardAt_ = realTime();
     }
 
