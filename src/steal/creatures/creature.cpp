@@ -79,10 +79,18 @@ void BlorvikCharacter::onTriggerEnter(Collider& other) {
         }
         return;
     }
-    if (!MainPlayerRef::Instance->HaveBlorvikChar() && (isOrdinary() || IsStealAble)) {
-        offerButton(*panel.Steal, {this, &BlorvikCharacter::ExecuteSteal});
-    }
+    if (canBeStolen()) offerButton(*panel.Steal, {this, &BlorvikCharacter::ExecuteSteal});
     if (GetViaRewarded) offerForAd(other.node().get<BasedHandler>());
+}
+
+void BlorvikCharacter::onTriggerStay(Collider& other) {
+    // One dropped among the slots lies within a neighbour's reach too, and the neighbour's visit hides the steal.
+    if (isAtPlayerBase || !isPlayer(other) || hud().Steal->node().isActive() || !canBeStolen()) return;
+    offerButton(*hud().Steal, {this, &BlorvikCharacter::ExecuteSteal});
+}
+
+bool BlorvikCharacter::canBeStolen() const {
+    return !MainPlayerRef::Instance->HaveBlorvikChar() && (isOrdinary() || IsStealAble);
 }
 
 void BlorvikCharacter::onTriggerExit(Collider& other) {

@@ -61,9 +61,12 @@ private:
     void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
     bool isOrdinary() const { return !GetViaRewarded && !GetViaGrant; }
+    /// By the player, who must have empty hands.
+    bool canBeStolen() const;
     void earn();
     /// The kind's uncollected money: all of the kind add to it, and a collection at any of them pays it.
     float storedAmount() const;
