@@ -27,17 +27,18 @@ void ReviewPrompt::onFlowEnded() {
 
 void GoogleReviewAndUpdate::onCreate() {
     Instace = keepForRun<ReviewPrompt>();
+    if (!updates_) updates_ = keepForRun<StoreUpdate>();
 }
 
 void GoogleReviewAndUpdate::onStart() {
     CheckForUpdate();
 }
 
-void GoogleReviewAndUpdate::CheckForUpdate() {
-    store().requestUpdateInfo({this, &GoogleReviewAndUpdate::onUpdateInfo});
+void StoreUpdate::CheckForUpdate() {
+    store().requestUpdateInfo({this, &StoreUpdate::onUpdateInfo});
 }
 
-void GoogleReviewAndUpdate::onUpdateInfo(UpdateInfo info) {
+void StoreUpdate::onUpdateInfo(UpdateInfo info) {
     if (info.error != StoreError::None) {
         logError("Update check failed: {}", nameOf(info.error));
         return;
@@ -54,15 +55,15 @@ void GoogleReviewAndUpdate::onUpdateInfo(UpdateInfo info) {
     }
 }
 
-void GoogleReviewAndUpdate::StartImmediateUpdate(const UpdateInfo& info) {
+void StoreUpdate::StartImmediateUpdate(const UpdateInfo& info) {
     store().startUpdate(info, UpdateKind::Immediate, {});
 }
 
-void GoogleReviewAndUpdate::StartFlexibleUpdate(const UpdateInfo& info) {
-    store().startUpdate(info, UpdateKind::Flexible, {this, &GoogleReviewAndUpdate::OnFlexibleUpdateCompleted});
+void StoreUpdate::StartFlexibleUpdate(const UpdateInfo& info) {
+    store().startUpdate(info, UpdateKind::Flexible, {this, &StoreUpdate::OnFlexibleUpdateCompleted});
 }
 
-void GoogleReviewAndUpdate::OnFlexibleUpdateCompleted(UpdateReport request) {
+void StoreUpdate::OnFlexibleUpdateCompleted(UpdateReport request) {
     if (request.error != StoreError::None) {
         logError("Flexible update failed: {}", nameOf(request.error));
     } else if (request.status != UpdateStatus::Downloaded) {
@@ -72,12 +73,12 @@ void GoogleReviewAndUpdate::OnFlexibleUpdateCompleted(UpdateReport request) {
     }
 }
 
-void GoogleReviewAndUpdate::CompleteFlexibleUpdate() {
+void StoreUpdate::CompleteFlexibleUpdate() {
     logInfo("Update downloaded; completing update to restart app.");
-    store().completeUpdate({this, &GoogleReviewAndUpdate::onCompletionEnded});
+    store().completeUpdate({this, &StoreUpdate::onCompletionEnded});
 }
 
-void GoogleReviewAndUpdate::onCompletionEnded(StoreError error) {
+void StoreUpdate::onCompletionEnded(StoreError error) {
     if (error == StoreError::None) return;
     isCompletingUpdate = false;
     logError("CompleteUpdate failed: {}", nameOf(error));

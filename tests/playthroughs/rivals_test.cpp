@@ -143,6 +143,32 @@ TEST_F(RivalsPlaythrough, ARivalsBlowSendsTheCarriedCreatureBack) {
     EXPECT_TRUE(game.visible("Player/Bonk"));
 }
 
+TEST_F(RivalsPlaythrough, ALookDragCutShortByABlowTurnsTheCameraNoFurther) {
+    play.start();
+    ASSERT_TRUE(play.walkTo(Vec3{0, 0, 10}));
+    release(1, play.player().position() + Vec3{0, 0, 0.8});
+    Vec2 finger = game.pixelOf("LookPad");
+    game.touchDown(finger);
+    const auto dragUntilHit = [&] {
+        finger.x += 4;
+        game.touchMove(finger);
+        return isStunned();
+    };
+    ASSERT_TRUE(game.runUntil(dragUntilHit, 12));
+    game.touchUp(finger);
+    game.step();
+
+    const Node& orbit = *play.player().require<ThirdPersonController>().CameraTarget;
+    float turned = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        const float yaw = orbit.yaw();
+        game.step();
+        turned += std::abs(deltaAngle(yaw, orbit.yaw()));
+    }
+    EXPECT_TRUE(isStunned());
+    EXPECT_LT(turned, 0.01F) << "degrees in the three seconds after the finger let go";
+}
+
 TEST_F(RivalsPlaythrough, AWeaponWonWithAnAdStaysInTheBag) {
     play.start();
     EXPECT_THAT(weaponsInHand(), ElementsAre("Bat"));

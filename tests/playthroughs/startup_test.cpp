@@ -67,6 +67,22 @@ TEST(Startup, TheSplashFillsItsBarAndAsksForAnAppOpenAd) {
     EXPECT_EQ(game.textOf("Percent"), "100");
 }
 
+TEST(Startup, AnUpdateIsInstalledWhenItsDownloadOutlastsTheFirstScene) {
+    for (const char* scene : {"Startup", "Menu"}) {
+        SCOPED_TRACE(scene);
+        ServicesHarness game;
+        game.serve("");
+        kConsentCheck.set(1);
+        desktop().store.script = {.update = {.available = true, .flexibleAllowed = true}, .reportSeconds = 15};
+        game.start(scene);
+        game.run(20, kStep);
+        EXPECT_EQ(currentSceneName(), "Menu");
+        EXPECT_EQ(desktop().store.history.updates, std::vector{UpdateKind::Flexible});
+        EXPECT_EQ(desktop().store.history.completions, 1);
+        EXPECT_EQ(game.logged("Update downloaded; completing update to restart app."), 1);
+    }
+}
+
 TEST(Startup, ItsServicesOutliveItAndASecondPassDoublesNothing) {
     ServicesHarness game;
     game.serve("AdBanner");

@@ -96,6 +96,34 @@ TEST_F(PlayerBase, ADamagedStoredAmountIsNoDebtToEarnBack) {
     EXPECT_EQ(play.inSlot(0)->GetTotalCollected(), play.inSlot(0)->moneyPerSecond);
 }
 
+TEST_F(PlayerBase, TheEarningsThatAKindSharesArePaidOnce) {
+    settings().set("BlorvikCollected_Blibbo", 750.0F);
+    stockBase(1);
+    play.start();
+    const double start = gameTime();
+    const auto money = [] { return GameEconomy::Instance->GetMoney(); };
+    const float atStart = money();
+    BlorvikCharacter& home = *play.inSlot(0);
+    ASSERT_EQ(home.characterName, "Blibbo");
+    spawner().SpawnCharacterByName("Blibbo");
+    BlorvikCharacter& away = *spawner().SpawnedCharacters.back();
+    game.step();
+    ASSERT_EQ(away.GetTotalCollected(), 750);
+
+    ASSERT_TRUE(play.walkTo(home.node()));
+    EXPECT_GE(money() - atStart, 750);
+    ASSERT_TRUE(play.steal(away));
+    ASSERT_TRUE(play.walkHome());
+    ASSERT_EQ(play.inSlot(1), &away);
+    game.run(2);
+    const float beforeVisit = money();
+    ASSERT_TRUE(play.walkTo(away.node()));
+    EXPECT_GT(money(), beforeVisit);
+    EXPECT_LT(money() - beforeVisit, 750);
+    // Both earn while they are at home, and nothing more is paid.
+    EXPECT_LE(money() - atStart, 750 + 2 * home.moneyPerSecond * (gameTime() - start));
+}
+
 TEST_F(PlayerBase, TheUpperSlotsCountOnlyWithTheUnlockOrTheirMode) {
     struct Case {
         WorldMode mode;

@@ -212,6 +212,33 @@ TEST_F(Rivals, TakeACreatureOutOfEachOthersHands) {
     EXPECT_THAT(savedSlots(), IsEmpty());
 }
 
+TEST_F(RivalsFixture, ACreatureDroppedBesideAFullBaseCanBePickedUpWhereItLies) {
+    stockBase(20);
+    play.start();
+    AIStealingSystem& thief = release(1, kInPlayersGate);
+    ASSERT_TRUE(game.runUntil([&] { return thief.carried(); }, 30));
+    const Ref<BlorvikCharacter> dropped = thief.carried();
+
+    // The player fills the slot that it came from, and then hits the thief in the yard.
+    BlorvikCharacter& another = play.nearestOnAvenue();
+    play.player().setPosition(another.node().position());
+    game.run(0.1F);
+    game.tap("Steal");
+    play.player().setPosition(kInPlayersGate);
+    game.run(0.1F);
+    ASSERT_FALSE(play.carried());
+    play.player().setPosition(rival(1).node().position() - kForward);
+    game.tap("Swing");
+    ASSERT_TRUE(game.runUntil([&] { return !thief.carried(); }, 2));
+    ASSERT_FALSE(dropped->node().parent());
+    ASSERT_LT(glm::distance(dropped->node().position(), play.inSlot(0)->node().position()), 4);
+
+    ASSERT_TRUE(play.walkTo(dropped->node()));
+    ASSERT_TRUE(game.canTap("Steal"));
+    game.tap("Steal");
+    EXPECT_EQ(play.carried(), dropped);
+}
+
 /// A rival is after a creature of the open base, and the player gets there first.
 class RaceForACreature : public Rivals {
 protected:

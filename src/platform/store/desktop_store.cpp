@@ -12,7 +12,7 @@ void DesktopStore::startUpdate(const UpdateInfo& /*info*/, UpdateKind kind, Call
     history.updates.push_back(kind);
     float delay = 0;
     for (const UpdateReport& report : script.reports) {
-        delay += kAnswerSeconds;
+        delay += script.reportSeconds;
         events_.post([ended, report] { ended(report); }, delay);
     }
 }

@@ -17,6 +17,7 @@ public:
     struct Script {
         UpdateInfo update;
         std::vector<UpdateReport> reports{UpdateReport{}};  ///< What a started update reports, in turn.
+        float reportSeconds = kAnswerSeconds;               ///< Between one report and the next, as a download takes.
         StoreError completion = StoreError::None;
         StoreError review = StoreError::None;
     };

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/ui/text.h"
 #include "steal/audio_manager.h"
 #include "steal/base/player_base.h"
@@ -44,7 +45,7 @@ void BlorvikCharacter::onStart() {
     showPrice();
     if (Moneygeneratepersec) Moneygeneratepersec->format("${} / sec", FormatNumber(moneyPerSecond));
     storedAmountKey_ = "BlorvikCollected_" + characterName;
-    SetTotalCollected(std::max(settings().getFloat(storedAmountKey_), 0.0F));
+    SetTotalCollected(storedAmount());
 }
 
 void BlorvikCharacter::onUpdate() {
@@ -57,7 +58,11 @@ void BlorvikCharacter::earn() {
     if (moneyTimer < 1) return;
     moneyTimer = 0;
     SetTotalCollected(totalCollected + moneyPerSecond);
-    settings().set(storedAmountKey_, totalCollected);
+    settings().set(storedAmountKey_, storedAmount() + moneyPerSecond);
+}
+
+float BlorvikCharacter::storedAmount() const {
+    return std::max(settings().getFloat(storedAmountKey_), 0.0F);
 }
 
 void BlorvikCharacter::onTriggerEnter(Collider& other) {
@@ -74,10 +79,18 @@ void BlorvikCharacter::onTriggerEnter(Collider& other) {
         }
         return;
     }
-    if (!MainPlayerRef::Instance->HaveBlorvikChar() && (isOrdinary() || IsStealAble)) {
-        offerButton(*panel.Steal, {this, &BlorvikCharacter::ExecuteSteal});
-    }
+    if (canBeStolen()) offerButton(*panel.Steal, {this, &BlorvikCharacter::ExecuteSteal});
     if (GetViaRewarded) offerForAd(other.node().get<BasedHandler>());
+}
+
+void BlorvikCharacter::onTriggerStay(Collider& other) {
+    // One dropped among the slots lies within a neighbour's reach too, and the neighbour's visit hides the steal.
+    if (isAtPlayerBase || !isPlayer(other) || hud().Steal->node().isActive() || !canBeStolen()) return;
+    offerButton(*hud().Steal, {this, &BlorvikCharacter::ExecuteSteal});
+}
+
+bool BlorvikCharacter::canBeStolen() const {
+    return !MainPlayerRef::Instance->HaveBlorvikChar() && (isOrdinary() || IsStealAble);
 }
 
 void BlorvikCharacter::onTriggerExit(Collider& other) {
@@ -118,10 +131,14 @@ void BlorvikCharacter::Sell() {
 }
 
 void BlorvikCharacter::CollectMoney() {
-    if (!isOwned || !isAtPlayerBase || totalCollected <= 0) return;
-    GameEconomy::Instance->AddMoney(totalCollected);
+    // What it shows may have been collected at another of its kind since, and others of its kind may have earned.
+    const float owed = storedAmount();
+    if (!isOwned || !isAtPlayerBase || owed <= 0) return;
+    GameEconomy::Instance->AddMoney(owed);
     MainPlayerRef::Instance->showCoinEffect();
-    SetTotalCollected(0);
+    for (BlorvikCharacter* creature : findComponents<BlorvikCharacter>(Search::IncludeInactive)) {
+        if (creature->characterName == characterName) creature->SetTotalCollected(0);
+    }
     settings().set(storedAmountKey_, 0.0F);
     settings().flush();
     playSound(&AudioManager::Cash);

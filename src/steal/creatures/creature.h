@@ -34,7 +34,7 @@ public:
     bool IsStealAble = true;
     bool GetViaRewarded = false;  ///< Won with an ad.
     bool GetViaGrant = false;     ///< Handed out by a grant.
-    float totalCollected = 0;     ///< Earned, and not collected yet.
+    float totalCollected = 0;     ///< Earned, and not collected yet; what it shows.
 
     /// Puts it into the first free usable slot of the player's base; without one it stays where it is.
     void SetToEmptySloat();
@@ -61,10 +61,15 @@ private:
     void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
     bool isOrdinary() const { return !GetViaRewarded && !GetViaGrant; }
+    /// By the player, who must have empty hands.
+    bool canBeStolen() const;
     void earn();
+    /// The kind's uncollected money: all of the kind add to it, and a collection at any of them pays it.
+    float storedAmount() const;
     void ExecuteSteal();
     void settleIn(Node& slot);
     void moveToDefaultPlace(BasedHandler* base);

@@ -16,6 +16,8 @@ void PlayerHitHandler::ApplyHit(Vec3 sourcePosition) {
 Routine PlayerHitHandler::HandleHit(Vec3 sourcePosition) {
     logInfo("Player Hit!");
     PlayerInputs->move = Vec2{0};
+    // The look pad gives a turn per frame, which the frozen controls would go on repeating after the finger is up.
+    PlayerInputs->look = Vec2{0};
     PlayerInputs->canmove = false;
     playerAnim->setTrigger("HitEffect");
     onHit();
