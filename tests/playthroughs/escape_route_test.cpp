@@ -3,6 +3,7 @@
 
 #include "content/house/plan.h"
 #include "content/house/stagecraft.h"
+#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/nav/queries.h"
 #include "engine/scene/scenes.h"
@@ -198,6 +199,31 @@ TEST(EscapeRoute, NoOrderOfFindingAndDroppingLosesTheWay) {
     EXPECT_EQ(run.game.node("Book").parent(), nullptr);
     run.followObjectives();
     EXPECT_TRUE(run.game.visible("WinPanel"));
+}
+
+TEST(EscapeRoute, TheBookInHandCostsNeitherThePillsNorTheKey) {
+    Escaper run;
+    run.startAlone();
+    run.boy.use(run.storeroomKey());
+    run.unlockStoreroom();
+    run.boy.use(run.pills());
+    run.boy.use(run.mainKey());
+    Node& reachingHand = run.game.node("BookHand").parent()->require("Pocket");
+
+    run.boy.use("Book");
+    run.spikeDrink();
+    EXPECT_TRUE(run.game.node("Father's drink").require<Lock>().isOpen);
+    EXPECT_TRUE(reachingHand.require<ClipPlayer>().isPlaying()) << "the pills go in by the hand that held them";
+    EXPECT_FALSE(run.game.visible("PillsSlot"));
+    EXPECT_TRUE(run.game.visible("KeySlot")) << "the main key is still collected";
+
+    run.boy.use("Book");
+    run.boy.use("Padlock");
+    EXPECT_TRUE(run.game.node("Padlock").require<Lock>().isOpen);
+    EXPECT_TRUE(reachingHand.require<ClipPlayer>().isPlaying());
+    run.walkOut();
+    EXPECT_TRUE(run.game.visible("WinPanel"));
+    EXPECT_THAT(run.game.problems(), IsEmpty());
 }
 
 TEST(EscapeRoute, SlippingIntoTheLockedStoreroomShutsInNeitherThePlayerNorTheKey) {
