@@ -331,6 +331,40 @@ TEST(LevelSave, ADamagedFileIsSetAsideAndNoneOfItIsApplied) {
     }
 }
 
+TEST(LevelSave, ContinuingAGameThatCannotBeReadSaysSoOnceAndPlaysANewOne) {
+    const struct {
+        const char* what;
+        std::optional<std::string> text;
+    } kSaves[]{{"damaged", "<gen><instance id=\"1"}, {"gone", std::nullopt}};
+    for (const auto& [what, text] : kSaves) {
+        SCOPED_TRACE(what);
+        Escaper run;
+        run.startAlone();
+        run.storeroom().locked = false;
+        run.saveAndExit();
+        ASSERT_TRUE(run.game.reaches("MainMenu"));
+        std::filesystem::remove(run.game.dataFolder() / kLevelSaveFile);
+        if (text) std::ofstream(run.game.dataFolder() / kLevelSaveFile) << *text;
+
+        run.restartAndContinue();
+        EXPECT_TRUE(run.game.visible("SaveUnreadable"));
+        EXPECT_THAT(run.game.textOf("SaveUnreadable/Message"), HasSubstr("could not be read"));
+        const Vec3 before = run.boy.feet();
+        run.boy.wait(1);
+        EXPECT_EQ(run.boy.feet(), before) << "the game waits for the player to read it";
+        run.game.tap("SaveUnreadable/OK");
+        EXPECT_FALSE(run.game.visible("SaveUnreadable"));
+        EXPECT_TRUE(run.storeroom().locked);
+
+        run.game.tap("Pause");
+        run.game.closeAd();
+        run.game.tap("Restart");
+        run.boy.getToPlay();
+        EXPECT_FALSE(run.game.visible("SaveUnreadable"));
+        EXPECT_THAT(run.game.problems(), testing::Each(HasSubstr("save.xml is damaged")));
+    }
+}
+
 TEST(LevelSave, AFailedSaveTellsThePlayerAndStaysInTheLevel) {
     Escaper run;
     run.startAlone();
