@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "support/allocations.h"
+#include "support/test_switches.h"
 
 namespace blorvik {
 namespace {
@@ -133,6 +134,7 @@ void measure(const BenchCase& bench, const BenchOptions& options, const fs::path
     const Stopwatch launch, launchWork(CLOCK_THREAD_CPUTIME_ID);
     Window window({.waitForDisplay = false, .offscreen = true});
     App app({.engine = {.dataFolder = dataFolder}});
+    serveSwitchesWithoutAppOpen(dataFolder / "switches.json");
     Renderer renderer;
     audio().setSpeaker(openSpeaker());
     if (bench.beforeLoad) bench.beforeLoad();

@@ -58,7 +58,8 @@ struct RemoteSwitches : Object {
     bool IsShowSuccessIntertital = false;
     bool ShowSuccessadmobIntertital = false;
 
-    float InGameIntertitalDealy = 80;  ///< Seconds of the steal mode's ad countdown.
+    static constexpr float kDefaultInGameDelay = 80;
+    float InGameIntertitalDealy = kDefaultInGameDelay;  ///< Seconds of the steal mode's ad countdown.
 
     /// Overwrites every value; a key that the response lacks reads as false or 0.
     void read(const ConfigResponse& response);

@@ -3,6 +3,7 @@
 
 #include "content/house/plan.h"
 #include "content/house/stagecraft.h"
+#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/nav/queries.h"
 #include "engine/scene/scenes.h"
@@ -200,6 +201,31 @@ TEST(EscapeRoute, NoOrderOfFindingAndDroppingLosesTheWay) {
     EXPECT_TRUE(run.game.visible("WinPanel"));
 }
 
+TEST(EscapeRoute, TheBookInHandCostsNeitherThePillsNorTheKey) {
+    Escaper run;
+    run.startAlone();
+    run.boy.use(run.storeroomKey());
+    run.unlockStoreroom();
+    run.boy.use(run.pills());
+    run.boy.use(run.mainKey());
+    Node& reachingHand = run.game.node("BookHand").parent()->require("Pocket");
+
+    run.boy.use("Book");
+    run.spikeDrink();
+    EXPECT_TRUE(run.game.node("Father's drink").require<Lock>().isOpen);
+    EXPECT_TRUE(reachingHand.require<ClipPlayer>().isPlaying()) << "the pills go in by the hand that held them";
+    EXPECT_FALSE(run.game.visible("PillsSlot"));
+    EXPECT_TRUE(run.game.visible("KeySlot")) << "the main key is still collected";
+
+    run.boy.use("Book");
+    run.boy.use("Padlock");
+    EXPECT_TRUE(run.game.node("Padlock").require<Lock>().isOpen);
+    EXPECT_TRUE(reachingHand.require<ClipPlayer>().isPlaying());
+    run.walkOut();
+    EXPECT_TRUE(run.game.visible("WinPanel"));
+    EXPECT_THAT(run.game.problems(), IsEmpty());
+}
+
 TEST(EscapeRoute, SlippingIntoTheLockedStoreroomShutsInNeitherThePlayerNorTheKey) {
     Escaper run;
     run.startAlone();
@@ -302,6 +328,40 @@ TEST(LevelSave, ADamagedFileIsSetAsideAndNoneOfItIsApplied) {
         EXPECT_FALSE(dataFolder().exists(kLevelSaveFile));
         EXPECT_EQ(run.game.the<GameControll>().lifeCount, 3);
         EXPECT_TRUE(run.storeroom().locked);
+    }
+}
+
+TEST(LevelSave, ContinuingAGameThatCannotBeReadSaysSoOnceAndPlaysANewOne) {
+    const struct {
+        const char* what;
+        std::optional<std::string> text;
+    } kSaves[]{{"damaged", "<gen><instance id=\"1"}, {"gone", std::nullopt}};
+    for (const auto& [what, text] : kSaves) {
+        SCOPED_TRACE(what);
+        Escaper run;
+        run.startAlone();
+        run.storeroom().locked = false;
+        run.saveAndExit();
+        ASSERT_TRUE(run.game.reaches("MainMenu"));
+        std::filesystem::remove(run.game.dataFolder() / kLevelSaveFile);
+        if (text) std::ofstream(run.game.dataFolder() / kLevelSaveFile) << *text;
+
+        run.restartAndContinue();
+        EXPECT_TRUE(run.game.visible("SaveUnreadable"));
+        EXPECT_THAT(run.game.textOf("SaveUnreadable/Message"), HasSubstr("could not be read"));
+        const Vec3 before = run.boy.feet();
+        run.boy.wait(1);
+        EXPECT_EQ(run.boy.feet(), before) << "the game waits for the player to read it";
+        run.game.tap("SaveUnreadable/OK");
+        EXPECT_FALSE(run.game.visible("SaveUnreadable"));
+        EXPECT_TRUE(run.storeroom().locked);
+
+        run.game.tap("Pause");
+        run.game.closeAd();
+        run.game.tap("Restart");
+        run.boy.getToPlay();
+        EXPECT_FALSE(run.game.visible("SaveUnreadable"));
+        EXPECT_THAT(run.game.problems(), testing::Each(HasSubstr("save.xml is damaged")));
     }
 }
 

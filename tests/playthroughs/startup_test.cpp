@@ -1,10 +1,12 @@
 #include "engine/scene/scenes.h"
+#include "platform/ads/house_ads.h"
 #include "services/ads/placements.h"
 #include "services/device/toast.h"
 #include "services/remote_configuration.h"
 #include "services/review_and_update.h"
 #include "services/services_fixture.h"
 #include "services/startup/startup_controllers.h"
+#include "support/test_switches.h"
 
 namespace blorvik {
 namespace {
@@ -116,6 +118,36 @@ TEST(Startup, ItsServicesOutliveItAndASecondPassDoublesNothing) {
     EXPECT_TRUE(game.visible("Toast"));
     game.run(1, kStep);
     EXPECT_FALSE(game.visible("Toast"));
+}
+
+TEST(Startup, WithTheShippedSwitchesAnAppOpenAdGreetsThePlayerAndWelcomesHimBack) {
+    Harness game;
+    desktop().config.remoteConfig.address = kBundledSwitches;
+    kConsentCheck.set(1);
+    game.start("Startup");
+    const auto appOpenOpens = [&game] {
+        return game.adOpens() && houseAds().fullScreen()->format == AdFormat::AppOpen;
+    };
+    game.run(0.3F, kStep);
+    EXPECT_TRUE(appOpenOpens()) << "the first that loads";
+    game.closeAd();
+    game.run(8, kStep);
+    EXPECT_TRUE(appOpenOpens()) << "the splash's own";
+    game.closeAd();
+    ASSERT_TRUE(game.reaches("Menu", 2, kStep));
+    EXPECT_TRUE(game.visible("AdViews/Banner"));
+
+    const auto comeBackAfter = [&](float seconds) {
+        game.run(seconds, kStep);
+        game.setFocus(false);
+        game.step();
+        game.setFocus(true);
+        return appOpenOpens();
+    };
+    EXPECT_TRUE(comeBackAfter(11));
+    game.closeAd();
+    EXPECT_FALSE(comeBackAfter(5)) << "ten seconds apart at least";
+    EXPECT_THAT(game.problems(), IsEmpty());
 }
 
 }  // namespace

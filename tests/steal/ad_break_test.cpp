@@ -1,5 +1,7 @@
 #include "steal/hud/ad_break.h"
 
+#include <fstream>
+
 #include "engine/scene/scenes.h"
 #include "platform/desktop_platform.h"
 #include "services/remote_configuration.h"
@@ -51,6 +53,26 @@ TEST_F(AdBreak, TheFirstGameWaitsAMinuteOfPlayAndLaterOnesTheRemoteDelay) {
     loadScene("Steal");
     game.run(0.1F);
     EXPECT_EQ(game.textOf("AdTimer"), "AD IN: 00:90");
+}
+
+TEST_F(AdBreak, ARemoteDelayBeyondReasonCountsTheUsualEightySeconds) {
+    // Non-finite and wrong types arrive as a missing key, which reads as 0.
+    for (const char* delay : {"-100", "0", "1e30", "1e999", "\"90\""}) {
+        SCOPED_TRACE(delay);
+        game.restart();
+        const auto served = game.dataFolder() / "served.json";
+        std::ofstream(served) << fmt::format(R"({{"AdMrec": true, "InGameIntertitalDealy": {}}})", delay);
+        desktop().config.remoteConfig.address = served;
+        game.startServices();
+        game.waitForAds();
+        loadScene("Steal");
+        game.run(0.1F);
+        EXPECT_EQ(game.textOf("AdTimer"), "AD IN: 00:80");
+        game.run(79, kLongFrame);
+        EXPECT_FALSE(game.visible("AdBreakNotice"));
+        game.run(1.5F, kLongFrame);
+        EXPECT_TRUE(game.visible("AdBreakNotice"));
+    }
 }
 
 TEST_F(AdBreak, ThePopupsTakeTurnsAndEveryAnswerRestartsTheCountdown) {

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "steal/base/base_lock.h"
 #include "steal/creatures/creature.h"
@@ -38,6 +39,27 @@ TEST_F(StealPlayer, StoredValuesOutOfRangeReadAsSoundOnes) {
     EXPECT_TRUE(MainPlayerRef::Instance->PlayerModel[0]->isActive());
     EXPECT_FLOAT_EQ(controller().mousesentitivy, 4);
     EXPECT_EQ(controller().MoveSpeed, 20);
+}
+
+TEST_F(StealPlayer, TheLookBarAtItsLeftEndStillTurnsTheCamera) {
+    const auto turnedByADrag = [this] {
+        const float before = mainCamera()->node().yaw();
+        const Vec2 pad = game.pixelOf("LookPad");
+        game.drag(pad, pad + Vec2{200, 0});
+        game.run(0.5F);
+        return std::abs(deltaAngle(before, mainCamera()->node().yaw()));
+    };
+    start();
+    game.tap("Settings");
+    const Vec2 bar = game.pixelOf("SettingsPanel/Sensitivity");
+    game.drag(bar, bar - Vec2{600, 0});
+    game.tap("SettingsPanel/Close");
+    EXPECT_GT(turnedByADrag(), 5) << "after dragging the bar to the left";
+
+    game.restart();
+    kSensitivity.set(0);
+    start();
+    EXPECT_GT(turnedByADrag(), 5) << "with 0 stored by an earlier version";
 }
 
 TEST_F(StealPlayer, SprintingIsNeverSlowerThanWalking) {

@@ -8,6 +8,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
 #include "support/allocations.h"
+#include "support/test_switches.h"
 
 namespace blorvik {
 namespace {
@@ -41,6 +42,12 @@ Harness::~Harness() {
     }
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
+    std::filesystem::remove(switchesFile(), ignored);
+}
+
+std::filesystem::path Harness::switchesFile() const {
+    // Beside the data folder, so that what a test does to the folder does not change the switches.
+    return dataFolder_.string() + "-switches.json";
 }
 
 void Harness::launch() {
@@ -55,6 +62,7 @@ void Harness::launch() {
         log_.push_back({level, std::string(text)});
     };
     app_ = std::make_unique<App>(settings);
+    serveSwitchesWithoutAppOpen(switchesFile());
     sounds_.reserve(kSoundsWithoutAllocating);
     audio().onPlayed.add(Callback<Sound>::unowned([this](Sound sound) { sounds_.push_back(sound.name()); }));
 }

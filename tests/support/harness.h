@@ -157,6 +157,7 @@ private:
     };
 
     Node& widget(std::string_view path);
+    std::filesystem::path switchesFile() const;
 
     std::uint64_t seed_;
     std::filesystem::path dataFolder_;

@@ -174,6 +174,15 @@ void addSaving(Level& level) {
     }
 }
 
+void addUnreadableNotice(Level& level) {
+    auto& saves = level.rules.node().require<SaveGameManager>();
+    const Dialog notice = addDialog(level.hud.screen, "SaveUnreadable", {.title = "SORRY!", .closable = false});
+    Node& choices = addMessage(notice, "warning", "Your saved game could not be read,\nso this is a new game.");
+    Button& ok = addButton(choices, "OK", sized({240, 84}), {.text = "OK", .icon = "tick", .key = Hotkey::Space});
+    onTap(ok, {saves, &SaveGameManager::closeUnreadableNotice});
+    saves.unreadableNotice = notice.root;
+}
+
 /// The hub shows these itself; the switcher only knows them.
 void registerPanels(Level& level) {
     using enum GamePlayCanvasState;
@@ -194,6 +203,7 @@ void addThingControls(const Contents& home) {
     addHint(page, home.hints, *home.level.hub.player);
     home.level.hub.DoorunlockImage = addUnlockedSign(page);
     addSaving(home.level);
+    addUnreadableNotice(home.level);
     registerPanels(home.level);
 }
 

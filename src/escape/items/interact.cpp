@@ -115,9 +115,11 @@ void Interact::use(Node& target) {
 
 void Interact::tryLock(Lock& lock) {
     if (lock.isOpen || inventory->CurrentItemID != lock.needItem) return;
-    if (lock.removeAfterOpen) inventory->RemoveItem();
+    // The item is used up only once the lock is open, so that a step that goes wrong never costs the player it.
+    const Ref<Node> item = inventory->CurrentItem;
     if (lock.playItemAnim) player->inventory->PlayItemAnim(lock.itemAnimation);
     lock.UnlockLock();
+    if (lock.removeAfterOpen && inventory->CurrentItem == item) inventory->RemoveItem();
 }
 
 void Interact::tryDoor(DoorSiders& side) {

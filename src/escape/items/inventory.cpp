@@ -67,15 +67,15 @@ void Inventory::makeCurrent(int id, Node& item) {
     if (holdsBook && CurrentItem != &item) DropItem();
     CurrentItemID = id;
     CurrentItem = item;
+    // The item's own hand, which also plays its motions: the book's hand has none.
+    const int record = GetDatabaseID(id);
+    currentHandPos = record < 0 ? 0 : database->Items[record].handPosID;
 }
 
 void Inventory::putInHand(int id, Node& item) {
     makeCurrent(id, item);
     item.require<RigidBody>().setKinematic();
-
-    const int record = GetDatabaseID(id);
-    if (record < 0) logWarning("The items database has no record for {} (id {})", item.name(), id);
-    currentHandPos = record < 0 ? 0 : database->Items[record].handPosID;
+    if (GetDatabaseID(id) < 0) logWarning("The items database has no record for {} (id {})", item.name(), id);
 
     item.setParent(handsPos.at(currentHandPos));
     item.setLocalPose(Vec3{0}, kNoRotation);

@@ -10,6 +10,7 @@
 #include "escape/doors/door.h"
 #include "escape/doors/puzzle.h"
 #include "escape/items/scene_events.h"
+#include "escape/level/escape_hub.h"
 #include "escape/level/level_controller.h"
 #include "services/device/toast.h"
 
@@ -158,7 +159,36 @@ void SaveGameManager::onCreate() {
 }
 
 void SaveGameManager::onStart() {
-    if (kLoadGame.get() == 1 && dataFolder().exists(kLevelSaveFile) && Load()) logInfo("GameLoaded!");
+    if (kLoadGame.get() != 1) return;
+    if (dataFolder().exists(kLevelSaveFile) && Load()) {
+        logInfo("GameLoaded!");
+        return;
+    }
+    // The player chose to continue and gets a new game: say so, once, as a restart of this one is new too.
+    kLoadGame.set(0);
+    if (unreadableNotice) startRoutine(tellUnreadable());
+}
+
+Routine SaveGameManager::tellUnreadable() {
+    // Not over the intro or the rating, which the player would tap away unread.
+    const std::function<bool()> playing = [] {
+        return !GameManger::instance || GameManger::instance->Player_Controller->isActive();
+    };
+    co_await nextFrame();  // For the hub to have begun the level.
+    co_await until(playing);
+    if (GameManger::instance) {
+        GameManger::instance->pauseBehind(*unreadableNotice);
+    } else {
+        unreadableNotice->setActive(true);
+    }
+}
+
+void SaveGameManager::closeUnreadableNotice() {
+    if (GameManger::instance) {
+        GameManger::instance->resumeFrom(*unreadableNotice);
+    } else {
+        unreadableNotice->setActive(false);
+    }
 }
 
 void SaveGameManager::Save() {

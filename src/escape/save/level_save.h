@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "engine/storage/settings.h"
 
 namespace blorvik {
@@ -48,6 +49,8 @@ public:
 class SaveGameManager : public Component {
 public:
     std::vector<Ref<ObjectSaveID>> objectsToSave;
+    /// Says that the game to continue could not be read, once the player can play; its button closes it.
+    Ref<Node> unreadableNotice;
 
     /// Saves and leaves the level. If the file cannot be written, the player is told and stays.
     void Save();
@@ -57,11 +60,13 @@ public:
     void LoadSceneData(const XmlElement& root);
     /// The element of the object at that index, or null.
     const XmlElement* CheckObjectID(int index, const XmlElement& root) const;
+    void closeUnreadableNotice();
 
 private:
     void onCreate() override;
     void onStart() override;
     bool isSound(const XmlElement& root) const;
+    Routine tellUnreadable();
 
     Ref<GameControll> gameControll;
     std::string path;

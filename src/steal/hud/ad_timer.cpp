@@ -16,6 +16,16 @@ const Setting<int> FIRST_TIMER_KEY{"InGameAdTimer_Initialized", 0};
 constexpr float kFirstIntervalSeconds = 60;
 constexpr float kReviewAfterSeconds = 130;
 
+/// A remote delay outside these seconds is a mistake in the switches: at or below zero the countdown would never run,
+/// and a huge one would never end and fill the HUD with digits.
+constexpr float kShortestDelaySeconds = 10;
+constexpr float kLongestDelaySeconds = 600;
+
+float sensibleDelay(float seconds) {
+    const bool sensible = seconds >= kShortestDelaySeconds && seconds <= kLongestDelaySeconds;
+    return sensible ? seconds : RemoteSwitches::kDefaultInGameDelay;
+}
+
 void requestReview() {
     if (GoogleReviewAndUpdate::Instace) GoogleReviewAndUpdate::Instace->RequestReview();
 }
@@ -26,7 +36,7 @@ void INGAMEADTIMER::onStart() {
     callLater("RequestReview", kReviewAfterSeconds, requestReview, TimeBase::Real);
     if (FIRST_TIMER_KEY.get() != 0) {
         const RemoteSwitches* remote = RemoteConfigurationSetting::instance;
-        adInterval = remote ? remote->InGameIntertitalDealy : 0;
+        adInterval = remote ? sensibleDelay(remote->InGameIntertitalDealy) : 0;
     } else {
         adInterval = kFirstIntervalSeconds;
         FIRST_TIMER_KEY.set(1);

@@ -1,5 +1,7 @@
 #include "steal/player/third_person_controller.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -32,7 +34,8 @@ float withinOneTurn(float angle) {
 
 float storedSensitivity() {
     const float stored = kSensitivity.get();
-    return kSensitivity.exists() && stored >= 0 && stored <= 1 ? stored : kDefaultSensitivity;
+    if (!kSensitivity.exists() || !(stored >= 0 && stored <= 1)) return kDefaultSensitivity;
+    return std::max(stored, ThirdPersonController::kLeastSensitivity);
 }
 
 void ThirdPersonInputs::onUpdate() {

@@ -48,6 +48,8 @@ private:
 class ThirdPersonController : public Component {
 public:
     static constexpr float kLookFactorPerSensitivity = 10;
+    /// The least sensitivity that the look takes, since none at all would hold the camera still for good.
+    static constexpr float kLeastSensitivity = 0.05F;
 
     float MoveSpeed = 2;  ///< Replaced at start by the stored speed.
     float SprintSpeed = 5.335F;
