@@ -1,0 +1,119 @@
+// What the player has earned stays earned: through a kill at any moment, a quit, or a scene left halfway.
+
+#include <array>
+
+#include "content/models/creatures/creature_kinds.h"
+#include "engine/scene/scenes.h"
+#include "services/ads/remove_ads.h"
+#include "steal/base/player_base.h"
+#include "steal/creatures/creature.h"
+#include "steal/economy.h"
+#include "steal/entitlements.h"
+#include "steal/player/player_hub.h"
+#include "steal/world_mode.h"
+#include "support/disk_moments.h"
+#include "support/saved_slots.h"
+#include "support/steal_play.h"
+
+namespace blorvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kYardSlots = 20;
+
+float money() {
+    return GameEconomy::Instance->GetMoney();
+}
+
+class Earnings : public testing::Test {
+protected:
+    /// Without the rivals and the ad break, which would interrupt a walk.
+    void start() {
+        kRemoveAds.set(1);
+        play.start();
+        game.node("Rivals").setActive(false);
+    }
+
+    /// Starts the game again from each moment that `disk` has seen, as a kill at that moment would have left it.
+    void fromEachMoment(const DiskMoments& disk, const std::function<void(std::size_t moment)>& check) {
+        ASSERT_GE(disk.moments().size(), 2U) << "nothing was written";
+        for (std::size_t moment = 0; moment < disk.moments().size() && !HasFailure(); ++moment) {
+            SCOPED_TRACE(fmt::format("killed after write {} of {}", moment, disk.moments().size() - 1));
+            game.kill();
+            disk.restore(disk.moments()[moment]);
+            game.launch();
+            start();
+            game.run(0.2F);
+            check(moment);
+        }
+    }
+
+    [[nodiscard]] bool walkToOffer(std::string_view name, std::string_view button = "RewardAd") {
+        const Vec3 spot = game.node(name).position();
+        return play.walkUntil([&] { return spot; },
+                              [&] { return glm::distance(play.player().position(), spot) < 1.3F; }) &&
+               game.canTap(button);
+    }
+
+    /// What stands in a slot of the player's base, creature or car.
+    static BlorvikCharacter* occupant(int slot) {
+        const BasedHandler& base = *playerBase();
+        return (base.holdsCars() ? base.CarSlots : base.BlorvikCharSlot).at(slot)->getInChildren<BlorvikCharacter>();
+    }
+
+    /// Every creature at home, so that one shown twice would be listed twice.
+    static std::vector<std::string> owned() {
+        std::vector<std::string> names;
+        for (Node* slot : playerBase()->BlorvikCharSlot) {
+            for (const BlorvikCharacter* creature : slot->getAllInChildren<BlorvikCharacter>()) {
+                if (creature->isOwned && creature->isAtPlayerBase) names.push_back(creature->characterName);
+            }
+        }
+        return names;
+    }
+
+    Harness game;
+    StealPlay play{game};
+};
+
+class KilledSale : public Earnings, public testing::WithParamInterface<WorldMode> {};
+
+TEST_P(KilledSale, LeavesTheCreatureOrItsPriceNeverBothNorNeither) {
+    const bool cars = GetParam() == WorldMode::Cars;
+    kSelectedMode.set(static_cast<int>(GetParam()));
+    cars ? stockBaseWithCars(2) : stockBase(2);
+    start();
+    const std::string kind = occupant(0)->characterName;
+    const auto price = static_cast<float>(occupant(0)->sellValue);
+    ASSERT_TRUE(play.walkTo(occupant(0)->node()));
+    settings().flush();  // What the visit collected, as the flusher would have written it by now.
+    const float before = money();
+
+    DiskMoments disk(game.dataFolder());
+    game.tap("Sell");
+    disk.stop();
+    ASSERT_FALSE(occupant(0));
+
+    fromEachMoment(disk, [&](std::size_t moment) {
+        const BlorvikCharacter* back = occupant(0);
+        EXPECT_EQ(money(), back ? before : before + price);
+        if (back) {
+            EXPECT_EQ(back->characterName, kind);
+        }
+        if (moment == 0) {
+            EXPECT_TRUE(back) << "not sold before anything is written";
+        } else if (moment + 1 == disk.moments().size()) {
+            EXPECT_FALSE(back) << "sold once everything is";
+        }
+        ASSERT_TRUE(occupant(1)) << "the other one stays";
+    });
+    EXPECT_THAT(game.problems(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CreaturesAndCars, KilledSale, testing::Values(WorldMode::Day, WorldMode::Cars),
+                         [](const auto& mode) { return mode.param == WorldMode::Cars ? "Cars" : "Creatures"; });
+
+}  // namespace
+}  // namespace blorvik
