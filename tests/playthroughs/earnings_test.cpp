@@ -115,5 +115,25 @@ TEST_P(KilledSale, LeavesTheCreatureOrItsPriceNeverBothNorNeither) {
 INSTANTIATE_TEST_SUITE_P(CreaturesAndCars, KilledSale, testing::Values(WorldMode::Day, WorldMode::Cars),
                          [](const auto& mode) { return mode.param == WorldMode::Cars ? "Cars" : "Creatures"; });
 
+TEST_F(Earnings, AWonDisplayIsAtHomeOrStillOnOfferAfterAKillAtAnyMoment) {
+    start();
+    ASSERT_TRUE(walkToOffer("RexoloDisplay"));
+    game.tap("RewardAd");
+    DiskMoments disk(game.dataFolder());
+    game.watchAd();
+    game.run(0.5F);
+    disk.stop();
+    ASSERT_THAT(owned(), ElementsAre("Rexolo"));
+
+    fromEachMoment(disk, [&](std::size_t /*moment*/) {
+        if (game.visible("RexoloDisplay")) {
+            EXPECT_THAT(owned(), IsEmpty());
+        } else {
+            EXPECT_THAT(owned(), ElementsAre("Rexolo"));
+        }
+    });
+    EXPECT_FALSE(game.visible("RexoloDisplay")) << "won, once every write is done";
+}
+
 }  // namespace
 }  // namespace blorvik
