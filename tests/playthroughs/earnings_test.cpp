@@ -135,5 +135,88 @@ TEST_F(Earnings, AWonDisplayIsAtHomeOrStillOnOfferAfterAKillAtAnyMoment) {
     EXPECT_FALSE(game.visible("RexoloDisplay")) << "won, once every write is done";
 }
 
+/// The reveal of a lucky box lasts 1.8 s, and the player may go in the middle of it.
+enum class WayOut { MainMenu, Quit, Kill };
+
+class LeftReveal : public Earnings, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(LeftReveal, StillBringsThePrizeHomeOnce) {
+    stockBase(1);
+    start();
+    const std::vector<std::string> before = owned();
+    std::vector<std::string> inTheBox;
+    for (const BlorvikCharacter* each :
+         game.node("LuckyBox 1").getAllInChildren<BlorvikCharacter>(Search::IncludeInactive)) {
+        inTheBox.push_back(each->characterName);
+    }
+    ASSERT_TRUE(walkToOffer("LuckyBox 1"));
+    game.tap("RewardAd");
+    game.watchAd();
+    game.run(0.8F);
+    ASSERT_EQ(owned(), before) << "the reveal is not over";
+
+    switch (GetParam()) {
+        case WayOut::MainMenu:
+            game.tap("Settings");
+            ASSERT_TRUE(game.runUntil([&] { return game.canTap("MainMenu"); }, 1));
+            game.tap("MainMenu");
+            ASSERT_TRUE(game.runUntil([] { return currentSceneName() != "Steal"; }));
+            loadScene("Steal");
+            ASSERT_TRUE(game.reaches("Steal"));
+            game.node("Rivals").setActive(false);
+            break;
+        case WayOut::Quit:
+            game.restart();
+            start();
+            break;
+        case WayOut::Kill:
+            game.kill();
+            game.launch();
+            start();
+            break;
+    }
+    game.run(0.5F);
+    const std::vector<std::string> now = owned();
+    ASSERT_EQ(now.size(), before.size() + 1);
+    EXPECT_THAT(inTheBox, testing::Contains(now.back()));
+    EXPECT_FALSE(game.visible("LuckyBox 1/Present")) << "the box that gave it stays open in this scene";
+
+    game.restart();
+    start();
+    EXPECT_EQ(owned(), now);
+    EXPECT_TRUE(game.visible("LuckyBox 1/Present")) << "and later ones are shut again";
+    EXPECT_THAT(savedSlots(), testing::SizeIs(now.size()));
+    EXPECT_THAT(game.problems(), IsEmpty());
+}
+
+std::string nameOf(const testing::TestParamInfo<WayOut>& way) {
+    constexpr std::array kNames{"MainMenu", "Quit", "Kill"};
+    return kNames.at(static_cast<std::size_t>(way.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeftReveal, testing::Values(WayOut::MainMenu, WayOut::Quit, WayOut::Kill), nameOf);
+
+TEST_F(Earnings, ALuckyBoxThatHasPaidGivesItsPrizeOnceAfterAKillAtAnyMoment) {
+    start();
+    ASSERT_TRUE(walkToOffer("LuckyBox 0"));
+    game.tap("RewardAd");
+    DiskMoments disk(game.dataFolder());
+    game.watchAd();
+    game.run(2.5F);
+    disk.stop();
+    ASSERT_EQ(owned().size(), 1U);
+
+    // Once a moment has the prize at home, every later one has it too, and none has it twice.
+    std::size_t got = 0;
+    fromEachMoment(disk, [&](std::size_t /*moment*/) {
+        EXPECT_GE(owned().size(), got);
+        got = owned().size();
+        game.run(2.5F);
+        EXPECT_EQ(owned().size(), got) << "nothing more comes of it";
+        EXPECT_LE(got, 1U);
+    });
+    EXPECT_EQ(got, 1U);
+}
+
 }  // namespace
 }  // namespace blorvik
