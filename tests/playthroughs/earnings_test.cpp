@@ -218,5 +218,53 @@ TEST_F(Earnings, ALuckyBoxThatHasPaidGivesItsPrizeOnceAfterAKillAtAnyMoment) {
     EXPECT_EQ(got, 1U);
 }
 
+struct Unlock {
+    const char* name;
+    std::vector<std::string_view> taps;  ///< The last asks for an ad.
+};
+
+class UpperStoreyUnlock : public Earnings, public testing::WithParamInterface<Unlock> {};
+
+TEST_P(UpperStoreyUnlock, BringsBackTheCreaturesThatItHeld) {
+    // The upper storey was used in a mode that opens it, and is shut in this one.
+    constexpr int kStocked = kYardSlots + 2;
+    stockBase(kStocked);
+    start();
+    ASSERT_FALSE(play.inSlot(kYardSlots));
+    ASSERT_TRUE(walkToOffer("RexoloDisplay"));
+    for (const std::string_view button : GetParam().taps) {
+        ASSERT_TRUE(game.runUntil([&] { return game.canTap(button); }, 2)) << button;
+        game.tap(button);
+    }
+    game.watchAd();
+    game.run(0.2F);
+
+    const auto kinds = commonCreatures();
+    for (int slot = kYardSlots; slot < kStocked; ++slot) {
+        ASSERT_TRUE(play.inSlot(slot)) << slot;
+        EXPECT_EQ(play.inSlot(slot)->characterName, kinds[slot % kinds.size()].name) << slot;
+    }
+    for (const char* close : {"NoThanks", "ShopPanel/Close"}) {
+        if (game.canTap(close)) game.tap(close);
+    }
+    ASSERT_TRUE(walkToOffer("RexoloDisplay"));
+    game.tap("RewardAd");
+    game.watchAd();
+    game.run(0.2F);
+    ASSERT_TRUE(play.inSlot(kStocked));
+    EXPECT_EQ(play.inSlot(kStocked)->characterName, "Rexolo") << "the next one takes the next free slot";
+
+    const std::vector<std::string> held = owned();
+    game.restart();
+    start();
+    EXPECT_EQ(owned(), held);
+    EXPECT_THAT(game.problems(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HudAndShop, UpperStoreyUnlock,
+                         testing::Values(Unlock{"Hud", {"RewardAd", "UnlockUpperStorey"}},
+                                         Unlock{"Shop", {"Shop", "UNLOCKS", "MORE FLOORS/Get"}}),
+                         [](const auto& unlock) { return std::string(unlock.param.name); });
+
 }  // namespace
 }  // namespace blorvik

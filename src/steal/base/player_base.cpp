@@ -167,6 +167,16 @@ void saveTogether(const std::function<void()>& change) {
     settings().flush();
 }
 
+void openUpperStorey() {
+    kMultiBaseUnlocked.set(1);
+    settings().flush();
+    // Its records were kept while it was shut, and its slots must not look free.
+    if (BasedHandler* base = playerBase()) {
+        base->LoadCharacter();
+        base->LoadCars();
+    }
+}
+
 void BasedHandler::onStart() {
     if (!isPlayerBase) return;
     savePendingRecords();

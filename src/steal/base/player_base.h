@@ -26,6 +26,9 @@ bool everySlotIsUsable();
 /// and the next start of the base saves them if the save file did not get them.
 void saveTogether(const std::function<void()>& change);
 
+/// Makes every slot of the player's base usable for good, and brings back the creatures that the upper storey held.
+void openUpperStorey();
+
 /// Marks the pile of cash that shows while a slot holds a creature.
 class cashGeneratedVisual : public Component {};
 
