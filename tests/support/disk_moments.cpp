@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <fmt/format.h>
 
 namespace blorvik {
 namespace {
@@ -21,8 +23,9 @@ bool isState(const fs::directory_entry& entry) {
 
 }  // namespace
 
-void noteRename(const char* to) {
-    if (watching && fs::path(to).parent_path() == watching->folder_) watching->take();
+void noteRename(const fs::path& to) {
+    std::error_code error;
+    if (watching && fs::equivalent(to.parent_path(), watching->folder_, error)) watching->take();
 }
 
 DiskMoments::DiskMoments(fs::path folder) : folder_(std::move(folder)) {
@@ -57,11 +60,27 @@ void DiskMoments::restore(const Files& moment) const {
 
 }  // namespace blorvik
 
-/// Stands in for the C library's rename, which it calls, and then notes the moment.
+// These stand in for the C library's renames, which they call, and then note the moment.
+
 extern "C" int rename(const char* from, const char* to) noexcept {
     using Rename = int (*)(const char*, const char*);
     static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
     const int result = real(from, to);
-    if (result == 0) blorvik::noteRename(to);
+    if (result == 0) blorvik::noteRename(std::filesystem::absolute(to));
+    return result;
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    using Rename = int (*)(int, const char*, int, const char*);
+    static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat"));
+    const int result = real(fromFolder, from, toFolder, to);
+    if (result == 0) {
+        const std::filesystem::path name(to);
+        std::error_code error;
+        const std::filesystem::path folder =
+            toFolder == AT_FDCWD ? std::filesystem::current_path(error)
+                                 : std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", toFolder), error);
+        blorvik::noteRename(name.is_absolute() ? name : folder / name);
+    }
     return result;
 }

@@ -28,7 +28,7 @@ public:
     void restore(const Files& moment) const;
 
 private:
-    friend void noteRename(const char* to);
+    friend void noteRename(const std::filesystem::path& to);
     void take();
 
     std::filesystem::path folder_;
