@@ -102,8 +102,7 @@ void PlayerPrefManager::Unlokallstuff() {
 }
 
 void PlayerPrefManager::UnlockMultiBase() {
-    kMultiBaseUnlocked.set(1);
-    settings().flush();
+    openUpperStorey();
     showUpperStorey();
     if (WeatherController::Instance) WeatherController::Instance->showGalaxy();
 }

@@ -1,7 +1,11 @@
 #include "steal/base/player_base.h"
 
+#include <map>
+#include <optional>
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 #include "engine/scene/shown.h"
 #include "engine/ui/text.h"
 #include "steal/base/base_records.h"
@@ -65,8 +69,30 @@ CharacterSaveData recordOf(Node& object, std::string name, int slotIndex) {
     return record;
 }
 
+/// The records of a change that must reach the disk together with the settings, by key, while it is being made.
+using HeldRecords = std::map<std::string, std::vector<CharacterSaveData>, std::less<>>;
+RunStatic<std::optional<HeldRecords>> held;
+
+/// The records that a change wrote to the settings and that the save file may not hold yet, as JSON.
+const Setting<std::string> kPendingRecords{"PendingBaseRecords", ""};
+
+std::vector<CharacterSaveData> currentRecords(std::string_view key) {
+    if (*held) {
+        if (const auto found = (*held)->find(key); found != (*held)->end()) return found->second;
+    }
+    return saveFile().load<CharacterSaveData>(key);
+}
+
+void storeRecords(std::string_view key, std::vector<CharacterSaveData> records) {
+    if (*held) {
+        (*held)->insert_or_assign(std::string(key), std::move(records));
+    } else {
+        saveFile().save(key, std::move(records));
+    }
+}
+
 std::vector<CharacterSaveData> recordsWithout(std::string_view key, int slotIndex) {
-    auto records = saveFile().load<CharacterSaveData>(key);
+    auto records = currentRecords(key);
     std::erase_if(records, [slotIndex](const CharacterSaveData& record) { return record.slotIndex == slotIndex; });
     return records;
 }
@@ -74,11 +100,39 @@ std::vector<CharacterSaveData> recordsWithout(std::string_view key, int slotInde
 void writeRecord(std::string_view key, const CharacterSaveData& record) {
     auto records = recordsWithout(key, record.slotIndex);
     records.push_back(record);
-    saveFile().save(key, std::move(records));
+    storeRecords(key, std::move(records));
 }
 
 void eraseRecord(std::string_view key, int slotIndex) {
-    if (saveFile().has(key)) saveFile().save(key, recordsWithout(key, slotIndex));
+    if (saveFile().has(key) || (*held && (*held)->contains(key))) storeRecords(key, recordsWithout(key, slotIndex));
+}
+
+std::string asJson(HeldRecords& lists) {
+    RecordLists records;
+    for (auto& [key, list] : lists) {
+        for (CharacterSaveData& item : list) {
+            SaveFields fields = SaveFields::into(records[key].emplace_back());
+            item.describe(fields);
+        }
+    }
+    return toJson(records);
+}
+
+/// Finishes a change that the settings took and the save file may not have, as when the game was killed between.
+void savePendingRecords() {
+    if (!settings().has(kPendingRecords.key())) return;
+    if (const auto lists = parseRecordLists(kPendingRecords.get())) {
+        for (const auto& [key, list] : *lists) {
+            std::vector<CharacterSaveData> records;
+            for (const Record& record : list) {
+                SaveFields fields = SaveFields::from(record);
+                records.emplace_back().describe(fields);
+            }
+            saveFile().save(key, std::move(records));
+        }
+    }
+    kPendingRecords.remove();
+    settings().flush();
 }
 
 }  // namespace
@@ -92,8 +146,40 @@ bool everySlotIsUsable() {
     return kMultiBaseUnlocked.get() == 1 || selectedMode() == WorldMode::GalaxyMultiStorey;
 }
 
+void saveTogether(const std::function<void()>& change) {
+    if (*held) return change();  // Part of a larger change, which writes it.
+    held->emplace();
+    try {
+        change();
+    } catch (...) {
+        held->reset();
+        throw;
+    }
+    HeldRecords records = std::move(**held);
+    held->reset();
+    if (records.empty()) return settings().flush();
+
+    // The settings go first and carry the records along, so that from this write on the change is whole on the disk.
+    kPendingRecords.set(asJson(records));
+    settings().flush();
+    for (auto& [key, list] : records) saveFile().save(key, std::move(list));
+    kPendingRecords.remove();
+    settings().flush();
+}
+
+void openUpperStorey() {
+    kMultiBaseUnlocked.set(1);
+    settings().flush();
+    // Its records were kept while it was shut, and its slots must not look free.
+    if (BasedHandler* base = playerBase()) {
+        base->LoadCharacter();
+        base->LoadCars();
+    }
+}
+
 void BasedHandler::onStart() {
     if (!isPlayerBase) return;
+    savePendingRecords();
     holdsCars_ = selectedMode() == WorldMode::Cars;
     if (holdsCars_) {
         LoadCars();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,14 @@ using Slots = std::vector<Ref<Node>>;
 Node* firstFreeSlot(const Slots& slots);
 /// Whether the upper storey counts, by its unlock or by the mode.
 bool everySlotIsUsable();
+
+/// Runs `change`, which may store settings and place or remove creatures in the player's base, and writes both stored
+/// files so that a kill at any moment leaves the whole change or none of it: the settings take the new records along,
+/// and the next start of the base saves them if the save file did not get them.
+void saveTogether(const std::function<void()>& change);
+
+/// Makes every slot of the player's base usable for good, and brings back the creatures that the upper storey held.
+void openUpperStorey();
 
 /// Marks the pile of cash that shows while a slot holds a creature.
 class cashGeneratedVisual : public Component {};

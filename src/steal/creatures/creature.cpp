@@ -123,10 +123,11 @@ void BlorvikCharacter::Sell() {
     IsStealAble = isOwned = isAtPlayerBase = false;
     playSound(&AudioManager::Cash);
     logInfo("{} sold for {}", characterName, sellValue);
-    GameEconomy::Instance->AddMoney(static_cast<float>(sellValue));
-    // The record goes to the disk at once, so the money must too.
-    settings().flush();
-    if (BasedHandler* base = playerBase()) base->forgetOccupant(node());
+    // So that a kill leaves either the creature or its price.
+    saveTogether([this] {
+        GameEconomy::Instance->AddMoney(static_cast<float>(sellValue));
+        if (BasedHandler* base = playerBase()) base->forgetOccupant(node());
+    });
     node().destroy();
 }
 

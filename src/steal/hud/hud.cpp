@@ -5,6 +5,7 @@
 #include "platform/analytics/analytics.h"
 #include "services/ads/placements.h"
 #include "steal/audio_manager.h"
+#include "steal/base/player_base.h"
 #include "steal/economy.h"
 #include "steal/entitlements.h"
 #include "steal/hud/ad_timer.h"
@@ -122,8 +123,7 @@ void GamePlayPannel::askToUnlockUpperStorey() {
 
 void GamePlayPannel::unlockUpperStorey() const {
     showUpperStorey();
-    kMultiBaseUnlocked.set(1);
-    settings().flush();
+    openUpperStorey();
     setShown(UnlockallstoriesonRewardButton, false);
 }
 

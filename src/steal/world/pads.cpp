@@ -8,6 +8,7 @@
 #include "frontend/rewards/spin_wheel.h"
 #include "services/ads/placements.h"
 #include "steal/audio_manager.h"
+#include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
 #include "steal/entitlements.h"
 #include "steal/grants.h"
@@ -110,9 +111,13 @@ bool CheckIsBoughtViaRewarded::canGive() const {
 
 void CheckIsBoughtViaRewarded::give() {
     Node& display = *node().parent();
-    settings().set(wonKey(), 1);
+    const std::string won = wonKey();
     retire();  // In the base it is a creature like any other.
-    node().require<BlorvikCharacter>().awardToPlayer();
+    // The display must not come back for a creature that is at home, nor go without one.
+    saveTogether([this, &won] {
+        settings().set(won, 1);
+        node().require<BlorvikCharacter>().awardToPlayer();
+    });
     playSound(&AudioManager::Cash);
     playSound(audio);
     display.setActive(false);

@@ -125,11 +125,13 @@ public:
     GrantKind kind{};
     Ref<Node> stand;  ///< Shows what is on offer, and goes when that is taken.
 
+    /// Takes the offer away for the rest of the scene.
+    void close();
+
 private:
     void onUpdate() override;
     bool canGive() const override;
     void give() override;
-    void close();
 };
 
 }  // namespace blorvik
