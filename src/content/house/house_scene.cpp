@@ -12,7 +12,6 @@
 #include "escape/level/escape_hub.h"
 #include "escape/level/level_controller.h"
 #include "escape/player/player_controller.h"
-#include "steal/audio_manager.h"
 
 namespace blorvik {
 namespace {
@@ -29,7 +28,6 @@ GameControll& addRules(Node& root, PlayerController& player) {
 
     auto& danger = node.add<AudioSource>(Sound{"music/chase"});
     danger.volume = 0;
-    danger.mute = kMusicEnabled.get() != 1;
     danger.loop = danger.playWhenEnabled = true;
     rules.dangerAmbient = danger;
     return rules;
@@ -45,7 +43,7 @@ void addPartingView(Node& root) {
 Level addLevel(Node& root) {
     const Building building = addBuilding(root);
     PlayerController& player = addPlayer(root, kPlayerStart);
-    player.node().add<SceneMusic>("music/sneak");
+    addSceneMusic(player.node().addChild("Music"), "music/sneak");
     GameControll& rules = addRules(root, player);
     player.gameControll = rules;
     GameManger& hub = addHub(root);
