@@ -21,7 +21,6 @@ struct Line {
     std::string_view text;
 };
 
-// What the rules show as a message of their own is left out.
 constexpr Line kLines[]{
     {"intro/1", kMom, "Look at these grades! You are grounded!"},
     {"intro/2", kMom, "No games, no friends, and no going outside!"},
@@ -34,6 +33,12 @@ constexpr Line kLines[]{
     {"boy/opening", kYou, "I have to get out of here. Where is that storeroom key?"},
     {"boy/pills", kYou, "Got it! Now for the sleeping pills."},
     {"boy/mom_has_key", kYou, "Oh no. I bet Mom has the key."},
+    {"boy/find_key", kYou, "Locked. I need a key."},
+    {"boy/free", kYou, "Yes! I'm free!"},
+    {"boy/hello1", kYou, "Hey! Pick me!"},
+    {"boy/hello2", kYou, "Looking good!"},
+    {"boy/hello3", kYou, "Let's get out of here!"},
+    {"boy/hello4", kYou, "They will never catch me!"},
     {"mother/chase1", kMom, "I see you! Come back here!"},
     {"mother/chase2", kMom, "Stop right there, young man!"},
     {"mother/chase3", kMom, "Where do you think you're going?"},
