@@ -33,6 +33,12 @@ GameControll& addRules(Node& root, PlayerController& player) {
     return rules;
 }
 
+/// The hum of a lived-in house, so that the rests of the music never fall into a dead silence.
+void addRoomTone(Node& root) {
+    auto& tone = root.addChild("Room tone").add<AudioSource>(Sound{"house/room"});
+    tone.loop = tone.playWhenEnabled = true;
+}
+
 /// The win puts the player away, and his camera with him. This one then looks back at the house from the street.
 void addPartingView(Node& root) {
     const Vec3 eye = kFreedom.center + Vec3{2, .8, -5};
@@ -61,6 +67,7 @@ void buildHouseScene(Node& root) {
     addThings(level);
     addIntro(level);
     addPartingView(root);
+    addRoomTone(root);
 }
 
 }  // namespace blorvik

@@ -5,12 +5,6 @@
 #include "steal/audio_manager.h"
 
 namespace blorvik {
-namespace {
-
-/// Under the voices and the effects, by about 8 LU.
-constexpr float kVolume = 0.3F;
-
-}  // namespace
 
 // In the first update, once the audio service has started.
 void SceneMusic::onUpdate() {
@@ -18,9 +12,9 @@ void SceneMusic::onUpdate() {
     setUpdating(false);
 }
 
-void addSceneMusic(Node& node, std::string_view tune) {
+void addSceneMusic(Node& node, std::string_view tune, float volume) {
     auto& source = node.add<AudioSource>(Sound{tune});
-    source.volume = kVolume;
+    source.volume = volume;
     source.loop = source.playWhenEnabled = true;
     node.add<SceneMusic>();
 }

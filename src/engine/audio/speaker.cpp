@@ -22,7 +22,7 @@ constexpr Speaker::Channel kStreamChannel = kChannelCount;
 /// well under it. The limiter then lifts the whole mix to a phone's loudness and holds the peaks under its ceiling
 /// (-2 dB, so that the peaks between the samples stay under -1 dB too).
 constexpr float kHeadroom = 0.5F;
-constexpr Limiter::Settings kMaster{.gain = 2.8F, .ceiling = 0.79F, .sampleRate = kSampleRate};
+constexpr Limiter::Settings kMaster{.gain = 7.1F, .ceiling = 0.79F, .sampleRate = kSampleRate};
 
 /// A longer sound is decoded as it plays, if the mixer's only stream is free.
 constexpr float kStreamSeconds = 15;
