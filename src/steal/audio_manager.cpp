@@ -27,12 +27,13 @@ void AudioManager::onCreate() {
     if (claimInstance(Instance)) node().keepAcrossScenes();
 }
 
+// The volumes come first, so that the tune does not start at full volume for the frame before they are set.
 void AudioManager::onStart() {
-    PlayMusic(GameplayMusic);
     SetSFXVolume(kSoundsEnabled.get() == 1 ? 1 : 0);
     const bool music = kMusicEnabled.get() == 1;
     setVolume(musicSource, music ? kMusicVolume : 0);
     setVolume(ExtramusicSource, music ? kExtraMusicVolume : 0);
+    PlayMusic(GameplayMusic);
 }
 
 void AudioManager::PlaySFX(Sound clip) const {

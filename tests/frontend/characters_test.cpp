@@ -173,6 +173,15 @@ TEST_F(Characters, TheSkinScreenHeedsTheSoundSwitch) {
     EXPECT_FALSE(game.the<CharacterSelection>().au->mute);
 }
 
+TEST_F(Characters, TheBoysGreetingIsWrittenOut) {
+    openMenu();
+    press({"Skins", "Following"});
+    const std::vector<std::string> greetings{"Hey! Pick me!", "Looking good!", "Let's get out of here!",
+                                             "They will never catch me!"};
+    EXPECT_THAT(greetings, testing::Contains(game.textOf("Subtitle/Words")));
+    EXPECT_TRUE(game.visible("Subtitle"));
+}
+
 TEST_F(Characters, SkinAdsNeedANetwork) {
     openMenu();
     game.setOnline(false);

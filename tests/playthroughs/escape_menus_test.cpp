@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
@@ -8,6 +9,7 @@
 #include "frontend/characters/wardrobe.h"
 #include "frontend/coins.h"
 #include "platform/desktop_platform.h"
+#include "steal/audio_manager.h"
 #include "support/harness.h"
 
 namespace blorvik {
@@ -19,6 +21,40 @@ using testing::IsEmpty;
 struct EscapeMenus : testing::Test {
     Harness game;
 };
+
+/// The tunes that a player hears now.
+std::vector<std::string_view> audibleTunes() {
+    std::vector<std::string_view> tunes;
+    if (audio().masterVolume() == 0) return tunes;
+    for (const Ref<AudioSource>& source : findComponents<AudioSource>()) {
+        if (source->isPlaying() && !source->mute && source->volume > 0 && source->clip.name().starts_with("music/")) {
+            tunes.push_back(source->clip.name());
+        }
+    }
+    return tunes;
+}
+
+TEST_F(EscapeMenus, PlayTheirOwnMusicWhateverTheStealModesSwitchSays) {
+    for (const int music : {0, 1}) {
+        kMusicEnabled.set(music);
+        game.restart("EscapeMenu");
+        game.run(0.5F);
+        EXPECT_THAT(audibleTunes(), ElementsAre("music/escape_menu")) << music;
+        game.tap("Play");
+        ASSERT_TRUE(game.reaches("House", 3));
+        game.run(0.5F);
+        EXPECT_THAT(audibleTunes(), ElementsAre("music/intro")) << music;
+
+        // Back in the game's menu, its own tune follows its own switch again.
+        game.restart("EscapeMenu");
+        game.tap("Back");
+        ASSERT_TRUE(game.reaches("Menu", 3));
+        game.run(0.5F);
+        const std::vector<std::string_view> steal =
+            music ? std::vector<std::string_view>{"music/gameplay"} : std::vector<std::string_view>{};
+        EXPECT_EQ(audibleTunes(), steal) << music;
+    }
+}
 
 TEST_F(EscapeMenus, EachLeadsToTheOtherAndToTheGamesMenu) {
     game.start("EscapeMenu");

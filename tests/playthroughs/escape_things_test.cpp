@@ -72,6 +72,7 @@ TEST_F(EscapeThings, ADoorSwingsAwayFromWhoeverOpensItAndOnlyTheMotherPassesALoc
     EXPECT_EQ(swingAfter("Side A", "Player"), 0);
     EXPECT_EQ(game.textOf("Info"), "Door is Locked.");
     EXPECT_EQ(game.played("boy/find_key"), 1);
+    EXPECT_EQ(game.textOf("Subtitle/Words"), "Locked. I need a key.");
     EXPECT_EQ(swingAfter("Side B", "Enemy"), 90);
     EXPECT_EQ(swingAfter("Side A", "Enemy"), 0);
 

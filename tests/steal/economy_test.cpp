@@ -1,5 +1,6 @@
 #include "steal/economy.h"
 
+#include "engine/audio/audio.h"
 #include "steal/audio_manager.h"
 #include "steal/entitlements.h"
 #include "support/harness.h"
@@ -68,6 +69,33 @@ TEST(Wallet, ACrashCostsOnlyWhatCameSinceTheLastFlush) {
         game.kill();
         game.launch();
         EXPECT_EQ(GameEconomy::MONEY_KEY.get(), test.moneyAfterCrash) << test.secondsPaused;
+    }
+}
+
+/// Remembers how loud each sound was when it started.
+class StartNoting : public Speaker {
+public:
+    std::vector<float> volumes;
+
+    Channel start(Sound, bool, const Mix& mix) override {
+        volumes.push_back(mix.volume);
+        return static_cast<Channel>(volumes.size() - 1);
+    }
+    void adjust(Channel, const Mix&) override {}
+    void release(Channel, Ending) override {}
+};
+
+// Were the volume set a frame after the tune began, every launch would start with a blare of music.
+TEST(AudioService, StartsItsMusicAtTheVolumeThatItsSwitchGives) {
+    for (const int music : {0, 1}) {
+        Harness game;
+        kMusicEnabled.set(music);
+        auto speaker = std::make_unique<StartNoting>();
+        const std::vector<float>& volumes = speaker->volumes;
+        audio().setSpeaker(std::move(speaker));
+        game.startServices();
+        ASSERT_THAT(volumes, testing::SizeIs(1)) << music;
+        EXPECT_FLOAT_EQ(volumes[0], music ? 0.2F : 0) << music;
     }
 }
 

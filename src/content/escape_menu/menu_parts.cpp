@@ -29,7 +29,7 @@ Animator& addMenuBoy(Node& root, const Place& place) {
 void addSet(Node& root, Vec3 eye, Vec3 gaze, float fieldOfView) {
     house::addBuilding(root);
     root.addChild("Camera", eye).setTag(kMainCameraTag).lookAt(gaze).add<Camera>().lens.fieldOfView = fieldOfView;
-    root.addChild("Music").add<SceneMusic>("music/escape_menu");
+    addSceneMusic(root.addChild("Music"), "music/escape_menu", kInMenus);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "escape/level/escape_hub.h"
 #include "escape/level/level_controller.h"
 #include "escape/player/player_controller.h"
-#include "steal/audio_manager.h"
 
 namespace blorvik {
 namespace {
@@ -29,10 +28,15 @@ GameControll& addRules(Node& root, PlayerController& player) {
 
     auto& danger = node.add<AudioSource>(Sound{"music/chase"});
     danger.volume = 0;
-    danger.mute = kMusicEnabled.get() != 1;
     danger.loop = danger.playWhenEnabled = true;
     rules.dangerAmbient = danger;
     return rules;
+}
+
+/// The hum of a lived-in house, so that the rests of the music never fall into a dead silence.
+void addRoomTone(Node& root) {
+    auto& tone = root.addChild("Room tone").add<AudioSource>(Sound{"house/room"});
+    tone.loop = tone.playWhenEnabled = true;
 }
 
 /// The win puts the player away, and his camera with him. This one then looks back at the house from the street.
@@ -45,7 +49,7 @@ void addPartingView(Node& root) {
 Level addLevel(Node& root) {
     const Building building = addBuilding(root);
     PlayerController& player = addPlayer(root, kPlayerStart);
-    player.node().add<SceneMusic>("music/sneak");
+    addSceneMusic(player.node().addChild("Music"), "music/sneak");
     GameControll& rules = addRules(root, player);
     player.gameControll = rules;
     GameManger& hub = addHub(root);
@@ -63,6 +67,7 @@ void buildHouseScene(Node& root) {
     addThings(level);
     addIntro(level);
     addPartingView(root);
+    addRoomTone(root);
 }
 
 }  // namespace blorvik

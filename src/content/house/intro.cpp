@@ -171,7 +171,7 @@ Node& addCinemaScreen(Node& stage, GameManger& hub) {
 void addIntro(Level& level) {
     Node& stage = level.root.addChild("Intro").setActive(false);
     level.hub.startCutscene = stage;
-    stage.add<SceneMusic>("music/intro");
+    addSceneMusic(stage.addChild("Music"), "music/intro");
     auto& timeline = stage.add<Timeline>();
 
     // An actress stands in for the mother, who would otherwise walk through the shots.

@@ -113,7 +113,7 @@ void buildPunishmentScene(Node& root) {
     manager.Father = addParent<PunishmentManagerFather>(root, "Father", addFather, "father/yelling", eyes);
 
     const Hud hud = addHud(root, hub);
-    hud.controls.add<SceneMusic>("music/punishment");
+    addSceneMusic(hud.controls.addChild("Music"), "music/punishment");
     // He must face the music, and the mouse is needed for the buttons.
     hud.actions.getInChildren<LookPad>(Search::IncludeInactive)->node().setActive(false);
     // Low, over the rug: the parent stands where the aim would be.

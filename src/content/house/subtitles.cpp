@@ -21,19 +21,24 @@ struct Line {
     std::string_view text;
 };
 
-// What the rules show as a message of their own is left out.
 constexpr Line kLines[]{
     {"intro/1", kMom, "Look at these grades! You are grounded!"},
     {"intro/2", kMom, "No games, no friends, and no going outside!"},
     {"intro/3", kYou, "Grounded? No way. I need a plan."},
     {"intro/4", kYou, "First, find the storeroom key."},
     {"intro/5", kYou, "Then get the sleeping pills."},
-    {"intro/6", kYou, "Put them in Dad's drink."},
+    {"intro/6", kYou, "Then put them in Dad's drink."},
     {"intro/7", kYou, "Find the main key."},
-    {"intro/8", kYou, "And out through the gate. Freedom!"},
+    {"intro/8", kYou, "Then out the front gate. Freedom!"},
     {"boy/opening", kYou, "I have to get out of here. Where is that storeroom key?"},
     {"boy/pills", kYou, "Got it! Now for the sleeping pills."},
     {"boy/mom_has_key", kYou, "Oh no. I bet Mom has the key."},
+    {"boy/find_key", kYou, "Locked. I need a key."},
+    {"boy/free", kYou, "Yes! I'm free!"},
+    {"boy/hello1", kYou, "Hey! Pick me!"},
+    {"boy/hello2", kYou, "Looking good!"},
+    {"boy/hello3", kYou, "Let's get out of here!"},
+    {"boy/hello4", kYou, "They will never catch me!"},
     {"mother/chase1", kMom, "I see you! Come back here!"},
     {"mother/chase2", kMom, "Stop right there, young man!"},
     {"mother/chase3", kMom, "Where do you think you're going?"},

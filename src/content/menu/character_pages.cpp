@@ -1,4 +1,5 @@
 #include "content/characters/dressed_player.h"
+#include "content/house/subtitles.h"
 #include "content/menu/menu_pages.h"
 #include "content/models/people/family.h"
 #include "content/models/people/gear.h"
@@ -194,6 +195,8 @@ void addSkinModel(const MenuPage& page, CharacterSelection& panel) {
     panel.congratClip = Sound{"ui/congrats"};
     panel.errorClip = Sound{"ui/error"};
     panel.boyClips = {Sound{"boy/hello1"}, Sound{"boy/hello2"}, Sound{"boy/hello3"}, Sound{"boy/hello4"}};
+    // Under the boy, clear of the offers beside him.
+    house::addSubtitles(addGroup(page.root, "Voice", pinned(anchor::kBottomLeft, {20, 0}, {640, 100})));
     addBrowseButton(page, -1).onClick.wire(panel, &CharacterSelection::Left_Button);
     addBrowseButton(page, 1).onClick.wire(panel, &CharacterSelection::Right_Button);
     panel.Lock = addLockBadge(page.content).setActive(false);

@@ -1,19 +1,22 @@
 #include "content/ui/scene_music.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/scene/node.h"
 #include "steal/audio_manager.h"
 
 namespace blorvik {
 
-// In the first update, so that the service has started, and a node that is put away at once stays silent.
+// In the first update, once the audio service has started.
 void SceneMusic::onUpdate() {
-    if (AudioManager::Instance) AudioManager::Instance->PlayMusic(tune_);
+    if (AudioManager::Instance && AudioManager::Instance->musicSource) AudioManager::Instance->musicSource->stop();
     setUpdating(false);
 }
 
-void SceneMusic::onDisable() {
-    if (!AudioManager::Instance) return;
-    AudioSource* source = AudioManager::Instance->musicSource;
-    if (source && source->clip == tune_) source->stop();
+void addSceneMusic(Node& node, std::string_view tune, float volume) {
+    auto& source = node.add<AudioSource>(Sound{tune});
+    source.volume = volume;
+    source.loop = source.playWhenEnabled = true;
+    node.add<SceneMusic>();
 }
 
 }  // namespace blorvik

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/limiter.h"
 #include "engine/core/log.h"
 
 namespace blorvik {
@@ -17,8 +18,11 @@ constexpr int kSampleRate = 32000;  // That of the files, which then need no res
 constexpr int kBufferFrames = 512;
 constexpr int kChannelCount = 32;
 constexpr Speaker::Channel kStreamChannel = kChannelCount;
-/// The files peak just under full scale, and in a fight several peak together.
-constexpr float kHeadroom = 0.7F;
+/// The files peak just under full scale, and in a fight several peak together: the mixer, which clips, keeps them
+/// well under it. The limiter then lifts the whole mix to a phone's loudness and holds the peaks under its ceiling
+/// (-2 dB, so that the peaks between the samples stay under -1 dB too).
+constexpr float kHeadroom = 0.5F;
+constexpr Limiter::Settings kMaster{.gain = 7.1F, .ceiling = 0.79F, .sampleRate = kSampleRate};
 
 /// A longer sound is decoded as it plays, if the mixer's only stream is free.
 constexpr float kStreamSeconds = 15;
@@ -31,9 +35,13 @@ int scaled(float fraction, int full) {
 /// The sound device, through SDL_mixer. Files are decoded when first played and forgotten when there are too many.
 class MixerSpeaker final : public Speaker {
 public:
-    MixerSpeaker() { Mix_AllocateChannels(kChannelCount); }
+    MixerSpeaker() {
+        Mix_AllocateChannels(kChannelCount);
+        Mix_SetPostMix(&MixerSpeaker::finish, &limiter_);
+    }
 
     ~MixerSpeaker() override {
+        Mix_SetPostMix(nullptr, nullptr);
         stream_.reset();
         decoded_.clear();
         Mix_CloseAudio();
@@ -71,6 +79,12 @@ public:
     }
 
 private:
+    /// On the device's thread, with the whole mix of one buffer.
+    static void finish(void* limiter, Uint8* stream, int bytes) {
+        static_cast<Limiter*>(limiter)->process(
+            {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+    }
+
     struct Free {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
@@ -135,6 +149,7 @@ private:
     std::array<bool, kChannelCount + 1> taken_{};
     std::unordered_map<std::string_view, std::unique_ptr<Mix_Chunk, Free>> decoded_;
     std::unique_ptr<Mix_Music, Free> stream_;
+    Limiter limiter_{kMaster};
 };
 
 }  // namespace
