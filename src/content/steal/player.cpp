@@ -12,6 +12,7 @@
 #include "steal/player/path_arrow.h"
 #include "steal/player/player_hub.h"
 #include "steal/player/third_person_controller.h"
+#include "steal/world_mode.h"
 
 namespace blorvik {
 namespace {
@@ -105,7 +106,9 @@ Node& addCameraRig(StealWorld& world, Node& target) {
 }  // namespace
 
 void addPlayer(StealWorld& world) {
-    Node& player = addChild(world.root, "Player", layout::kPlayerStart.place());
+    const layout::Spot& start =
+        selectedMode() == WorldMode::GalaxyMultiStorey ? layout::kTowerStart : layout::kPlayerStart;
+    Node& player = addChild(world.root, "Player", start.place());
     player.setTag("Player").setLayer(layout::kPlayerLayer);
     player.add<Animator>().setGraph(playerGraph());
     auto& hub = player.add<MainPlayerRef>();
