@@ -1,4 +1,10 @@
+#include <set>
+
+#include "content/steal/layout.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "services/ads/remove_ads.h"
 #include "steal/world_mode.h"
 #include "support/steal_play.h"
@@ -34,6 +40,82 @@ TEST(StealViews, TheWorldWithTheTowerShowsItFromTheStart) {
     ASSERT_EQ(galaxy.size, tower.size);
     EXPECT_GT(shareDiffering(galaxy, tower), 0.25F);
 }
+
+/// Where a text lies in the window, in pixels from the top left: of each line the box that it wraps into.
+std::optional<Area> pixelsOf(const Label3D& label) {
+    const Node& node = label.node();
+    const Vec3 size = node.worldScale();
+    Area seen{Vec2{kInfinity}, Vec2{-kInfinity}};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        const Vec2 local = corner * label.bounds / 2.0F;
+        const Vec3 point = node.position() + node.right() * local.x * size.x + node.up() * local.y * size.y;
+        const std::optional<Vec2> pixel = drawingCamera()->toScreen(point, ui().windowSize());
+        if (!pixel) return std::nullopt;
+        seen = {glm::min(seen.min, *pixel), glm::max(seen.max, *pixel)};
+    }
+    return seen;
+}
+
+bool overlap(const Area& one, const Area& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+class PadSigns : public testing::TestWithParam<glm::ivec2> {
+protected:
+    /// The titles of the signs that show, after checking that none lies under a button of the HUD.
+    void lookAround() {
+        game.draw();
+        std::vector<Area> buttons;
+        for (const char* corner : {"Shop", "Bag", "Settings", "BackToHome", "DoubleReward"}) {
+            const Vec2 middle = game.pixelOf(corner);
+            const Vec2 half = Vec2{game.node(corner).require<Widget>().size} / 2.0F * ui().pixelsPerUnit();
+            buttons.push_back({middle - half, middle + half});
+        }
+        for (const Label3D* label : Label3D::all()) {
+            // A billboard shrinks away rather than show where it cannot be read.
+            if (label->facesCamera || label->node().worldScale().y < .4F) continue;
+            const std::optional<Area> text = pixelsOf(*label);
+            if (!text || text->max.x < 0 || text->min.x > ui().windowSize().x) continue;
+            for (const Area& button : buttons) {
+                EXPECT_FALSE(overlap(*text, button)) << label->text() << " at x " << play.player().position().x;
+            }
+            seen.insert(label->text());
+        }
+    }
+
+    Harness game;
+    StealPlay play{game};
+    std::set<std::string> seen;
+};
+
+TEST_P(PadSigns, EachPadOnTheStreetCanBeReadAndNoneLiesUnderTheHud) {
+    kRemoveAds.set(1);
+    game.resize(GetParam().x, GetParam().y);
+    play.start();
+    const auto walkLooking = [&](Vec3 to) {
+        EXPECT_TRUE(play.walkUntil([&] { return to; },
+                                   [&] {
+                                       lookAround();
+                                       return glm::distance(play.player().position(), to) < .7F;
+                                   }));
+    };
+    walkLooking(layout::kPlayerBase.gate.at);
+    // Along the street, turning to each pad in turn and walking up to it.
+    for (const layout::Spot& pad :
+         {layout::kGoldenBasePad, layout::kSpeedShop, layout::kSpinnerPad, layout::kGalaxyPad}) {
+        const Vec3 street{pad.at.x * .7F, 0, layout::kForecourtZ};
+        walkLooking(street);
+        play.turnCameraTo(yawOf(pad.at - street));
+        walkLooking(pad.at + kForward * 4.0F);
+    }
+    for (const char* title : {"GOLDEN BASE", "SPEED SHOP", "LUCKY WHEEL", "GALAXY WORLD"}) {
+        EXPECT_TRUE(seen.contains(title)) << title << " was never shown";
+    }
+}
+
+// 4:3, 16:9 and 21:9, small to draw quickly.
+INSTANTIATE_TEST_SUITE_P(Shapes, PadSigns,
+                         testing::Values(glm::ivec2{320, 240}, glm::ivec2{384, 216}, glm::ivec2{504, 216}));
 
 }  // namespace
 }  // namespace blorvik
