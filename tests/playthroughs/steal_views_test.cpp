@@ -2,11 +2,13 @@
 
 #include "content/steal/layout.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "services/ads/remove_ads.h"
 #include "steal/world_mode.h"
+#include "support/rivals_fixture.h"
 #include "support/steal_play.h"
 
 namespace blorvik {
@@ -116,6 +118,65 @@ TEST_P(PadSigns, EachPadOnTheStreetCanBeReadAndNoneLiesUnderTheHud) {
 // 4:3, 16:9 and 21:9, small to draw quickly.
 INSTANTIATE_TEST_SUITE_P(Shapes, PadSigns,
                          testing::Values(glm::ivec2{320, 240}, glm::ivec2{384, 216}, glm::ivec2{504, 216}));
+
+/// The player as he is drawn, in window pixels from the top left.
+Area pixelsOfPlayer(Node& player) {
+    Bounds bounds;
+    for (const MeshRenderer* model : player.getAllInChildren<MeshRenderer>()) {
+        bounds.add(model->worldBounds().min);
+        bounds.add(model->worldBounds().max);
+    }
+    Area seen{Vec2{kInfinity}, Vec2{-kInfinity}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec2 pixel = drawingCamera()->toScreen(point, ui().windowSize()).value();
+        seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+    }
+    return seen;
+}
+
+class CrowdedLabels : public RivalsFixture {
+protected:
+    /// Draws a frame, and checks what it drew.
+    void look() {
+        game.draw();
+        const Area player = pixelsOfPlayer(play.player());
+        std::vector<const Label3D*> drawn;
+        for (const Label3D* label : Label3D::all()) {
+            if (!label->facesCamera || !label->drawnArea) continue;
+            EXPECT_FALSE(overlap(*label->drawnArea, player)) << label->text() << " covers the player";
+            for (const Label3D* other : drawn) {
+                if (other->node().parent() == label->node().parent()) continue;
+                EXPECT_FALSE(overlap(*label->drawnArea, *other->drawnArea)) << label->text() << " / " << other->text();
+            }
+            drawn.push_back(label);
+            alarmed |= label->text() == "!";
+            priced |= label->text().starts_with("Price");
+        }
+    }
+
+    bool alarmed = false;
+    bool priced = false;
+};
+
+TEST_F(CrowdedLabels, NearThePedestalsNoLabelCoversAnotherOrThePlayerAndTheNearestTellsItsPrice) {
+    game.resize(640, 360);
+    play.start();
+    // A rival who gives chase along the avenue, among the creatures on offer.
+    release(0, layout::kAvenueStart + Vec3{-6, 0, 6});
+    for (const Vec3 to : {layout::kAvenueStart + kForward * 2.0F, layout::kAvenueStart + Vec3{2, 0, 6},
+                          layout::kAvenueStart + Vec3{-2.5F, 0, 10}, layout::kAvenueStart + Vec3{2.5F, 0, 14}}) {
+        int frames = 0;
+        (void)play.walkUntil([&] { return to; },
+                             [&] {
+                                 if (++frames % 6 == 0) look();
+                                 return glm::distance(play.player().position(), to) < .7F;
+                             });
+    }
+    EXPECT_TRUE(alarmed);
+    EXPECT_TRUE(priced);
+}
 
 }  // namespace
 }  // namespace blorvik

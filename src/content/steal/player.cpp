@@ -6,6 +6,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "engine/ui/text.h"
 #include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
 #include "steal/player/follow_camera.h"
@@ -110,6 +111,9 @@ void addPlayer(StealWorld& world) {
         selectedMode() == WorldMode::GalaxyMultiStorey ? layout::kTowerStart : layout::kPlayerStart;
     Node& player = addChild(world.root, "Player", start.place());
     player.setTag("Player").setLayer(layout::kPlayerLayer);
+    auto& clearance = player.add<LabelClearance>();
+    clearance.size = {.8, 1.8, .8};
+    clearance.center = kUp * .9F;
     player.add<Animator>().setGraph(playerGraph());
     auto& hub = player.add<MainPlayerRef>();
     world.player.hub = hub;

@@ -85,6 +85,11 @@ private:
     mutable RandomStream voice_;
 };
 
+// Of labels that would overlap on the screen: a rival's name yields to the creatures within a few metres of the player,
+// whose labels are ranked by minus their distance from him, and an alarm to nothing.
+constexpr float kNameTagPriority = -6;
+constexpr float kAlarmPriority = 100;
+
 Label3D& addFloatingText(Node& parent, std::string name, Vec3 at, float size, Color color) {
     auto& label = parent.addChild(std::move(name), at).add<Label3D>();
     label.style = theme::outlinedText(size, color);
@@ -191,10 +196,12 @@ void addManners(AIPlayer& rival, AIStealingSystem& thief, int index) {
 
     Label3D& name = addFloatingText(node, "NameTag", kUp * 2.25F, .3, blend(kRivals[index].color, kWhite, .55));
     name.setText(rivalName(index));
+    name.priority = kNameTagPriority;
     manners.nameTag = name.node();
     Label3D& alarm = addFloatingText(node, "Alarm", kUp * 2.2F, .55, theme::kRed);
     alarm.style.outlineColor = kWhite;
     alarm.setText("!");
+    alarm.priority = kAlarmPriority;
     alarm.node().add<PopIn>();
     manners.alarm = alarm.node().setActive(false);
 
