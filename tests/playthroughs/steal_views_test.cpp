@@ -62,6 +62,12 @@ bool overlap(const Area& one, const Area& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
 }
 
+class InTheWay : public testing::Test {
+protected:
+    Harness game;
+    StealPlay play{game};
+};
+
 class PadSigns : public testing::TestWithParam<glm::ivec2> {
 protected:
     /// The titles of the signs that show, after checking that none lies under a button of the HUD.
@@ -176,6 +182,45 @@ TEST_F(CrowdedLabels, NearThePedestalsNoLabelCoversAnotherOrThePlayerAndTheNeare
     }
     EXPECT_TRUE(alarmed);
     EXPECT_TRUE(priced);
+}
+
+/// The share of the player's box on the screen in which he can be seen: where the picture changes without him.
+float shareOfPlayerInSight(Harness& game, Node& player) {
+    const Screenshot with = game.capture();
+    const Area box = pixelsOfPlayer(player);
+    std::vector<Ref<MeshRenderer>> models;
+    for (MeshRenderer* model : player.getAllInChildren<MeshRenderer>()) {
+        model->setEnabled(false);
+        models.emplace_back(*model);
+    }
+    const Screenshot without = game.capture();
+    for (const Ref<MeshRenderer>& model : models) model->setEnabled(true);
+    int inBox = 0, seen = 0;
+    for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(with.size.y, static_cast<int>(box.max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(with.size.x, static_cast<int>(box.max.x));
+             ++x) {
+            const Rgba8 a = with.at(x, y), b = without.at(x, y);
+            ++inBox;
+            seen += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+        }
+    }
+    return inBox ? static_cast<float>(seen) / static_cast<float>(inBox) : 0;
+}
+
+TEST_F(InTheWay, APlayerBehindACreatureOnItsPedestalStaysInSight) {
+    game.resize(640, 360);
+    play.start();
+    // Round a pedestal of the avenue, with the camera looking past its creature at him.
+    const Vec3 pedestal{layout::kAvenueHalfWidth, 0, layout::kAvenueStart.z + layout::kAvenueRowSpacing};
+    for (const float yaw : {0.0F, 90.0F, 180.0F, -90.0F}) {
+        SCOPED_TRACE(yaw);
+        ASSERT_TRUE(play.walkTo(pedestal + euler(0, yaw, 0) * kForward * 1.6F, .6F));
+        play.turnCameraTo(yaw);
+        game.run(.5F);
+        // Wholly in sight he takes about two fifths of his box, and hidden by the creature a sixth.
+        EXPECT_GT(shareOfPlayerInSight(game, play.player()), .25F);
+    }
 }
 
 }  // namespace

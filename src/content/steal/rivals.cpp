@@ -4,6 +4,7 @@
 #include "content/models/people/steal_motions.h"
 #include "content/models/props/lairs.h"
 #include "content/steal/blows.h"
+#include "content/steal/camera_clearance.h"
 #include "content/steal/collectibles.h"
 #include "content/steal/fittings.h"
 #include "content/steal/steal_world.h"
@@ -223,6 +224,8 @@ void addRival(Node& parent, int index) {
     Node& node = parent.addChild(rivalName(index), gate.toWorld(kHome), euler(0, gate.yaw, 0));
     node.setLayer(layout::kRivalLayer).add<Animator>().setGraph(rivalGraph());
     const CharacterModel model = addRivalModel(node, index);
+    auto& clearance = node.add<GivesWayToTheCamera>();
+    for (MeshRenderer* part : node.getAllInChildren<MeshRenderer>()) clearance.renderers.emplace_back(*part);
     NavAgent& agent = addLegs(node, kRivals[index].speed);
 
     auto& rival = node.add<AIPlayer>();
