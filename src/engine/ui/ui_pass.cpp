@@ -189,7 +189,8 @@ private:
     /// Places the blocks of the labels that face the camera one by one, each clear of those before it.
     void keepApart(const Mat4& view, const Mat4& projection) {
         constexpr float kGap = 3;  // Pixels between two blocks.
-        constexpr int kRises = 4;  // Steps of half a block's height that it may rise to stay clear.
+        // Steps of half a block's height that it may rise to stay clear, and still be seen to belong where it stands.
+        constexpr int kRises = 2;
         constexpr float kFadeInSeconds = .25F;
         const Vec2 window = ui().windowSize();
         taken_.clear();
