@@ -3,6 +3,7 @@
 #include "content/steal/layout.h"
 #include "engine/nav/queries.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui.h"
 #include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
 #include "steal/creatures/spawner.h"
@@ -100,7 +101,9 @@ void StealPlay::turnCameraTo(float yaw) {
     for (int i = 0; i < 30; ++i) {
         const float turn = deltaAngle(mainCamera()->node().yaw(), yaw);
         if (std::abs(turn) < 1) return;
-        game_.drag(pad, pad + Vec2{std::clamp(turn * 2.5F, -300.0F, 300.0F), 0}, 0.05F);
+        // Small windows have no room for a long drag.
+        const float reach = std::min(300.0F, ui().windowSize().x / 4);
+        game_.drag(pad, pad + Vec2{std::clamp(turn * 2.5F, -reach, reach), 0}, 0.05F);
     }
 }
 

@@ -23,7 +23,6 @@ namespace {
 using namespace house;
 using namespace theme;
 
-constexpr float kTellingOffLift = 56;  ///< Of the parent's orders, above the foot of the screen.
 constexpr Place kBoyPlace = facing(kEast, kScoldingParent.at - Vec3{2.7F, 0, 0});
 
 /// Moves a likeness of the boy through his exercise, half a loop for each press of the button.
@@ -35,9 +34,11 @@ private:
     void onStart() override { likeness_->play("SitUp"); }
 
     void onUpdate() override {
-        constexpr float kHalfLoop = 0.65F, kCatchUpRate = 12;
+        // Each half takes about a quarter of a second, however fast the taps come, and a backlog is made up faster.
+        constexpr float kHalfLoop = 0.65F, kSpeed = 2.6F, kCatchUpRate = 5;
         if (std::exchange(crouched_, player_->crouch) != player_->crouch) owed_ += kHalfLoop;
-        likeness_->speed = deltaTime() > 0 ? std::min(owed_ * kCatchUpRate, owed_ / deltaTime()) : 0;
+        const float speed = std::max(kSpeed, owed_ * kCatchUpRate);
+        likeness_->speed = deltaTime() > 0 ? std::min(speed, owed_ / deltaTime()) : 0;
         owed_ -= likeness_->speed * deltaTime();
     }
 
@@ -116,8 +117,8 @@ void buildPunishmentScene(Node& root) {
     addSceneMusic(hud.controls.addChild("Music"), "music/punishment");
     // He must face the music, and the mouse is needed for the buttons.
     hud.actions.getInChildren<LookPad>(Search::IncludeInactive)->node().setActive(false);
-    // Low, over the rug: the parent stands where the aim would be.
-    addQuestDisplay(hud, kTellingOffLift);
+    // The parent's orders are spoken lines like the others, in the same card.
+    addSpokenQuestDisplay(hud, kParent.get() == 1 ? kDad : kMom);
     addCounter(hud, hub, player);
     addButtons(hud, hub, player);
     addFailPanel(hud, hub);

@@ -34,7 +34,38 @@ private:
     std::string measured_;
 };
 
+/// Shows the card while its words are shown, as wide as they are.
+class SpokenInfo : public Component {
+public:
+    explicit SpokenInfo(const CaptionCard& card)
+        : card_(card.card), badge_(card.badge), name_(card.name), words_(card.words) {}
+
+private:
+    void onLateUpdate() override {
+        card_->setActive(words_->node().isActive());
+        if (!card_->isActive() || words_->text() == measured_) return;
+        measured_ = words_->text();
+        CaptionCard{*card_, *badge_, *name_, *words_}.fit();
+    }
+
+    Ref<Node> card_;
+    Ref<Image> badge_;
+    Ref<Text> name_, words_;
+    std::string measured_;
+};
+
 }  // namespace
+
+QuestManager& addSpokenQuestDisplay(const Hud& hud, const Speaker& speaker) {
+    auto& quest = hud.screen.add<QuestManager>();
+    Node& holder = addGroup(hud.notices, "InfoNotice");
+    const CaptionCard card = addCaptionCard(holder, "Card");
+    card.say(speaker, "");
+    card.words.node().setActive(false);
+    quest.infoText = card.words;
+    holder.add<SpokenInfo>(card);
+    return quest;
+}
 
 QuestManager& addQuestDisplay(const Hud& hud, float lift) {
     auto& quest = hud.screen.add<QuestManager>();

@@ -11,6 +11,8 @@ using namespace palette;
 
 namespace {
 
+constexpr int kFlightSteps = 17;
+
 constexpr Paint kTrim = glowing(rgb(0xfff6e6), .3);  // Plain white would turn grey in the shade.
 constexpr float kSill = 1.1F;
 constexpr float kWindowTop = 2.5F;
@@ -208,14 +210,21 @@ void addRail(Model& m, Vec3 from, Vec3 to) {
     m.solid({.1, .9, length}, {.at = (from + to) / 2.0F + kHand * .55F, .turn = turn});
 }
 
+/// A post that starts or turns a banister. Its knob stays below the eye, so that a player who walks up to it looks over
+/// it rather than into it, and its unseen side is an octagon, which a player who brushes it slides round.
 void addNewel(Model& m, Vec3 at) {
+    constexpr float kKnob = .09F;
+    constexpr float kTop = kNewelHeight - 2 * kKnob + kNewelFoot;
+    const Vec3 post{kNewelWidth, kTop - kNewelFoot, kNewelWidth};
+    const Vec3 middle = at + Vec3{0, (kTop + kNewelFoot) / 2, 0};
     m.setSmoothness(1.5);
-    m.block({.17, 1.27, .17}, kTrim, {.at = at + Vec3{0, .445, 0}});
-    m.ball(.1, glossy(kBrown), {.at = at + Vec3{0, 1.15, 0}});
+    m.box(post, kTrim, {.at = middle});
+    m.ball(kKnob, glossy(kBrown), {.at = at + Vec3{0, kTop + kKnob * .7F, 0}});
+    for (float turn : {0.0F, 45.0F}) m.solid(post, {.at = middle, .turn = {0, turn, 0}});
 }
 
 void addFlight(Model& m) {
-    constexpr int kSteps = 17;
+    constexpr int kSteps = kFlightSteps;
     constexpr float kRise = kUpstairs / kSteps;
     constexpr Vec2 kSize = kStairs.size();
     constexpr float kTread = kSize.y / kSteps;
@@ -236,25 +245,17 @@ void addFlight(Model& m) {
         m.solid({kSize.x, .2, glm::length(slope)}, {.at = {0, -.1, 0}});
     });
 
-    const Vec3 railFoot{kStairs.west + .06, kRise, kStairs.south + .06};
-    addNewel(m, railFoot);
+    const Vec3 railFoot = newelFeet().front();
     addRail(m, railFoot, {railFoot.x, kUpstairs + .05, kStairs.north + .06});
 }
 
 void addGallery(Model& m) {
-    constexpr float kHalfGap = .65F;
-    const float west = kStairwell.west - .06F;
-    const auto at = [](float x, float z) { return Vec3{x, kUpstairs, z}; };
     const auto run = [&](std::initializer_list<Vec3> posts) {
-        for (const Vec3* post = posts.begin(); post != posts.end(); ++post) {
-            addNewel(m, *post);
-            if (post != posts.begin()) addRail(m, post[-1], *post);
-        }
+        for (const Vec3* post = posts.begin() + 1; post != posts.end(); ++post) addRail(m, post[-1], *post);
     };
-    const float south = kStairwell.south - .06F;
-    const float north = kStairwell.north + .06F;
-    run({at(kStairwell.east - .2F, south), at(west, south), at(west, kRailGap.z - kHalfGap)});
-    run({at(west, kRailGap.z + kHalfGap), at(west, north), at(kStairs.west + .06F, north)});
+    const std::vector<Vec3> posts = newelFeet();
+    run({posts[1], posts[2], posts[3]});
+    run({posts[4], posts[5], posts[6]});
     // Boards close the edges of the floor round the well.
     const Vec2 well = kStairwell.size();
     const float middle = kUpstairs - .13F;
@@ -320,10 +321,28 @@ void addExterior(Node& parent) {
     frames.finish(11);
 }
 
+std::vector<Vec3> newelFeet() {
+    constexpr float kHalfGap = .65F;
+    const float west = kStairwell.west - .06F;
+    const float south = kStairwell.south - .06F;
+    const float north = kStairwell.north + .06F;
+    const auto at = [](float x, float z) { return Vec3{x, kUpstairs, z}; };
+    return {{kStairs.west + .06F, kUpstairs / kFlightSteps, kStairs.south + .06F},
+            at(kStairwell.east - .2F, south),
+            at(west, south),
+            at(west, kRailGap.z - kHalfGap),
+            at(west, kRailGap.z + kHalfGap),
+            at(west, north),
+            at(kStairs.west + .06F, north)};
+}
+
 void addStaircase(Node& parent) {
     Scenery staircase(parent, "Staircase");
     staircase.build(addFlight);
     staircase.build(addGallery);
+    staircase.build([](Model& m) {
+        for (Vec3 foot : newelFeet()) addNewel(m, foot);
+    });
     staircase.finish(kWholeRoom);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/house/plan.h"
 
 namespace blorvik::house {
@@ -10,5 +12,12 @@ void addRoomShell(Node& parent, RoomId id);
 void addExterior(Node& parent);
 /// The stairs, and the rail round the well with its one gap.
 void addStaircase(Node& parent);
+// A banister post, from the floor or step that it stands on to the top of its knob: below the eye, so that a player who
+// walks up to one looks over it.
+inline constexpr float kNewelWidth = .15F;
+inline constexpr float kNewelFoot = -.19F;  ///< It reaches down past the step's edge.
+inline constexpr float kNewelHeight = 1.2F;
+/// Where the posts stand that start and turn the banisters: the foot of the flight first, then those round the well.
+std::vector<Vec3> newelFeet();
 
 }  // namespace blorvik::house

@@ -8,13 +8,6 @@ namespace {
 
 using namespace theme;
 
-struct Speaker {
-    std::string_view name;
-    Color color;
-};
-
-constexpr Speaker kMom{"MOM", kPink}, kDad{"DAD", kOrange}, kYou{"YOU", kBlue};
-
 struct Line {
     std::string_view sound;
     const Speaker& speaker;
@@ -78,10 +71,7 @@ private:
         const auto* line = std::ranges::find(kLines, sound.name(), &Line::sound);
         if (line == std::end(kLines) || !isLive()) return;
         hide();
-        name->setText(line->speaker.name);
-        badge->box = raisedBox(line->speaker.color, kRound);
-        words->setText(line->text);
-        bubble->require<Widget>().size.x = std::min(words->measure(0).x + 56, kWidest);
+        CaptionCard{*bubble, *badge, *name, *words}.say(line->speaker, line->text);
         bubble->setActive(true);
         callLater("hide", sound.length() + kLingerSeconds, &Subtitles::hide, TimeBase::Real);
     }
@@ -90,22 +80,40 @@ private:
         cancelCalls("hide");
         bubble->setActive(false);
     }
-
-    static constexpr float kWidest = 680;  ///< Between the stick and the buttons.
 };
 
 }  // namespace
 
+void CaptionCard::say(const Speaker& speaker, std::string_view line) const {
+    name.setText(speaker.name);
+    badge.box = raisedBox(speaker.color, kRound);
+    words.setText(line);
+    fit();
+}
+
+void CaptionCard::fit() const {
+    constexpr float kWidest = 680;  // Between the stick and the buttons.
+    card.require<Widget>().size.x = std::min(words.measure(0).x + 56, kWidest);
+}
+
+CaptionCard addCaptionCard(Node& parent, std::string name) {
+    Node& card = addCard(parent, std::move(name), pinned(anchor::kBottom, {0, 16}, {600, 70})).node().setActive(false);
+    card.add<PopIn>();
+    Text& words = addParagraph(card, "Words", "", stretched({22, 8, 22, 12}), 30);
+    words.style.wrap = false;
+    Image& badge = addBox(card, "Speaker", pinned(anchor::kTopLeft, {18, 30}, {96, 42}), {});
+    Text& speaker = addLabel(badge.node(), "Name", "", stretched({6, 0, 6, 6}), 24);
+    return {card, badge, speaker, words};
+}
+
 void addSubtitles(Node& parent) {
     Node& holder = addGroup(parent, "Subtitles");
     auto& subtitles = holder.add<Subtitles>();
-    Node& bubble = addCard(holder, "Subtitle", pinned(anchor::kBottom, {0, 16}, {600, 70})).node().setActive(false);
-    bubble.add<PopIn>();
-    subtitles.bubble = bubble;
-    subtitles.words = addParagraph(bubble, "Words", "", stretched({22, 8, 22, 12}), 30);
-    subtitles.words->style.wrap = false;
-    subtitles.badge = addBox(bubble, "Speaker", pinned(anchor::kTopLeft, {18, 30}, {96, 42}), {});
-    subtitles.name = addLabel(subtitles.badge->node(), "Name", "", stretched({6, 0, 6, 6}), 24);
+    const CaptionCard card = addCaptionCard(holder, "Subtitle");
+    subtitles.bubble = card.card;
+    subtitles.badge = card.badge;
+    subtitles.name = card.name;
+    subtitles.words = card.words;
 }
 
 }  // namespace blorvik::house

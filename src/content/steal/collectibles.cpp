@@ -1,5 +1,6 @@
 #include "content/steal/collectibles.h"
 
+#include "content/steal/camera_clearance.h"
 #include "content/steal/fittings.h"
 #include "content/steal/show_off.h"
 #include "content/ui/theme.h"
@@ -74,6 +75,7 @@ void addShowOff(BlorvikCharacter& creature, BoxCollider& trigger, Node& body, bo
     show.renderer = body.getInChildren<MeshRenderer>();
     show.renderer->farDistance = 13;
     show.renderer->maxDistance = 44;
+    creature.node().add<GivesWayToTheCamera>().renderers = {show.renderer};
 }
 
 /// The labels stand `height` above the creature in its own space, and undo its `scale` so that they keep their size.

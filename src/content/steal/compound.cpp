@@ -20,13 +20,14 @@ constexpr float kUnseenWallHeight = 8;  ///< Nobody jumps in, not even from a ri
 constexpr float kTowerWidth = 1.1F;
 constexpr Vec2 kSignSize{5.9, 1.35};
 
-/// Takes a gate's lettering away while the camera is so close that its board melts.
+/// Takes a gate's lettering away while the camera is so close that its board melts, or while it would lie under the
+/// HUD.
 class GoesWithBoard : public Component {
     void onLateUpdate() override {
         constexpr float kMeltsWithin = 6.2F;
         const Camera* camera = drawingCamera();
         const bool far = !camera || glm::distance(camera->node().position(), node().position()) > kMeltsWithin;
-        node().child(0).setActive(far);
+        node().child(0).setActive(far && !liesUnderTheHud(node(), {-kSignSize / 2.0F, kSignSize / 2.0F}));
     }
 };
 

@@ -163,9 +163,11 @@ void addUpperStorey(StealWorld::Base& base) {
     addModel(closed, closedStorey).isStatic = true;
     // The roof only stops the camera. The mesh must be ready for the storey that replaces it.
     for (Collider* solid : closed.getAllInChildren<Collider>()) solid->shapesNavMesh = false;
-    addSignText(closed, "UPPER FLOOR\n<size=0.26>10 more slots, in the shop</size>",
-                {.at = kStairFoot + Vec3{0, 1.1, .29}}, {kStairWidth - .3F, .9})
-        .style.size = .42F;
+    const Vec2 board{kStairWidth - .3F, .9};
+    Label3D& sign = addSignText(closed, "UPPER FLOOR\n<size=0.26>10 more slots, in the shop</size>",
+                                {.at = kStairFoot + Vec3{0, 1.1, .29}}, board);
+    sign.style.size = .42F;
+    sign.node().parent()->add<ClearOfTheHud>(Area{-board / 2.0F, board / 2.0F});
     Node& barrier = closed.addChild("Barrier", kStairFoot + kUp * 3.0F).setLayer(layout::kPropLayer);
     barrier.add<BoxCollider>(Vec3{kStairWidth, 8, .6}).shapesNavMesh = false;
     barrier.add<NavObstacle>(Vec3{kStairWidth + .6F, 8, 1});

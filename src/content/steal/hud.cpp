@@ -1,5 +1,6 @@
 #include "steal/hud/hud.h"
 
+#include "content/steal/fittings.h"
 #include "content/steal/steal_world.h"
 #include "content/ui/shared_panels.h"
 #include "engine/ui/target_pointer.h"
@@ -76,6 +77,7 @@ void addSideButtons(Node& controls, GamePlayPannel& panel, MainPlayerRef& player
     money.onClick.wire(panel, &GamePlayPannel::DoubleReward);
     money.image = addProgressBar(money.node(), "Cooldown", pinned(anchor::kBottom, {0, -30}, {kSideButton, 20}));
     panel.DoubleRewardbtn = money;
+    for (Node* corner : {&left, &panel.setting->node(), &right}) corner->add<KeepsSignsClear>();
 }
 
 Node& addHowToPlay(Node& parent) {

@@ -43,6 +43,9 @@ inline constexpr Bounds kWorld{{-33, -1, -44}, {41, 8, 42}};
 
 inline constexpr Plot kPlayerBase{{{0, 0, -17}}, {19, 18}};
 inline constexpr Spot kPlayerStart{{0, 0, -24.5}};
+/// On the clubhouse's roof terrace, looking out over the yard: where the world with the tower begins, so that its
+/// players see at once what sets it apart.
+inline constexpr Spot kTowerStart{{0, 3.2, -39.4}};
 
 inline constexpr std::array<Plot, 4> kRivalBases{{
     {{{-17, 0, -1}, 90}, {13, 11}},

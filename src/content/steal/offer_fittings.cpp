@@ -28,16 +28,25 @@ constexpr float kSignsSeenWithin = 22;
 constexpr float kPrizesSeenWithin = 48;
 constexpr float kSeenWithinPerMetreOfSize = 12;
 
-/// A sign hangs at the camera's height. It shrinks away when it would fill the picture, and when it is too far off to
-/// be more than clutter.
+/// A sign hangs at the camera's height. It shrinks away when it would fill the picture, when it is too far off to be
+/// more than clutter, and when it would lie under a corner of the HUD.
 class GrowsWhenReadable : public Component {
+public:
+    /// Heights in its own units: the foot and the top of what is written on it.
+    GrowsWhenReadable(float bottom, float top, float width) : bottom_(bottom), top_(top), width_(width) {}
+
+private:
     void onStart() override { node().setLocalScale(wantedScale()); }
 
     void onUpdate() override {
         constexpr float kSeconds = 0.2F;
         const float scale = node().localScale().x;
         const float wanted = wantedScale();
-        if (scale != wanted) node().setLocalScale(moveTowards(scale, wanted, deltaTime() * kSignScale / kSeconds));
+        // Gone at once from under the HUD, before its words show beneath a button.
+        if (scale != wanted) {
+            node().setLocalScale(underTheHud_ ? wanted
+                                              : moveTowards(scale, wanted, deltaTime() * kSignScale / kSeconds));
+        }
     }
 
     float wantedScale() const {
@@ -45,9 +54,18 @@ class GrowsWhenReadable : public Component {
         const Camera* camera = drawingCamera();
         if (!camera) return kSignScale;
         const Vec3 away = node().position() - camera->node().position();
-        return glm::dot(away, camera->node().forward()) > kNearest && glm::length(away) < kSignsSeenWithin ? kSignScale
-                                                                                                           : 0.001F;
+        const bool near = glm::dot(away, camera->node().forward()) > kNearest && glm::length(away) < kSignsSeenWithin;
+        underTheHud_ = near && liesUnderTheHud(*camera);
+        return near && !underTheHud_ ? kSignScale : 0.001F;
     }
+
+    /// Measured at full size, so that shrinking does not bring it back.
+    bool liesUnderTheHud(const Camera&) const {
+        return blorvik::liesUnderTheHud(node(), {{-width_ / 2, bottom_}, {width_ / 2, top_}}, kSignScale);
+    }
+
+    float bottom_, top_, width_;
+    mutable bool underTheHud_ = false;
 };
 
 void addLettering(Node& board, std::string_view text, const Place& place, Vec2 size, Color color) {
@@ -68,7 +86,8 @@ Node& addOfferSign(Node& parent, const OfferSign& sign) {
     };
     Node& board = addChild(parent, std::string(kSignName), {.at = -kForward * sign.setBack, .scale = Vec3{kSignScale}});
     addModel(board, bake(shapes), {.castsShadows = false}).maxDistance = kSignsSeenWithin;
-    board.add<GrowsWhenReadable>();
+    const float top = sign.forAd ? badge.y + .3F : middle.y + face.y / 2;
+    board.add<GrowsWhenReadable>(middle.y - face.y / 2, top, face.x);
 
     for (float yaw : {0.0F, 180.0F}) {
         const Vec3 turn{0, yaw, 0};

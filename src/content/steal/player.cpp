@@ -6,12 +6,14 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "engine/ui/text.h"
 #include "steal/base/player_base.h"
 #include "steal/creatures/creature.h"
 #include "steal/player/follow_camera.h"
 #include "steal/player/path_arrow.h"
 #include "steal/player/player_hub.h"
 #include "steal/player/third_person_controller.h"
+#include "steal/world_mode.h"
 
 namespace blorvik {
 namespace {
@@ -105,8 +107,13 @@ Node& addCameraRig(StealWorld& world, Node& target) {
 }  // namespace
 
 void addPlayer(StealWorld& world) {
-    Node& player = addChild(world.root, "Player", layout::kPlayerStart.place());
+    const layout::Spot& start =
+        selectedMode() == WorldMode::GalaxyMultiStorey ? layout::kTowerStart : layout::kPlayerStart;
+    Node& player = addChild(world.root, "Player", start.place());
     player.setTag("Player").setLayer(layout::kPlayerLayer);
+    auto& clearance = player.add<LabelClearance>();
+    clearance.size = {.8, 1.8, .8};
+    clearance.center = kUp * .9F;
     player.add<Animator>().setGraph(playerGraph());
     auto& hub = player.add<MainPlayerRef>();
     world.player.hub = hub;

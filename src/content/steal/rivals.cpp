@@ -4,6 +4,7 @@
 #include "content/models/people/steal_motions.h"
 #include "content/models/props/lairs.h"
 #include "content/steal/blows.h"
+#include "content/steal/camera_clearance.h"
 #include "content/steal/collectibles.h"
 #include "content/steal/fittings.h"
 #include "content/steal/steal_world.h"
@@ -84,6 +85,11 @@ private:
     double quietUntil_ = 0;
     mutable RandomStream voice_;
 };
+
+// Of labels that would overlap on the screen: a rival's name yields to the creatures within a few metres of the player,
+// whose labels are ranked by minus their distance from him, and an alarm to nothing.
+constexpr float kNameTagPriority = -6;
+constexpr float kAlarmPriority = 100;
 
 Label3D& addFloatingText(Node& parent, std::string name, Vec3 at, float size, Color color) {
     auto& label = parent.addChild(std::move(name), at).add<Label3D>();
@@ -191,10 +197,12 @@ void addManners(AIPlayer& rival, AIStealingSystem& thief, int index) {
 
     Label3D& name = addFloatingText(node, "NameTag", kUp * 2.25F, .3, blend(kRivals[index].color, kWhite, .55));
     name.setText(rivalName(index));
+    name.priority = kNameTagPriority;
     manners.nameTag = name.node();
     Label3D& alarm = addFloatingText(node, "Alarm", kUp * 2.2F, .55, theme::kRed);
     alarm.style.outlineColor = kWhite;
     alarm.setText("!");
+    alarm.priority = kAlarmPriority;
     alarm.node().add<PopIn>();
     manners.alarm = alarm.node().setActive(false);
 
@@ -216,6 +224,8 @@ void addRival(Node& parent, int index) {
     Node& node = parent.addChild(rivalName(index), gate.toWorld(kHome), euler(0, gate.yaw, 0));
     node.setLayer(layout::kRivalLayer).add<Animator>().setGraph(rivalGraph());
     const CharacterModel model = addRivalModel(node, index);
+    auto& clearance = node.add<GivesWayToTheCamera>();
+    for (MeshRenderer* part : node.getAllInChildren<MeshRenderer>()) clearance.renderers.emplace_back(*part);
     NavAgent& agent = addLegs(node, kRivals[index].speed);
 
     auto& rival = node.add<AIPlayer>();

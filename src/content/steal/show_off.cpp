@@ -19,6 +19,7 @@ namespace {
 constexpr float kNoticesWithin = 15;
 constexpr float kShadowWithin = 7.5F;
 constexpr float kNameWithin = 9;
+constexpr float kWholeLabelWithin = 4.5F;  ///< Nearer, it tells its price too, and others' names fade.
 constexpr float kCashWithin = 9;
 
 constexpr float kTouchingAtHomeWithin = 1.9F;
@@ -81,10 +82,18 @@ bool ShowOff::showLabels(const Node* camera, float distance) const {
     const bool touched =
         creature->isAtPlayerBase ? distance < kTouchingAtHomeWithin : onOffer && distance < kTouchingWithin;
     const bool named = touched || (onOffer && distance < kNameWithin && !playerTouchesOne());
+    const bool whole = touched || (named && distance < kWholeLabelWithin);
+    // The nearer to the player, the clearer, and the sooner it takes its place on the screen among the others.
+    const float clarity = whole ? 1 : std::lerp(.55F, 1.0F, fractionBetween(kNameWithin, kWholeLabelWithin, distance));
+    for (Label3D* label :
+         {&*creature->Name, &*creature->Moneygeneratepersec, &*creature->Price, &*creature->Collected}) {
+        label->priority = -distance;
+        label->alpha = clarity;
+    }
     // All four grow or shrink every frame.
     bool shown = growTo(*creature->Name, named ? size : 0);
-    shown |= growTo(*creature->Moneygeneratepersec, named ? size : 0);
-    shown |= growTo(*creature->Price, touched ? size : 0);
+    shown |= growTo(*creature->Moneygeneratepersec, whole ? size : 0);
+    shown |= growTo(*creature->Price, whole ? size : 0);
     shown |= growTo(*creature->Collected, !named && distance < kCashWithin && depth < kFarthestCash ? size : 0);
     return shown;
 }

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/time.h"
 #include "engine/render/gl.h"
 #include "engine/ui/glyph_layers.h"
 #include "engine/ui/painter.h"
@@ -108,6 +109,7 @@ public:
 
     void draw(const Mat4& view, const Mat4& projection) {
         collect(view, projection);
+        keepApart(view, projection);
         vertices_.clear();
         indices_.clear();
         for (const Shown& shown : shown_) add(shown);
@@ -141,12 +143,22 @@ private:
         Label3D* label;
         Vec3 origin, right, up;
         float alpha;
-        float pixel;  ///< The size of a screen pixel there, in the label's units.
+        float pixel;                 ///< The size of a screen pixel there, in the label's units.
+        std::optional<Area> screen;  ///< In window pixels from the top left; none for an empty text.
+    };
+
+    /// The labels of one parent, which move and go together.
+    struct Block {
+        const Node* parent;
+        std::size_t first, count;  ///< In `shown_`, once sorted by parent.
+        float priority, distance;
+        Area screen;
     };
 
     void collect(const Mat4& view, const Mat4& projection) {
         shown_.clear();
         for (Label3D* label : Label3D::all()) {
+            label->drawnArea.reset();
             const Node& node = label->node();
             const Vec3 origin = view * Vec4(node.position(), 1);
             const float distance = glm::length(origin);
@@ -165,10 +177,125 @@ private:
                 up = view * Vec4(node.up() * scale.y, 0);
             }
             const float pixel = 2 * distance / (projection[1][1] * ui().windowSize().y * scale.y);
-            const Shown shown{label, origin + right * label->offset.x + up * label->offset.y, right, up, alpha, pixel};
+            alpha *= label->alpha;
+            if (alpha <= 0) continue;
+            const Shown shown{
+                label, origin + right * label->offset.x + up * label->offset.y, right, up, alpha, pixel,
+            };
             if (isInView(shown, projection)) shown_.push_back(shown);
         }
+    }
+
+    /// Places the blocks of the labels that face the camera one by one, each clear of those before it.
+    void keepApart(const Mat4& view, const Mat4& projection) {
+        constexpr float kGap = 3;  // Pixels between two blocks.
+        // Steps of half a block's height that it may rise to stay clear, and still be seen to belong where it stands.
+        constexpr int kRises = 2;
+        constexpr float kFadeInSeconds = .25F;
+        const Vec2 window = ui().windowSize();
+        taken_.clear();
+        for (const LabelClearance* clearance : LabelClearance::all()) {
+            if (const std::optional<Area> area = screenAreaOf(*clearance, view, projection, window))
+                taken_.push_back(*area);
+        }
+
+        // The signs stand apart from this; the others are sorted into blocks.
+        const auto signs = std::ranges::partition(shown_, [](const Shown& shown) { return shown.label->facesCamera; });
+        const auto facing = std::span(shown_.begin(), signs.begin());
+        for (Shown& shown : facing) {
+            shown.screen = screenAreaOf(shown, projection, window);
+            if (!shown.screen) shown.alpha = 0;
+        }
+        std::ranges::sort(facing, {}, [](const Shown& shown) { return shown.label->node().parent(); });
+        blocks_.clear();
+        for (std::size_t i = 0; i < facing.size(); ++i) {
+            const Shown& shown = facing[i];
+            const Node* parent = shown.label->node().parent();
+            if (blocks_.empty() || blocks_.back().parent != parent || !parent) {
+                blocks_.push_back({parent, i, 0, -kInfinity, kInfinity, {Vec2{kInfinity}, Vec2{-kInfinity}}});
+            }
+            Block& block = blocks_.back();
+            ++block.count;
+            block.priority = std::max(block.priority, shown.label->priority);
+            block.distance = std::min(block.distance, glm::length(shown.origin));
+            if (shown.screen) {
+                block.screen = {glm::min(block.screen.min, shown.screen->min),
+                                glm::max(block.screen.max, shown.screen->max)};
+            }
+        }
+        std::ranges::sort(blocks_, [](const Block& one, const Block& other) {
+            return one.priority != other.priority ? one.priority > other.priority : one.distance < other.distance;
+        });
+
+        const double now = realTime();
+        for (const Block& block : blocks_) {
+            const float step = std::max(block.screen.size().y / 2, 4.0F);
+            int rise = 0;
+            while (rise <= kRises && overlapsTaken(block.screen, -step * static_cast<float>(rise), kGap)) ++rise;
+            const bool placed = rise <= kRises;
+            const float lift = placed ? step * static_cast<float>(rise) : 0;
+            if (placed) taken_.push_back(shifted(block.screen, -lift));
+            for (Shown& shown : facing.subspan(block.first, block.count)) {
+                Label3D& label = *shown.label;
+                if (!shown.screen) continue;
+                if (!placed) {
+                    label.backSince = kInfinity;
+                    shown.alpha = 0;
+                    continue;
+                }
+                if (label.backSince == kInfinity) label.backSince = now;
+                shown.origin += shown.up * (lift * shown.pixel);
+                shown.alpha *= std::min(static_cast<float>(now - label.backSince) / kFadeInSeconds, 1.0F);
+                label.drawnArea = shifted(*shown.screen, -lift);
+            }
+        }
+        std::erase_if(shown_, [](const Shown& shown) { return shown.alpha <= 0; });
         std::ranges::sort(shown_, std::greater{}, [](const Shown& shown) { return lengthSquared(shown.origin); });
+    }
+
+    bool overlapsTaken(const Area& area, float down, float gap) const {
+        const Area moved = shifted(area, down);
+        return std::ranges::any_of(taken_, [&](const Area& taken) {
+            return moved.min.x < taken.max.x + gap && taken.min.x - gap < moved.max.x &&
+                   moved.min.y < taken.max.y + gap && taken.min.y - gap < moved.max.y;
+        });
+    }
+
+    static Area shifted(const Area& area, float down) { return {area.min + Vec2{0, down}, area.max + Vec2{0, down}}; }
+
+    static Vec2 toWindow(const Vec4& clip, Vec2 window) {
+        const Vec2 ndc = Vec2(clip) / clip.w;
+        return {(ndc.x + 1) / 2 * window.x, (1 - ndc.y) / 2 * window.y};
+    }
+
+    /// Of the glyphs, as they will be drawn; none when there are none, or the label is behind the eye.
+    std::optional<Area> screenAreaOf(const Shown& shown, const Mat4& projection, Vec2 window) {
+        Label3D& label = *shown.label;
+        Area local{Vec2{kInfinity}, Vec2{-kInfinity}};
+        const auto& glyphs = label.typeset({-label.bounds / 2.0F, label.bounds / 2.0F});
+        forEachGlyphQuad(glyphs, label.style, atlas_, shown.pixel, [&](const GlyphQuad& quad) {
+            local = {glm::min(local.min, quad.area.min), glm::max(local.max, quad.area.max)};
+        });
+        if (local.min.x > local.max.x) return std::nullopt;
+        const Vec4 low = projection * Vec4(shown.origin + shown.right * local.min.x + shown.up * local.min.y, 1);
+        const Vec4 high = projection * Vec4(shown.origin + shown.right * local.max.x + shown.up * local.max.y, 1);
+        if (low.w <= 0 || high.w <= 0) return std::nullopt;
+        const Vec2 one = toWindow(low, window), other = toWindow(high, window);
+        return Area{glm::min(one, other), glm::max(one, other)};
+    }
+
+    static std::optional<Area> screenAreaOf(const LabelClearance& clearance, const Mat4& view, const Mat4& projection,
+                                            Vec2 window) {
+        Area area{Vec2{kInfinity}, Vec2{-kInfinity}};
+        const Vec3 middle = clearance.node().position() + clearance.center;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side{corner & 1 ? .5F : -.5F, corner & 2 ? .5F : -.5F, corner & 4 ? .5F : -.5F};
+            const Vec4 clip = projection * view * Vec4(middle + side * clearance.size, 1);
+            if (clip.w <= 0) return std::nullopt;
+            const Vec2 pixel = toWindow(clip, window);
+            area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+        }
+        return area;
     }
 
     /// Generous: it takes every byte of the text for a square letter on one line.
@@ -201,6 +328,8 @@ private:
     gl::Program program_{"label"};
     GLint projection_ = program_.uniform("projection");
     std::vector<Shown> shown_;
+    std::vector<Block> blocks_;
+    std::vector<Area> taken_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

@@ -1,0 +1,55 @@
+#include "content/house/shell.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui.h"
+#include "escape/house_fixture.h"
+#include "support/first_person.h"
+
+namespace blorvik {
+namespace {
+
+using namespace house;
+
+class HouseViews : public InTheHouse {
+protected:
+    /// The share of the picture that a post's box takes up while it is all ahead of the eye.
+    static float shareOfViewOf(Vec3 post) {
+        const Camera& camera = *drawingCamera();
+        const Vec2 screen = ui().windowSize();
+        Vec2 low{kInfinity}, high{-kInfinity};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 offset = Vec3{corner & 1 ? 1 : -1, 0, corner & 4 ? 1 : -1} * kNewelWidth / 2.0F +
+                                kUp * (corner & 2 ? kNewelHeight + kNewelFoot : kNewelFoot);
+            const std::optional<Vec2> pixel = camera.toScreen(post + offset, screen);
+            if (!pixel) return 0;  // Beside him, out of the way.
+            low = glm::min(low, *pixel);
+            high = glm::max(high, *pixel);
+        }
+        const Vec2 seen = glm::max(glm::min(high, screen) - glm::max(low, Vec2{0}), Vec2{0});
+        return seen.x * seen.y / (screen.x * screen.y);
+    }
+
+    FirstPerson boy{game};
+};
+
+TEST_F(HouseViews, AWalkIntoABanisterPostLooksOverIt) {
+    mother().node().setActive(false);
+    const std::vector<Vec3> posts = newelFeet();
+    // From the hall, and round the landing, each towards the post ahead.
+    const Vec3 approaches[]{{-.2, 0, -1}, {0, 0, -1}, {-.7, 0, -.7}, {-1, 0, 0}, {-1, 0, 0}, {-.7, 0, .7}, {0, 0, 1}};
+    ASSERT_EQ(posts.size(), std::size(approaches));
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vec3 floor{0, i == 0 ? 0 : kUpstairs, 0};
+        put(player(), flat(posts[i] + approaches[i]) + floor, yawOf(-approaches[i]));
+        game.run(0.2F);
+        boy.lookAt(posts[i] + kUp * .6F);
+        // Pressing on into it: he slides round it, or stops where it still leaves him the view.
+        game.keyDown(Hotkey::W);
+        game.run(1.5F);
+        game.keyUp(Hotkey::W);
+        EXPECT_LT(shareOfViewOf(posts[i]), .15F);
+    }
+}
+
+}  // namespace
+}  // namespace blorvik

@@ -1,0 +1,227 @@
+#include <set>
+
+#include "content/steal/layout.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "services/ads/remove_ads.h"
+#include "steal/world_mode.h"
+#include "support/rivals_fixture.h"
+#include "support/steal_play.h"
+
+namespace blorvik {
+namespace {
+
+/// What a new player sees once the first frames have settled.
+Screenshot firstView(WorldMode mode) {
+    Harness game;
+    StealPlay play{game};
+    kSelectedMode.set(static_cast<int>(mode));
+    kRemoveAds.set(1);
+    game.resize(320, 180);
+    play.start();
+    game.run(0.5F);
+    return game.capture();
+}
+
+/// The share of pixels that differ clearly between two pictures of one size.
+float shareDiffering(const Screenshot& one, const Screenshot& other) {
+    int differing = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const Rgba8 a = one.pixels[i], b = other.pixels[i];
+        differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+    }
+    return static_cast<float>(differing) / static_cast<float>(one.pixels.size());
+}
+
+TEST(StealViews, TheWorldWithTheTowerShowsItFromTheStart) {
+    const Screenshot galaxy = firstView(WorldMode::Galaxy);
+    const Screenshot tower = firstView(WorldMode::GalaxyMultiStorey);
+    ASSERT_EQ(galaxy.size, tower.size);
+    EXPECT_GT(shareDiffering(galaxy, tower), 0.25F);
+}
+
+/// Where a text lies in the window, in pixels from the top left: of each line the box that it wraps into.
+std::optional<Area> pixelsOf(const Label3D& label) {
+    const Node& node = label.node();
+    const Vec3 size = node.worldScale();
+    Area seen{Vec2{kInfinity}, Vec2{-kInfinity}};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        const Vec2 local = corner * label.bounds / 2.0F;
+        const Vec3 point = node.position() + node.right() * local.x * size.x + node.up() * local.y * size.y;
+        const std::optional<Vec2> pixel = drawingCamera()->toScreen(point, ui().windowSize());
+        if (!pixel) return std::nullopt;
+        seen = {glm::min(seen.min, *pixel), glm::max(seen.max, *pixel)};
+    }
+    return seen;
+}
+
+bool overlap(const Area& one, const Area& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+class InTheWay : public testing::Test {
+protected:
+    Harness game;
+    StealPlay play{game};
+};
+
+class PadSigns : public testing::TestWithParam<glm::ivec2> {
+protected:
+    /// The titles of the signs that show, after checking that none lies under a button of the HUD.
+    void lookAround() {
+        game.draw();
+        std::vector<Area> buttons;
+        for (const char* corner : {"Shop", "Bag", "Settings", "BackToHome", "DoubleReward"}) {
+            const Vec2 middle = game.pixelOf(corner);
+            const Vec2 half = Vec2{game.node(corner).require<Widget>().size} / 2.0F * ui().pixelsPerUnit();
+            buttons.push_back({middle - half, middle + half});
+        }
+        for (const Label3D* label : Label3D::all()) {
+            // A billboard shrinks away rather than show where it cannot be read.
+            if (label->facesCamera || label->node().worldScale().y < .4F) continue;
+            const std::optional<Area> text = pixelsOf(*label);
+            if (!text || text->max.x < 0 || text->min.x > ui().windowSize().x) continue;
+            for (const Area& button : buttons) {
+                EXPECT_FALSE(overlap(*text, button)) << label->text() << " at x " << play.player().position().x;
+            }
+            seen.insert(label->text());
+        }
+    }
+
+    Harness game;
+    StealPlay play{game};
+    std::set<std::string> seen;
+};
+
+TEST_P(PadSigns, EachPadOnTheStreetCanBeReadAndNoneLiesUnderTheHud) {
+    kRemoveAds.set(1);
+    game.resize(GetParam().x, GetParam().y);
+    play.start();
+    const auto walkLooking = [&](Vec3 to) {
+        EXPECT_TRUE(play.walkUntil([&] { return to; },
+                                   [&] {
+                                       lookAround();
+                                       return glm::distance(play.player().position(), to) < .7F;
+                                   }));
+    };
+    walkLooking(layout::kPlayerBase.gate.at);
+    // Along the street, turning to each pad in turn and walking up to it.
+    for (const layout::Spot& pad :
+         {layout::kGoldenBasePad, layout::kSpeedShop, layout::kSpinnerPad, layout::kGalaxyPad}) {
+        const Vec3 street{pad.at.x * .7F, 0, layout::kForecourtZ};
+        walkLooking(street);
+        play.turnCameraTo(yawOf(pad.at - street));
+        walkLooking(pad.at + kForward * 4.0F);
+    }
+    for (const char* title : {"GOLDEN BASE", "SPEED SHOP", "LUCKY WHEEL", "GALAXY WORLD"}) {
+        EXPECT_TRUE(seen.contains(title)) << title << " was never shown";
+    }
+}
+
+// 4:3, 16:9 and 21:9, small to draw quickly.
+INSTANTIATE_TEST_SUITE_P(Shapes, PadSigns,
+                         testing::Values(glm::ivec2{320, 240}, glm::ivec2{384, 216}, glm::ivec2{504, 216}));
+
+/// The player as he is drawn, in window pixels from the top left.
+Area pixelsOfPlayer(Node& player) {
+    Bounds bounds;
+    for (const MeshRenderer* model : player.getAllInChildren<MeshRenderer>()) {
+        bounds.add(model->worldBounds().min);
+        bounds.add(model->worldBounds().max);
+    }
+    Area seen{Vec2{kInfinity}, Vec2{-kInfinity}};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec2 pixel = drawingCamera()->toScreen(point, ui().windowSize()).value();
+        seen = {glm::min(seen.min, pixel), glm::max(seen.max, pixel)};
+    }
+    return seen;
+}
+
+class CrowdedLabels : public RivalsFixture {
+protected:
+    /// Draws a frame, and checks what it drew.
+    void look() {
+        game.draw();
+        const Area player = pixelsOfPlayer(play.player());
+        std::vector<const Label3D*> drawn;
+        for (const Label3D* label : Label3D::all()) {
+            if (!label->facesCamera || !label->drawnArea) continue;
+            EXPECT_FALSE(overlap(*label->drawnArea, player)) << label->text() << " covers the player";
+            for (const Label3D* other : drawn) {
+                if (other->node().parent() == label->node().parent()) continue;
+                EXPECT_FALSE(overlap(*label->drawnArea, *other->drawnArea)) << label->text() << " / " << other->text();
+            }
+            drawn.push_back(label);
+            alarmed |= label->text() == "!";
+            priced |= label->text().starts_with("Price");
+        }
+    }
+
+    bool alarmed = false;
+    bool priced = false;
+};
+
+TEST_F(CrowdedLabels, NearThePedestalsNoLabelCoversAnotherOrThePlayerAndTheNearestTellsItsPrice) {
+    game.resize(640, 360);
+    play.start();
+    // A rival who gives chase along the avenue, among the creatures on offer.
+    release(0, layout::kAvenueStart + Vec3{-6, 0, 6});
+    for (const Vec3 to : {layout::kAvenueStart + kForward * 2.0F, layout::kAvenueStart + Vec3{2, 0, 6},
+                          layout::kAvenueStart + Vec3{-2.5F, 0, 10}, layout::kAvenueStart + Vec3{2.5F, 0, 14}}) {
+        int frames = 0;
+        (void)play.walkUntil([&] { return to; },
+                             [&] {
+                                 if (++frames % 6 == 0) look();
+                                 return glm::distance(play.player().position(), to) < .7F;
+                             });
+    }
+    EXPECT_TRUE(alarmed);
+    EXPECT_TRUE(priced);
+}
+
+/// The share of the player's box on the screen in which he can be seen: where the picture changes without him.
+float shareOfPlayerInSight(Harness& game, Node& player) {
+    const Screenshot with = game.capture();
+    const Area box = pixelsOfPlayer(player);
+    std::vector<Ref<MeshRenderer>> models;
+    for (MeshRenderer* model : player.getAllInChildren<MeshRenderer>()) {
+        model->setEnabled(false);
+        models.emplace_back(*model);
+    }
+    const Screenshot without = game.capture();
+    for (const Ref<MeshRenderer>& model : models) model->setEnabled(true);
+    int inBox = 0, seen = 0;
+    for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(with.size.y, static_cast<int>(box.max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(with.size.x, static_cast<int>(box.max.x));
+             ++x) {
+            const Rgba8 a = with.at(x, y), b = without.at(x, y);
+            ++inBox;
+            seen += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+        }
+    }
+    return inBox ? static_cast<float>(seen) / static_cast<float>(inBox) : 0;
+}
+
+TEST_F(InTheWay, APlayerBehindACreatureOnItsPedestalStaysInSight) {
+    game.resize(640, 360);
+    play.start();
+    // Round a pedestal of the avenue, with the camera looking past its creature at him.
+    const Vec3 pedestal{layout::kAvenueHalfWidth, 0, layout::kAvenueStart.z + layout::kAvenueRowSpacing};
+    for (const float yaw : {0.0F, 90.0F, 180.0F, -90.0F}) {
+        SCOPED_TRACE(yaw);
+        ASSERT_TRUE(play.walkTo(pedestal + euler(0, yaw, 0) * kForward * 1.6F, .6F));
+        play.turnCameraTo(yaw);
+        game.run(.5F);
+        // Wholly in sight he takes about two fifths of his box, and hidden by the creature a sixth.
+        EXPECT_GT(shareOfPlayerInSight(game, play.player()), .25F);
+    }
+}
+
+}  // namespace
+}  // namespace blorvik
