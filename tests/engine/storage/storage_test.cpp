@@ -103,7 +103,8 @@ TEST_F(Storage, AnUnusableValueCostsOnlyItself) {
     }
     relaunchWith("settings.json", R"({"Level": 5.0, "Money": 5})");
     EXPECT_EQ(kLevel.get(), 7);
-    EXPECT_EQ(kMoney.get(), 1.5F);
+    EXPECT_EQ(kMoney.get(), 5);
+    EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("Level")));
 
     kMoney.set(20);
     kMoney.set(std::numeric_limits<float>::quiet_NaN());
@@ -203,9 +204,12 @@ TEST_F(Storage, SavedListsReadBackEqualAfterACrash) {
 }
 
 TEST_F(Storage, BadFieldsOfARecordKeepTheirDefaults) {
-    relaunchWith("base.json", R"({"Cars": 1, "Pets": [7, {"name": "Chonk", "slot": "2", "position": [1, 2],
+    relaunchWith("base.json", R"({"Pets": [{"name": "Chonk", "slot": "2", "position": [1, 2],
                                   "rotation": [0, 1e99, 0, 1], "owned": 1, "money": 1e99}]})");
     EXPECT_THAT(saveFile().load<Pet>("Pets"), ElementsAre(Pet{.name = "Chonk"}));
+    EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("money, rotation"), HasSubstr("slot"), HasSubstr("owned")));
+    relaunchWith("base.json", R"({"Pets": [{"name": "Chonk", "money": 12}]})");
+    EXPECT_EQ(saveFile().load<Pet>("Pets").at(0).money, 12);
 
     const float endless = std::numeric_limits<float>::infinity();
     saveFile().save("Pets", std::vector<Pet>{{.name = "Beepo", .position = Vec3{endless}, .money = endless}});
@@ -234,6 +238,8 @@ TEST_F(Storage, XmlHasItsLayoutAndIsSetAsideWhenDamaged) {
         EXPECT_FALSE(readXml("save.xml", hasLives)) << damage;
         EXPECT_EQ(contents("save.xml.bad"), damage);
     }
+    EXPECT_TRUE(dataFolder().wasSetAside("save.xml"));
+    EXPECT_FALSE(dataFolder().wasSetAside("settings.json"));
     for (const char* value : {"", "1,5", "nan", "inf", "1e99"}) {
         EXPECT_FALSE((XmlElement{.name = "instance", .attributes = {{"x", value}}}.get<float>("x"))) << value;
     }
