@@ -31,6 +31,7 @@ struct EngineSettings {
     std::uint64_t seed = 1;
     Calendar calendar = systemCalendar;
     LogSettings log;
+    FaultPolicy faults = FaultPolicy::Throw;
 };
 
 /// One run of the app: owns the engine's services and steps them in order. It needs no window; drawing a frame
@@ -60,6 +61,9 @@ public:
 
 private:
     void refreshFocus();
+    /// Runs one step of the frame. A fault that no component caught is treated as the lifecycle's FaultPolicy says.
+    template <class Work>
+    void stage(const Work& work);
 
     // In order of need: each may use those above it for as long as it lives.
     DataFolder dataFolder_;
