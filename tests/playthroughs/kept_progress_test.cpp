@@ -1,5 +1,7 @@
+#include <csignal>
 #include <fstream>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,6 +176,48 @@ TEST_F(KeptProgress, AFileOutOfReachStopsTheGameAndStaysAsItIs) {
     EXPECT_FALSE(fs::exists(file("settings.json.bad")));
     playAWhile();
     expectProgressKept();
+}
+
+/// While it lives, no file grows beyond 8 bytes: saving fails as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tiny{8, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit usual_{};
+    void (*handler_)(int);
+};
+
+TEST_F(KeptProgress, APlayerIsToldWhenSavingStopsWorkingButOnlyOnce) {
+    constexpr float kFlushes = 21;
+    play.start();
+    const auto earnAndWait = [this] {
+        GameEconomy::Instance->AddMoney(10);
+        game.run(kFlushes, 0.1F);
+    };
+    {
+        const FullDisk full;
+        GameEconomy::Instance->AddMoney(10);
+        EXPECT_TRUE(game.runUntil([this] { return !game.toast().empty(); }, kFlushes, 0.1F));
+        EXPECT_EQ(game.toast(), "The game could not be saved.");
+        earnAndWait();
+        EXPECT_EQ(game.toast(), "");
+    }
+    earnAndWait();
+    EXPECT_EQ(game.toast(), "");
+    const FullDisk again;
+    GameEconomy::Instance->AddMoney(10);
+    EXPECT_TRUE(game.runUntil([this] { return !game.toast().empty(); }, kFlushes, 0.1F));
 }
 
 }  // namespace

@@ -192,6 +192,45 @@ TEST_F(Storage, AFolderThatIsTakenOrUnusableIsRefused) {
     close(other);
 }
 
+TEST_F(Storage, ACopyThatIsClosingIsWaitedFor) {
+    game.quit();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t closing = fork();
+    if (closing == 0) {
+        const int folder = open(game.dataFolder().c_str(), O_RDONLY);
+        flock(folder, LOCK_EX);
+        (void)!write(ready[1], "!", 1);
+        usleep(500'000);  // Still saving, as a copy that was just closed may be.
+        _exit(0);
+    }
+    char got = 0;
+    ASSERT_EQ(read(ready[0], &got, 1), 1);
+    EXPECT_NO_THROW(game.launch());
+    waitpid(closing, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(Storage, ALongPathToTheFolderDoesNotStopSaving) {
+    game.quit();
+    std::filesystem::path deep = game.dataFolder();
+    while (deep.string().size() < 4080 - 200) deep /= std::string(200, 'd');
+    deep /= std::string(4080 - deep.string().size() - 1, 'e');
+    ASSERT_EQ(deep.string().size(), 4080);
+    {
+        const DataFolder folder(deep, DataFolder::Sync::Skip);
+        for (const char* text : {"{\"Level\": 1}", "{\"Level\": 2}"}) EXPECT_TRUE(folder.write("settings.json", text));
+        std::string read;
+        EXPECT_TRUE(folder.read("settings.json", [&read](std::string_view text) {
+            read = text;
+            return true;
+        }));
+        EXPECT_EQ(read, "{\"Level\": 2}");
+    }
+    game.launch();
+}
+
 TEST_F(Storage, SavedListsReadBackEqualAfterACrash) {
     const std::vector<Pet> pets{{"Blibbo", 3, {0.1F, -2, 3e8F}, euler(10, 20, 30), true, 12}, {.name = "Chonk"}};
     saveFile().save("Pets", pets);
