@@ -38,7 +38,8 @@ void Engine::stage(const Work& work) {
         work();
     } catch (const std::exception& error) {
         if (lifecycle_.faults == FaultPolicy::Throw) throw;
-        logError("{}", error.what());
+        // As for a component's: one that comes back in every frame is told once.
+        if (reportedFaults_.emplace(error.what()).second) logError("{}", error.what());
     }
 }
 

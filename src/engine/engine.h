@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animation.h"
@@ -85,6 +87,7 @@ private:
 
     bool windowFocused_ = true;
     bool hasQuit_ = false;
+    std::set<std::string> reportedFaults_;
 };
 
 inline Engine& engine() {

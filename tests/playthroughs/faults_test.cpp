@@ -1,3 +1,4 @@
+#include "engine/anim/tween.h"
 #include "engine/core/lifecycle.h"
 #include "engine/ui/controls.h"
 #include "steal/economy.h"
@@ -18,7 +19,10 @@ public:
     void follow() { target->name(); }
 
 private:
-    void onStart() override { callLater("Later", 1, &Miswired::follow); }
+    void onStart() override {
+        callLater("Later", 1, &Miswired::follow);
+        tweenProgress(*this, 0.5F, [](float) {}).onComplete(Action(this, [this] { node().require("Missing"); }));
+    }
     void onUpdate() override { follow(); }
     void onQuit() override { follow(); }
 };
@@ -40,9 +44,10 @@ TEST(Faults, AMiswiredPartIsLoggedOnceAndThePlayerGoesOnAndKeepsWhatSheEarned) {
     game.run(0.5F);
     EXPECT_TRUE(game.the<GamePlayPannel>().settingpannel->isActiveInHierarchy());
 
-    // The update failed in every frame, and the delayed call in the same way, but the log says it once.
-    EXPECT_THAT(game.problems(),
-                ElementsAre(HasSubstr("is unset, or its target is gone; in Miswired"), HasSubstr("Settings")));
+    // The update failed in every frame, and the delayed call in the same way, but the log says it once. The tween
+    // belongs to no node, and says what it missed.
+    EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("is unset, or its target is gone; in Miswired"),
+                                             HasSubstr("Miswired has no node Missing"), HasSubstr("Settings")));
     game.restart("Menu");
     EXPECT_EQ(GameEconomy::Instance->currentMoney, earned);
 }
