@@ -53,6 +53,7 @@ std::optional<Options> parseCommandLine(int argc, const char* const* argv) {
     options.window.title = "Blorvik";
     EngineSettings& engine = options.app.engine;
     engine.seed = std::random_device{}();
+    engine.faults = FaultPolicy::Contain;
 
     CLI::App parser("Steal Blorviks and carry them home, or sneak out of the house.", "blorvik");
     const auto option = [&parser](const char* flag, const char* value, const std::string& help,

@@ -1,8 +1,14 @@
 #include "app/run.h"
 
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <thread>
+
+#include <SDL_messagebox.h>
 
 #include "app/command_line.h"
 #include "engine/render/renderer.h"
@@ -16,6 +22,8 @@ using Seconds = std::chrono::duration<float>;
 constexpr float kFixedFrame = 1.0F / 60;
 /// After a longer hitch the game runs slow for a moment instead of jumping ahead.
 constexpr float kLongestFrame = 0.1F;
+
+volatile std::sig_atomic_t stopRequested = 0;
 
 /// Measures frames, and keeps them from coming faster than the target where the display does not.
 class FramePacer {
@@ -34,16 +42,32 @@ private:
     std::chrono::steady_clock::time_point last_ = now();
 };
 
-void play(const Options& options) {
-    Window window(options.window);
-    App app(options.app);
-    Renderer renderer;
-    audio().setSpeaker(openSpeaker());
-    window.deliverEvents();  // So that the first scene is built knowing the size of the screen.
-    app.start(options.scene);
+/// While it lives, being told to stop by the system ends the game as closing its window does, saving on the way.
+/// A second time ends it at once.
+class StopSignals {
+public:
+    StopSignals() {
+        stopRequested = 0;
+        struct sigaction action {};
+        action.sa_handler = [](int) { stopRequested = 1; };
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &before_[i]);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &before_[i], nullptr);
+    }
 
+private:
+    static constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
+    std::array<struct sigaction, kSignals.size()> before_{};
+};
+
+void loop(const Options& options, App& app, Renderer& renderer, Window& window) {
     FramePacer pacer;
-    for (std::int64_t drawn = 0; !lifecycle().quitRequested && drawn != options.frames; ++drawn) {
+    for (std::int64_t drawn = 0; !lifecycle().quitRequested && !stopRequested && drawn != options.frames; ++drawn) {
         const float dt = options.frames ? kFixedFrame : pacer.next();
         // As on a phone, the game stands still while the player is elsewhere.
         const bool away = !options.frames && !window.hasFocus();
@@ -53,20 +77,64 @@ void play(const Options& options) {
         window.present();
         desktop().device.watchdog.heartbeat();
     }
+}
+
+void play(const Options& options) {
+    Window window(options.window);
+    App app(options.app);
+    Renderer renderer;
+    audio().setSpeaker(openSpeaker());
+    window.deliverEvents();  // So that the first scene is built knowing the size of the screen.
+    app.start(options.scene);
+
+    try {
+        loop(options, app, renderer, window);
+    } catch (...) {
+        app.engine().quit();  // So that what the player has earned is written on the way out.
+        throw;
+    }
 
     const Screenshot lastFrame = options.screenshot.empty() ? Screenshot{} : renderer.capture();
     app.engine().quit();
     if (!options.screenshot.empty()) lastFrame.savePng(options.screenshot);
 }
 
+[[noreturn]] void writeStoredAndAbort() {
+    static std::atomic_flag once;
+    if (!once.test_and_set()) {
+        try {
+            if (Settings::exists()) settings().flush();
+            if (SaveFile::exists()) saveFile().flush();
+        } catch (...) {  // NOLINT(bugprone-empty-catch): nothing more can be done on the way down.
+        }
+    }
+    std::abort();
+}
+
 }  // namespace
 
+void keepStoredOnFatalErrors() {
+    std::set_terminate(writeStoredAndAbort);
+}
+
 int run(int argc, const char* const* argv) {
+    std::optional<Options> options;
     try {
-        if (const std::optional<Options> options = parseCommandLine(argc, argv)) play(*options);
+        options = parseCommandLine(argc, argv);
+        if (!options) return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "blorvik: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    keepStoredOnFatalErrors();
+    const StopSignals signals;
+    try {
+        play(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "blorvik: {}\n", error.what());
+        // One started from a menu or an icon has no console to read. A scripted run must not wait for a click.
+        if (!options->frames) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Blorvik", error.what(), nullptr);
         return EXIT_FAILURE;
     }
 }

@@ -9,7 +9,9 @@ Engine::Engine(const EngineSettings& settings, std::vector<SceneEntry> scenes)
       log_(settings.dataFolder / "game.log", settings.log),
       clock_(settings.calendar),
       random_(settings.seed),
-      scenes_(std::move(scenes)) {}
+      scenes_(std::move(scenes)) {
+    lifecycle_.faults = settings.faults;
+}
 
 Engine::~Engine() {
     clear();
@@ -30,37 +32,52 @@ void Engine::clear() {
     }
 }
 
+template <class Work>
+void Engine::stage(const Work& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        if (lifecycle_.faults == FaultPolicy::Throw) throw;
+        // As for a component's: one that comes back in every frame is told once.
+        if (reportedFaults_.emplace(error.what()).second) logError("{}", error.what());
+    }
+}
+
 void Engine::step(float dt) {
     clock_.advance(dt, lifecycle_.held);
 
-    onPlatformEvents();
-    ui_.update();
+    stage([this] { onPlatformEvents(); });
+    stage([this] { ui_.update(); });
 
-    graph_.runStarts();
+    stage([this] { graph_.runStarts(); });
 
     if (!lifecycle_.held) {
-        physics_.update(deltaTime());
+        stage([this] { physics_.update(deltaTime()); });
 
-        graph_.runUpdates();
-        scheduler_.step();
-        navigation_.update(deltaTime());
+        stage([this] { graph_.runUpdates(); });
+        stage([this] { scheduler_.step(); });
+        stage([this] { navigation_.update(deltaTime()); });
 
-        // The camera as it was last drawn: it follows its target later in the frame.
-        const Camera* camera = drawingCamera();
-        const Vec2 window = ui_.windowSize();
-        std::optional<Frustum> view;
-        if (camera && window.x > 0 && window.y > 0) view = camera->view(window.x / window.y).frustum;
-        animation_.step(view ? &*view : nullptr);
+        stage([this] {
+            // The camera as it was last drawn: it follows its target later in the frame.
+            const Camera* camera = drawingCamera();
+            const Vec2 window = ui_.windowSize();
+            std::optional<Frustum> view;
+            if (camera && window.x > 0 && window.y > 0) view = camera->view(window.x / window.y).frustum;
+            animation_.step(view ? &*view : nullptr);
+        });
 
-        graph_.runStarts();  // So that nothing is drawn before its onStart.
-        graph_.runLateUpdates();
+        stage([this] { graph_.runStarts(); });  // So that nothing is drawn before its onStart.
+        stage([this] { graph_.runLateUpdates(); });
     }
 
-    graph_.destroyDoomed();
-    if (!lifecycle_.held) switchScene();
+    stage([this] { graph_.destroyDoomed(); });
+    if (!lifecycle_.held) stage([this] { switchScene(); });
 
-    const Camera* camera = drawingCamera();
-    audio_.update(dt, camera ? &camera->node() : nullptr);
+    stage([this, dt] {
+        const Camera* camera = drawingCamera();
+        audio_.update(dt, camera ? &camera->node() : nullptr);
+    });
 }
 
 void Engine::switchScene() {
@@ -88,8 +105,8 @@ void Engine::refreshFocus() {
 }
 
 void Engine::quit() {
+    hasQuit_ = true;  // First, so that what is stored is written even if a last hook fails.
     graph_.notifyQuit();
-    hasQuit_ = true;
 }
 
 }  // namespace blorvik

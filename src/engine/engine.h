@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animation.h"
@@ -31,6 +33,7 @@ struct EngineSettings {
     std::uint64_t seed = 1;
     Calendar calendar = systemCalendar;
     LogSettings log;
+    FaultPolicy faults = FaultPolicy::Throw;
 };
 
 /// One run of the app: owns the engine's services and steps them in order. It needs no window; drawing a frame
@@ -60,6 +63,9 @@ public:
 
 private:
     void refreshFocus();
+    /// Runs one step of the frame. A fault that no component caught is treated as the lifecycle's FaultPolicy says.
+    template <class Work>
+    void stage(const Work& work);
 
     // In order of need: each may use those above it for as long as it lives.
     DataFolder dataFolder_;
@@ -81,6 +87,7 @@ private:
 
     bool windowFocused_ = true;
     bool hasQuit_ = false;
+    std::set<std::string> reportedFaults_;
 };
 
 inline Engine& engine() {

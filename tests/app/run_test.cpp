@@ -1,7 +1,13 @@
 #include "app/run.h"
 
+#include <csignal>
 #include <fstream>
+#include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/settings.h"
 #include "support/harness.h"
 
 namespace blorvik {
@@ -61,6 +67,58 @@ TEST(Run, SavesTheLastFrameAtTheAskedSizeOrSaysThatItCouldNot) {
     EXPECT_EQ(header[23], 90);
 
     EXPECT_EQ(shoot(folder / "missing/frame.png"), 1);
+}
+
+/// Whether the stored settings, as the disk holds them, say that the first run has been given its money.
+bool firstRunIsStored(const std::filesystem::path& folder) {
+    std::ifstream file(folder / "settings.json");
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    return text.find("\"firsttimer\": 1") != std::string::npos;
+}
+
+TEST(Run, BeingToldToStopSavesWhatIsStored) {
+    Harness game;
+    game.quit();
+    const std::filesystem::path& folder = game.dataFolder();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove(folder / "settings.json");
+        std::filesystem::remove(folder / "analytics.jsonl");
+        const pid_t child = fork();
+        if (child == 0) {
+            const std::array arguments{"blorvik", "--data-dir", folder.c_str(), "--frames", "1000000"};
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::_Exit(run(arguments.size(), arguments.data()));
+        }
+        // The first run's grant is stored at once, but reaches the disk only with the next flush.
+        for (int wait = 0; wait < 100 && !std::filesystem::exists(folder / "analytics.jsonl"); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(firstRunIsStored(folder));
+        kill(child, signal);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(firstRunIsStored(folder));
+    }
+}
+
+TEST(Run, AFaultThatEndsTheProcessStillSavesWhatIsStored) {
+    Harness game;
+    game.quit();
+    const pid_t child = fork();
+    if (child == 0) {
+        game.launch();
+        keepStoredOnFatalErrors();
+        settings().set("firsttimer", 1);
+        std::terminate();
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
+    EXPECT_TRUE(firstRunIsStored(game.dataFolder()));
 }
 
 }  // namespace

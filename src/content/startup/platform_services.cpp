@@ -11,6 +11,7 @@
 #include "services/device/toast.h"
 #include "services/remote_configuration.h"
 #include "services/review_and_update.h"
+#include "services/save_notice.h"
 
 namespace blorvik {
 namespace {
@@ -79,6 +80,7 @@ Ads_Manager& addAdsManager(Node& root) {
 
     addHouseAdScreens(node);
     addToast(node);
+    node.addChild("SaveNotice").add<SaveNotice>();
     if (appConfig().showFrameRate) addFrameRate(node);
     addFocusRing(node, sort_order::kFocusRing);
     return ads;

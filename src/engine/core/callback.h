@@ -89,11 +89,17 @@ public:
     }
 
     void operator()(Args... args) {
-        ++firing_;
+        // Counted down also when a listener throws, so that a fault leaves the event usable.
+        struct Firing {
+            int& count;
+            explicit Firing(int& firing) : count(++firing) {}
+            Firing(const Firing&) = delete;
+            Firing& operator=(const Firing&) = delete;
+            ~Firing() { --count; }
+        } firing(firing_);
         for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
             if (!entries_[i]->removed) entries_[i]->listener(args...);
         }
-        --firing_;
     }
 
 private:

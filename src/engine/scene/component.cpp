@@ -1,7 +1,11 @@
 #include "engine/scene/component.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scheduler.h"
@@ -63,6 +67,18 @@ void Component::setUpdating(bool updating) {
 
 void Component::throwLocated(const SceneError& error) const {
     throw SceneError(fmt::format("{}; in {}", error.what(), node_->path()));
+}
+
+bool Component::containFault(const std::exception& error) const {
+    if (!Lifecycle::exists() || lifecycle().faults == FaultPolicy::Throw) return false;
+    // A hook that fails in every frame would otherwise fill the log.
+    constexpr std::size_t kMostRemembered = 256;
+    static RunStatic<std::set<std::string, std::less<>>> reported;
+    std::string text = fmt::format("{}; in {}", error.what(), node_->path());
+    if (reported->contains(text)) return true;
+    if (reported->size() < kMostRemembered) reported->insert(text);
+    logError("{}", text);
+    return true;
 }
 
 void Component::destroyNode() {

@@ -42,6 +42,18 @@ public:
     void cancelAllCalls();
     bool hasPendingCall(std::string_view name) const;
 
+    /// Runs `work` on this component's behalf: a SceneError that comes out of it gets the node's path, and as the
+    /// lifecycle's FaultPolicy says, any fault either goes on to the caller or is logged and goes no further.
+    void runLocated(const auto& work) const {
+        try {
+            work();
+        } catch (const SceneError& error) {
+            if (!containFault(error)) throwLocated(error);
+        } catch (const std::exception& error) {
+            if (!containFault(error)) throw;
+        }
+    }
+
 protected:
     /// Once, when the node is first active in the hierarchy, also on a disabled component.
     virtual void onCreate() {}
@@ -106,15 +118,9 @@ private:
     }
     static std::function<void()> bind(std::function<void()> function) { return function; }
 
-    /// Runs `work`, and adds the node's path to a SceneError that comes out of it.
-    void runLocated(const auto& work) const {
-        try {
-            work();
-        } catch (const SceneError& error) {
-            throwLocated(error);
-        }
-    }
     [[noreturn]] void throwLocated(const SceneError& error) const;
+    /// False when faults are thrown; otherwise logs the fault, the first time it comes, and returns true.
+    bool containFault(const std::exception& error) const;
 
     void scheduleCall(std::string_view name, float delay, TimeBase base, std::function<void()> function);
     void destroyNode();

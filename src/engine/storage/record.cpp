@@ -40,10 +40,14 @@ std::optional<StoredValue> toValue(const Json& json) {
     return numbers;
 }
 
-Record toRecord(const Json& object) {
+Record toRecord(const Json& object, std::vector<std::string>* dropped) {
     Record record;
     for (const auto& [name, json] : object.get_ref<const Json::object_t&>()) {
-        if (auto value = toValue(json)) record.emplace(name, std::move(*value));
+        if (auto value = toValue(json)) {
+            record.emplace(name, std::move(*value));
+        } else if (dropped) {
+            dropped->push_back(name);
+        }
     }
     return record;
 }
@@ -78,21 +82,23 @@ std::string fieldsText(const Record& record, std::string_view separator) {
 
 }  // namespace
 
-std::optional<Record> parseRecord(std::string_view json) {
+std::optional<Record> parseRecord(std::string_view json, std::vector<std::string>* dropped) {
     const Json root = Json::parse(json, nullptr, false);
     if (!root.is_object()) return std::nullopt;
-    return toRecord(root);
+    return toRecord(root, dropped);
 }
 
-std::optional<RecordLists> parseRecordLists(std::string_view json) {
+std::optional<RecordLists> parseRecordLists(std::string_view json, std::vector<std::string>* dropped) {
     const Json root = Json::parse(json, nullptr, false);
     if (!root.is_object()) return std::nullopt;
     RecordLists lists;
     for (const auto& [key, list] : root.get_ref<const Json::object_t&>()) {
-        if (!list.is_array()) continue;
+        // A list that is something else would read as an empty one, and the next save would make that the truth.
+        if (!list.is_array()) return std::nullopt;
         std::vector<Record>& records = lists[key];
         for (const Json& item : list) {
-            if (item.is_object()) records.push_back(toRecord(item));
+            if (!item.is_object()) return std::nullopt;
+            records.push_back(toRecord(item, dropped));
         }
     }
     return lists;

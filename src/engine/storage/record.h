@@ -25,9 +25,10 @@ const T* findValue(const Record& record, std::string_view name) {
     return entry == record.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-/// These give nothing for text that is not JSON of the right shape, and drop single values that cannot be stored.
-std::optional<Record> parseRecord(std::string_view json);
-std::optional<RecordLists> parseRecordLists(std::string_view json);
+/// These give nothing for text that is not JSON of the right shape, and drop single values that cannot be stored,
+/// adding their names to `dropped`.
+std::optional<Record> parseRecord(std::string_view json, std::vector<std::string>* dropped = nullptr);
+std::optional<RecordLists> parseRecordLists(std::string_view json, std::vector<std::string>* dropped = nullptr);
 
 std::string toJson(const Record& record);
 std::string toJson(const RecordLists& lists);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 
 namespace blorvik {
@@ -17,6 +18,8 @@ void SaveFields::carry(std::string_view name, T& value) {
         target_->insert_or_assign(std::string(name), value);
     } else if (const T* stored = findValue<T>(*source_, name)) {
         value = *stored;
+    } else if (source_->contains(name)) {
+        logWarning("{}: {} has another type than the game's, and reads as its default", kFileName, name);
     }
 }
 
@@ -41,6 +44,12 @@ void SaveFields::operator()(std::string_view name, int& value) {
 }
 
 void SaveFields::operator()(std::string_view name, float& value) {
+    if (source_) {
+        if (const int* whole = findValue<int>(*source_, name)) {
+            value = static_cast<float>(*whole);
+            return;
+        }
+    }
     if (source_ || std::isfinite(value)) carry(name, value);
 }
 
@@ -57,11 +66,17 @@ void SaveFields::operator()(std::string_view name, Quat& value) {
 }
 
 SaveFile::SaveFile(const DataFolder& folder) : folder_(folder) {
-    folder_.read(kFileName, [this](std::string_view text) {
-        std::optional<RecordLists> parsed = parseRecordLists(text);
+    std::vector<std::string> dropped;
+    folder_.read(kFileName, [this, &dropped](std::string_view text) {
+        dropped.clear();
+        std::optional<RecordLists> parsed = parseRecordLists(text, &dropped);
         if (parsed) lists_ = std::move(*parsed);
         return parsed.has_value();
     });
+    if (!dropped.empty()) {
+        logWarning("{} holds values that cannot be kept, which read as their defaults: {}", kFileName,
+                   fmt::join(dropped, ", "));
+    }
 }
 
 void SaveFile::store(std::string_view key, std::vector<Record> records) {

@@ -13,21 +13,31 @@ constexpr std::string_view kFileName = "settings.json";
 }  // namespace
 
 Settings::Settings(const DataFolder& folder) : folder_(folder) {
-    folder_.read(kFileName, [this](std::string_view text) {
-        std::optional<Record> parsed = parseRecord(text);
+    std::vector<std::string> dropped;
+    folder_.read(kFileName, [this, &dropped](std::string_view text) {
+        dropped.clear();
+        std::optional<Record> parsed = parseRecord(text, &dropped);
         if (parsed) values_ = std::move(*parsed);
         return parsed.has_value();
     });
+    if (!dropped.empty()) {
+        logWarning("{} holds values that cannot be kept, which read as their defaults: {}", kFileName,
+                   fmt::join(dropped, ", "));
+    }
+}
+
+void Settings::reportIfMistyped(std::string_view key) const {
+    if (!values_.contains(key) || reported_.contains(key)) return;
+    reported_.emplace(key);
+    logWarning("{} holds {} with another type than the game's, which reads as its default", kFileName, key);
 }
 
 int Settings::getInt(std::string_view key, int fallback) const {
-    const int* stored = find<int>(key);
-    return stored ? *stored : fallback;
+    return value<int>(key).value_or(fallback);
 }
 
 float Settings::getFloat(std::string_view key, float fallback) const {
-    const float* stored = find<float>(key);
-    return stored ? *stored : fallback;
+    return value<float>(key).value_or(fallback);
 }
 
 std::string Settings::getString(std::string_view key, std::string_view fallback) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +14,8 @@ namespace blorvik {
 class DataFolder;
 
 /// The ints, floats and strings that outlast a run, by key: settings.json.
-/// Changes reach the disk at `flush` and when the app quits. A value of another type reads as the fallback.
+/// Changes reach the disk at `flush` and when the app quits. A whole number stands for a float; a value of any
+/// other type reads as the fallback, and is reported once.
 /// Declare fixed keys as a `Setting`; the getters and setters here are for keys made from a pattern.
 class Settings : public Service<Settings> {
 public:
@@ -30,7 +33,21 @@ public:
     /// The stored value if it is a `T`, else null. Good until the key is next written or removed.
     template <class T>
     const T* find(std::string_view key) const {
-        return findValue<T>(values_, key);
+        const T* found = findValue<T>(values_, key);
+        if (!found) reportIfMistyped(key);
+        return found;
+    }
+
+    /// The stored int or float, or nothing.
+    template <class T>
+    requires std::is_arithmetic_v<T> std::optional<T> value(std::string_view key)
+    const {
+        if (const T* stored = findValue<T>(values_, key)) return *stored;
+        if constexpr (std::is_same_v<T, float>) {
+            if (const int* whole = findValue<int>(values_, key)) return static_cast<float>(*whole);
+        }
+        reportIfMistyped(key);
+        return std::nullopt;
     }
 
     bool has(std::string_view key) const { return values_.contains(key); }
@@ -43,10 +60,12 @@ public:
 private:
     template <class Stored, class Value>
     void store(std::string_view key, Value value);
+    void reportIfMistyped(std::string_view key) const;
 
     const DataFolder& folder_;
     Record values_;
     bool changed_ = false;
+    mutable std::set<std::string, std::less<>> reported_;  ///< Keys of another type than asked for.
 };
 
 inline Settings& settings() {
@@ -62,13 +81,23 @@ public:
 
     /// Numbers come by value; a string comes by reference, good until the setting is next written.
     std::conditional_t<std::is_arithmetic_v<T>, T, const T&> get() const {
-        const T* stored = settings().find<T>(key_);
-        return stored ? *stored : fallback_;
+        if constexpr (std::is_arithmetic_v<T>) {
+            return settings().value<T>(key_).value_or(fallback_);
+        } else {
+            const T* stored = settings().find<T>(key_);
+            return stored ? *stored : fallback_;
+        }
     }
     void set(const T& value) const { settings().set(key_, value); }
 
     /// Whether a value of the right type is stored.
-    bool exists() const { return settings().find<T>(key_) != nullptr; }
+    bool exists() const {
+        if constexpr (std::is_arithmetic_v<T>) {
+            return settings().value<T>(key_).has_value();
+        } else {
+            return settings().find<T>(key_) != nullptr;
+        }
+    }
     void remove() const { settings().remove(key_); }
     std::string_view key() const { return key_; }
 

@@ -38,7 +38,7 @@ void Button::onTouchDown(const Touch& /*touch*/) {
 void Button::onTouchEnd(bool completed) {
     setPressed(false);
     onRelease();
-    if (completed) onClick();
+    if (completed) runLocated([this] { onClick(); });
 }
 
 void Button::setPressed(bool pressed) {

@@ -186,7 +186,7 @@ void TouchRouter::pressByKey(Button& button, Hotkey key) {
     if (!placed) return;
     const Vec2 center = placed->frame.screenCenter();
     if (grab({.control = &button, .key = key, .start = center, .last = center})) {
-        button.onClick();
+        button.runLocated([&button] { button.onClick(); });
         ui_.arrange();
     }
 }

@@ -103,7 +103,8 @@ TEST_F(Storage, AnUnusableValueCostsOnlyItself) {
     }
     relaunchWith("settings.json", R"({"Level": 5.0, "Money": 5})");
     EXPECT_EQ(kLevel.get(), 7);
-    EXPECT_EQ(kMoney.get(), 1.5F);
+    EXPECT_EQ(kMoney.get(), 5);
+    EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("Level")));
 
     kMoney.set(20);
     kMoney.set(std::numeric_limits<float>::quiet_NaN());
@@ -191,6 +192,45 @@ TEST_F(Storage, AFolderThatIsTakenOrUnusableIsRefused) {
     close(other);
 }
 
+TEST_F(Storage, ACopyThatIsClosingIsWaitedFor) {
+    game.quit();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t closing = fork();
+    if (closing == 0) {
+        const int folder = open(game.dataFolder().c_str(), O_RDONLY);
+        flock(folder, LOCK_EX);
+        (void)!write(ready[1], "!", 1);
+        usleep(500'000);  // Still saving, as a copy that was just closed may be.
+        _exit(0);
+    }
+    char got = 0;
+    ASSERT_EQ(read(ready[0], &got, 1), 1);
+    EXPECT_NO_THROW(game.launch());
+    waitpid(closing, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(Storage, ALongPathToTheFolderDoesNotStopSaving) {
+    game.quit();
+    std::filesystem::path deep = game.dataFolder();
+    while (deep.string().size() < 4080 - 200) deep /= std::string(200, 'd');
+    deep /= std::string(4080 - deep.string().size() - 1, 'e');
+    ASSERT_EQ(deep.string().size(), 4080);
+    {
+        const DataFolder folder(deep, DataFolder::Sync::Skip);
+        for (const char* text : {"{\"Level\": 1}", "{\"Level\": 2}"}) EXPECT_TRUE(folder.write("settings.json", text));
+        std::string read;
+        EXPECT_TRUE(folder.read("settings.json", [&read](std::string_view text) {
+            read = text;
+            return true;
+        }));
+        EXPECT_EQ(read, "{\"Level\": 2}");
+    }
+    game.launch();
+}
+
 TEST_F(Storage, SavedListsReadBackEqualAfterACrash) {
     const std::vector<Pet> pets{{"Blibbo", 3, {0.1F, -2, 3e8F}, euler(10, 20, 30), true, 12}, {.name = "Chonk"}};
     saveFile().save("Pets", pets);
@@ -203,9 +243,12 @@ TEST_F(Storage, SavedListsReadBackEqualAfterACrash) {
 }
 
 TEST_F(Storage, BadFieldsOfARecordKeepTheirDefaults) {
-    relaunchWith("base.json", R"({"Cars": 1, "Pets": [7, {"name": "Chonk", "slot": "2", "position": [1, 2],
+    relaunchWith("base.json", R"({"Pets": [{"name": "Chonk", "slot": "2", "position": [1, 2],
                                   "rotation": [0, 1e99, 0, 1], "owned": 1, "money": 1e99}]})");
     EXPECT_THAT(saveFile().load<Pet>("Pets"), ElementsAre(Pet{.name = "Chonk"}));
+    EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("money, rotation"), HasSubstr("slot"), HasSubstr("owned")));
+    relaunchWith("base.json", R"({"Pets": [{"name": "Chonk", "money": 12}]})");
+    EXPECT_EQ(saveFile().load<Pet>("Pets").at(0).money, 12);
 
     const float endless = std::numeric_limits<float>::infinity();
     saveFile().save("Pets", std::vector<Pet>{{.name = "Beepo", .position = Vec3{endless}, .money = endless}});
@@ -234,6 +277,8 @@ TEST_F(Storage, XmlHasItsLayoutAndIsSetAsideWhenDamaged) {
         EXPECT_FALSE(readXml("save.xml", hasLives)) << damage;
         EXPECT_EQ(contents("save.xml.bad"), damage);
     }
+    EXPECT_TRUE(dataFolder().wasSetAside("save.xml"));
+    EXPECT_FALSE(dataFolder().wasSetAside("settings.json"));
     for (const char* value : {"", "1,5", "nan", "inf", "1e99"}) {
         EXPECT_FALSE((XmlElement{.name = "instance", .attributes = {{"x", value}}}.get<float>("x"))) << value;
     }
