@@ -19,6 +19,9 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kModelAt{-290, -10};
+// On a tall screen the model stands above the window.
+constexpr Vec2 kTallModelShift{290, 300};
+constexpr Vec2 kTallWindowShift{-320, -262};
 constexpr Vec2 kWideButton{400, 92};
 constexpr Vec2 kHalfButton{222, 88};
 
@@ -42,18 +45,31 @@ Placement modelPlace() {
     return centered({520, 600}, kModelAt);
 }
 
+/// What stands on the model's side of the screen goes in here.
+Node& addModelSide(const MenuPage& page, std::string_view name) {
+    Node& side = addGroup(page.content, name);
+    whenTall(side, {.shift = kTallModelShift});
+    return side;
+}
+
 Node& addChoices(const MenuPage& page, std::string_view title, Color color) {
-    return addWindow(page.content, title, centered({540, 510}, {320, -72}), color).body;
+    const Window window = addWindow(page.content, title, centered({540, 510}, {320, -72}), color);
+    whenTall(window.frame, {.shift = kTallWindowShift});
+    return window.body;
 }
 
 Button& addBrowseButton(const MenuPage& page, int step) {
     const Vec2 at = kModelAt + Vec2{static_cast<float>(step) * 268, 0};
-    return addRoundButton(page.content, step < 0 ? "Previous" : "Following", centered(Vec2{100}, at),
-                          {.icon = step < 0 ? "previous" : "next", .color = kYellow});
+    Button& button = addRoundButton(page.content, step < 0 ? "Previous" : "Following", centered(Vec2{100}, at),
+                                    {.icon = step < 0 ? "previous" : "next", .color = kYellow});
+    whenTall(button.node(), {.shift = kTallModelShift});
+    return button;
 }
 
 Node& addLockBadge(Node& parent) {
-    return addIcon(parent, "lock", centered(Vec2{110}, {kModelAt.x + 140, 190})).node();
+    Node& badge = addIcon(parent, "lock", centered(Vec2{110}, {kModelAt.x + 140, 190})).node();
+    whenTall(badge, {.shift = kTallModelShift});
+    return badge;
 }
 
 /// A picture and a few words at the top of a window.
@@ -81,7 +97,7 @@ Button& addNextButton(Node& parent, std::string_view name, std::string_view text
 }
 
 Node& addCarouselEntry(const MenuPage& page, int index) {
-    Node& entry = addGroup(page.content, "Entry " + std::to_string(index)).setActive(index == 0);
+    Node& entry = addModelSide(page, "Entry " + std::to_string(index)).setActive(index == 0);
     addWavingPlayer(addShowcase(entry, modelPlace(), 2.05F), index);
     // A name plate across the front of the podium, rather than loose letters over its rim.
     addRibbon(entry, playerName(index), centered({250, 68}, {kModelAt.x, -300}), kOrange);
@@ -117,6 +133,7 @@ void addSkinPopups(const MenuPage& page, CharacterSelection& panel) {
     addShower(cheer, "Stars", "star").setActive(true);
     Text& title = addRibbon(cheer, "UNLOCKED!", centered({400, 90}, {kModelAt.x, -220}), kGreen);
     title.node().parent()->add<PopIn>();
+    whenTall(*title.node().parent(), {.shift = kTallModelShift});
     panel.Congratulation = cheer;
 }
 
@@ -158,7 +175,7 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
     panel.selectedicon = "slot_chosen";
     panel.defaulticon = "slot";
 
-    Node& stand = addShowcase(page.content, modelPlace());
+    Node& stand = addShowcase(addModelSide(page, "ModelSide"), modelPlace());
     for (int index = 0; index < kPlayerCount; ++index) {
         panel.Characters.emplace_back(addWavingPlayer(stand, index).setActive(false));
     }
@@ -185,7 +202,7 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
 
 /// The boy on his podium, with his voice and the buttons that change what he wears.
 void addSkinModel(const MenuPage& page, CharacterSelection& panel) {
-    Node& boy = addShowcase(page.content, modelPlace(), 1.75F).addChild("Boy");
+    Node& boy = addShowcase(addModelSide(page, "ModelSide"), modelPlace(), 1.75F).addChild("Boy");
     panel.boyCharacter = boy;
     panel.boyAnimator = addBoy(boy, panel).animator;
     panel.price_2 = 1500;

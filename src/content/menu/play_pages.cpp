@@ -164,6 +164,7 @@ void addLoadingPage(Node& screen, MainMenuUIManager& hub) {
 
 GameCards addGameCards(Node& page) {
     Node& row = addRow(page, "Games", centered({1000, 490}, {0, -70}), 50);
+    whenTall(row, {.shift = {0, -40}, .size = {500, 1030}, .columns = 1});
     const GameCards cards{
         addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen}, "Grab Blorviks and get rich!"),
         addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange}, "Sneak out past Mom and Dad!")};
@@ -198,11 +199,13 @@ void addModePage(Node& screen, MainMenuUIManager& hub) {
     panel.Backbtn = addBackButton(page.content);
 
     Node& grid = addGrid(page.content, "Modes", centered({1130, 446}, {0, -36}), 4, {22, 22});
+    whenTall(grid, {.size = {560, 920}, .columns = 2});
     for (int mode = 0; mode < std::ssize(kModes); ++mode) addModeCard(grid, panel, hub, mode);
     addAllModesOffer(grid);
 
     Button& levels = addButton(page.content, "Levels", centered({250, kTouchSize}, {0, -312}),
                                {.text = "LEVELS", .icon = "flag", .color = kBlue});
+    whenTall(levels.node(), {.shift = {0, -228}});
     wireOpening(levels, hub, &MainMenuUIManager::levelSelectionPannel, &page.root);
 }
 
@@ -213,11 +216,13 @@ void addLevelPage(Node& screen, MainMenuUIManager& hub) {
     panel.BackButton = addBackButton(page.content);
 
     Node& row = addRow(page.content, "LevelRow", centered({1130, 300}, {0, -4}), 26);
+    whenTall(row, {.size = {670, 630}, .columns = 3});
     for (int index = 0; index < std::ssize(kLevelColors); ++index) {
         panel.levelButtons.emplace_back(addLevelCard(row, index));
     }
 
     Node& choices = addRow(page.content, "Choices", centered({700, 100}, {0, -256}), 30);
+    whenTall(choices, {.shift = {0, -164}, .size = {680, 100}});
     panel.unlockallevelsbutton = addAdButton(choices, "OpenAll", sized({320, 96}), "OPEN ALL");
     panel.unlockallevelsbutton->onClick.wire(panel, [&panel] {
         showRewardedAd({panel, &LevelSelectionPannel::OnUnlockAllLevelsClick});

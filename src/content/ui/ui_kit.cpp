@@ -29,10 +29,47 @@ class BesideAd : public Component {
 
     void onUpdate() override {
         // With the ads removed no rectangle ever shows, and the window keeps to the middle.
-        const float left = (ui().size().x - node().require<Widget>().size.x) / 2;
-        const float shift = adsRemoved() ? 0 : std::max(0.0F, kRectangleRoom.x - left);
+        // A tall screen has room for the rectangle below the window.
+        const Vec2 screen = ui().size();
+        const float left = (screen.x - node().require<Widget>().size.x) / 2;
+        const float shift = adsRemoved() || screen.y > screen.x ? 0 : std::max(0.0F, kRectangleRoom.x - left);
         node().setLocalPosition({shift, node().localPosition().y, 0});
     }
+};
+
+/// Lays its node out for a tall screen while there is one.
+class TallShape : public Component {
+public:
+    TallLook look;
+
+private:
+    void onCreate() override {
+        Widget& widget = node().require<Widget>();
+        wideSize_ = widget.size;
+        wideAt_ = Vec2(node().localPosition());
+        if (const Layout* layout = node().get<Layout>()) wideStyle_ = layout->style;
+    }
+
+    void onEnable() override { onUpdate(); }
+
+    void onUpdate() override {
+        const Vec2 screen = ui().size();
+        const bool tall = screen.y > screen.x;
+        node().setLocalPosition(Vec3(wideAt_ + (tall ? look.shift : Vec2{0}), node().localPosition().z));
+        node().require<Widget>().size = tall && look.size != Vec2{0} ? look.size : wideSize_;
+        if (Layout* layout = node().get<Layout>(); layout && look.columns > 0) {
+            layout->style = wideStyle_;
+            if (tall) {
+                layout->style.flow = Flow::Grid;
+                layout->style.columns = look.columns;
+                layout->style.spacing.y = std::max(layout->style.spacing.y, layout->style.spacing.x);
+            }
+        }
+    }
+
+    Vec2 wideSize_{0};
+    Vec2 wideAt_{0};
+    LayoutStyle wideStyle_;
 };
 
 Node& addLayout(Node& parent, std::string_view name, const Placement& placement, const LayoutStyle& style) {
@@ -318,6 +355,7 @@ Dialog addDialog(Node& parent, std::string_view name, const DialogLook& look) {
     Node& root = addShade(parent, name).node().setActive(false);
     // The ribbon stands above the window, so the two together are centred in the room below the banner.
     const auto [window, body, title] = addWindow(root, look.title, centered(look.size, {0, -42}), look.color);
+    window.require<Widget>().shrinksToFit = true;
     if (look.besideAd) window.add<BesideAd>();
     Button* close = nullptr;
     if (look.closable) {
@@ -325,6 +363,12 @@ Dialog addDialog(Node& parent, std::string_view name, const DialogLook& look) {
                                 {.icon = "close", .color = kRed, .key = Hotkey::Escape});
     }
     return {root, body, title, close};
+}
+
+void whenTall(Node& node, const TallLook& look) {
+    TallShape* shape = node.get<TallShape>();
+    if (!shape) shape = &node.add<TallShape>();
+    shape->look = look;
 }
 
 Action shows(Node& node) {

@@ -38,10 +38,21 @@ bool Frustum::touches(const Bounds& bounds) const {
     });
 }
 
+namespace {
+
+Lens fittedTo(Lens lens, float widthOverHeight) {
+    if (widthOverHeight <= 0 || widthOverHeight >= lens.keepsWidthBelow) return lens;
+    const float halfHeight = std::tan(glm::radians(lens.fieldOfView) / 2) * lens.keepsWidthBelow / widthOverHeight;
+    lens.fieldOfView = glm::degrees(2 * std::atan(halfHeight));
+    return lens;
+}
+
+}  // namespace
+
 View::View(Vec3 position, const Quat& turn, const Lens& optics, float widthOverHeight)
     : eye(position),
       rotation(turn),
-      lens(optics),
+      lens(fittedTo(optics, widthOverHeight)),
       aspect(widthOverHeight),
       toView(glm::inverse(composeMatrix(eye, rotation, Vec3(1)))),
       projection(glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.nearPlane, lens.farPlane)),
