@@ -35,7 +35,9 @@ protected:
             EXPECT_TRUE((Area{Vec2{0}, screen}.contains(area.min) && Area{Vec2{0}, screen}.contains(area.max)));
             // A window too wide for a tall screen shrinks to fit it, and its buttons with it.
             const bool shrunk = std::abs(placed.frame.toScreen.determinant()) < 0.99F;
-            if (!shrunk || screen.x > screen.y) EXPECT_GE(std::min(area.size().x, area.size().y), kSmallestTarget);
+            if (!shrunk || screen.x > screen.y) {
+                EXPECT_GE(std::min(area.size().x, area.size().y), kSmallestTarget);
+            }
             for (const Area& other : taken) EXPECT_FALSE(overlap(area, other));
             taken.push_back(area);
         }
@@ -54,7 +56,7 @@ TEST_F(MenuLayout, EveryPanelHasAWayOutAndNoButtonLiesUnderAnotherOrAnAd) {
         press({button});
         game.closeAd();
         game.run(0.5F, 0.1F);
-        for (const auto [width, height] : {std::pair{960, 720}, {1680, 720}, {720, 1280}, {1280, 720}}) {
+        for (const auto& [width, height] : {std::pair{960, 720}, {1680, 720}, {720, 1280}, {1280, 720}}) {
             SCOPED_TRACE(fmt::format("after {} at {}x{}", button, width, height));
             game.resize(width, height);
             game.step();

@@ -10,7 +10,9 @@
 #include "frontend/characters/customisation.h"
 #include "frontend/characters/item_set.h"
 #include "frontend/characters/skin_screen.h"
+#include "frontend/coins.h"
 #include "frontend/menu/main_panel.h"
+#include "steal/economy.h"
 
 // The three character screens share a plan: the model on the left, and a window with its choices on the right.
 namespace blorvik {
@@ -80,6 +82,14 @@ void addHeading(Node& parent, std::string_view icon, std::string_view text) {
 
 Text& addPriceTag(Node& parent, std::string_view currency, float y) {
     return addPill(parent, "Price", currency, "", pinned(anchor::kBottom, {0, y}, {240, 64}));
+}
+
+float money() {
+    return GameEconomy::Instance ? GameEconomy::Instance->currentMoney : 0;
+}
+
+float coins() {
+    return CoinsManager::instance ? static_cast<float>(CoinsManager::instance->Get_Coins()) : 0;
 }
 
 Button& addBuyButton(Node& parent, std::string_view currency) {
@@ -162,6 +172,7 @@ Node& addCarouselPage(Node& screen, MainMenuUIManager& hub) {
     addHeading(locked, "lock", "Hire this thief with cash,\nor for free with an ad.");
     panel.PriceText = addPriceTag(locked, "cash", 122);
     panel.buythischaracterbutton = addBuyButton(locked, "cash");
+    greyWhenUnaffordable(*panel.buythischaracterbutton, *panel.PriceText, money);
     panel.watchvideotoUnlock = addAdButton(locked, "Free", adPlace(), "FREE");
     panel.Lockstuff = locked;
     return page.root;
@@ -183,6 +194,7 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
     Node& body = addChoices(page, "DRESS UP", kPurple);
     panel.PriceTxt = addPriceTag(body, "cash", 106);
     panel.Get = addBuyButton(body, "cash");
+    greyWhenUnaffordable(*panel.Get, *panel.PriceTxt, money);
     // Under the price tag, so that the two come and go together.
     panel.watchvideotoUnlock = addAdButton(*panel.PriceTxt->node().parent(), "Free",
                                            pinned(anchor::kBottom, {121, -102}, kHalfButton), "FREE");
@@ -232,6 +244,7 @@ Button& addSkinOffers(Node& body, CharacterSelection& panel) {
     panel.PriceText = addPriceTag(body, "coin", 122);
     panel.Pricebg = panel.PriceText->node().parent()->setActive(false);
     Button& buy = addBuyButton(body, "coin");
+    greyWhenUnaffordable(buy, *panel.PriceText, coins);
     buy.onClick.wire(panel, &CharacterSelection::Buy_Button);
     panel.Buy = buy.node().setActive(false);
     Button& watch = addAdButton(body, "Free", adPlace(), "FREE");

@@ -60,6 +60,8 @@ void addSpeedItem(Node& row, const SpeedItem& item) {
     offer.buyWithCashButton =
         addButton(card, "Buy", pinned(anchor::kBottom, {0, 18}, {178, kTouchSize}), {.text = "0", .icon = "cash"});
     offer.priceText = labelOf(*offer.buyWithCashButton);
+    greyWhenUnaffordable(*offer.buyWithCashButton,
+                         [&offer] { return GameEconomy::Instance && GameEconomy::Instance->CanBuy(offer.SpeedPrice); });
 }
 
 void addSpeedShopWindow(Node& screen, GamePlayPannel& panel) {

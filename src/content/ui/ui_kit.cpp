@@ -1,5 +1,7 @@
 #include "content/ui/ui_kit.h"
 
+#include <charconv>
+
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/ui.h"
 #include "services/ads/remove_ads.h"
@@ -35,6 +37,17 @@ class BesideAd : public Component {
         const float shift = adsRemoved() || screen.y > screen.x ? 0 : std::max(0.0F, kRectangleRoom.x - left);
         node().setLocalPosition({shift, node().localPosition().y, 0});
     }
+};
+
+/// Greys its button while the player cannot pay for what it buys.
+class UnaffordableLook : public Component {
+public:
+    Ref<Button> button;
+    std::function<bool()> affordable;
+
+private:
+    void onEnable() override { onUpdate(); }
+    void onUpdate() override { button->looksUnavailable = !affordable(); }
 };
 
 /// Lays its node out for a tall screen while there is one.
@@ -363,6 +376,21 @@ Dialog addDialog(Node& parent, std::string_view name, const DialogLook& look) {
                                 {.icon = "close", .color = kRed, .key = Hotkey::Escape});
     }
     return {root, body, title, close};
+}
+
+void greyWhenUnaffordable(Button& button, std::function<bool()> affordable) {
+    auto& look = button.node().add<UnaffordableLook>();
+    look.button = button;
+    look.affordable = std::move(affordable);
+}
+
+void greyWhenUnaffordable(Button& button, const Text& price, std::function<float()> balance) {
+    greyWhenUnaffordable(button, [&price, balance = std::move(balance)] {
+        const std::string& text = price.text();
+        float cost = 0;
+        std::from_chars(text.data(), text.data() + text.size(), cost);
+        return cost <= balance();
+    });
 }
 
 void whenTall(Node& node, const TallLook& look) {

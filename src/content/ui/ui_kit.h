@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,10 @@ Button& addAdButton(Node& parent, std::string_view name, const Placement& placem
 Button& addCardButton(Node& parent, std::string_view name, const Placement& placement, Color color = theme::kPaper);
 /// In the top left corner of a page. Esc presses it.
 Button& addBackButton(Node& page);
+/// Greys a button while `affordable` says no. It can still be pressed, to be told why it fails.
+void greyWhenUnaffordable(Button& button, std::function<bool()> affordable);
+/// The same for the plain price in `price` against `balance`.
+void greyWhenUnaffordable(Button& button, const Text& price, std::function<float()> balance);
 /// The text of a button that was made with one.
 Text& labelOf(Button& button);
 

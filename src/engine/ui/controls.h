@@ -46,7 +46,8 @@ public:
     Ref<Image> image;           ///< Its face, for rules that tint or fill it. Unless set, the node's own image.
     float squash = 0.08F;       ///< The part of its size that it loses while pressed.
     bool greyWhenDisabled = true;
-    bool focusable = true;  ///< False for what only a finger should press, on purpose, such as an ad.
+    bool looksUnavailable = false;  ///< Grey, as if disabled, while it can still be pressed: to say why it fails.
+    bool focusable = true;          ///< False for what only a finger should press, on purpose, such as an ad.
 
     void arrange(Frame& frame) override;
     void onTouchDown(const Touch& touch) override;
