@@ -19,6 +19,9 @@ protected:
     void expectButtonsClear() {
         constexpr float kSmallestTarget = 72;
         const Vec2 screen = ui().size();
+        // A tall window is the reference phone held upright: its buttons are measured in pixels of a 720-wide one.
+        const Vec2 window = ui().windowSize();
+        const float perUnit = window.x < window.y ? ui().pixelsPerUnit() * 720 / window.x : 1;
         const Vec2 banner = HouseAds::kLargestBanner;
         std::vector<Area> taken{
             {{(screen.x - banner.x) / 2, screen.y - banner.y}, {(screen.x + banner.x) / 2, screen.y}}};
@@ -36,7 +39,7 @@ protected:
             // A window too wide for a tall screen shrinks to fit it, and its buttons with it.
             const bool shrunk = std::abs(placed.frame.toScreen.determinant()) < 0.99F;
             if (!shrunk || screen.x > screen.y) {
-                EXPECT_GE(std::min(area.size().x, area.size().y), kSmallestTarget);
+                EXPECT_GE(std::min(area.size().x, area.size().y) * perUnit, kSmallestTarget);
             }
             for (const Area& other : taken) EXPECT_FALSE(overlap(area, other));
             taken.push_back(area);

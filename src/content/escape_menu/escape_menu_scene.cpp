@@ -39,11 +39,13 @@ void addTile(Node& column, std::string_view name, const ButtonLook& look, Action
 
 void addCoinsBar(Node& page, Mainmenu& menu) {
     menu.coinText = addPill(page, "Coins", "coin", "", pinned(anchor::kTopRight, {-kMargin - 178, -30}, {190, 56}));
-    // Clear of the banner, under the button that earns more.
-    whenTall(*menu.coinText->node().parent(), {.shift = {178, -80}});
-    onTap(addAdButton(page, "FreeCoins", pinned(anchor::kTopRight, Vec2{-kMargin}, {168, kTouchSize}),
-                      "+" + std::to_string(Mainmenu::kAdCoins)),
-          {menu, &Mainmenu::AddCoins_AD});
+    // Clear of the banner and the title: above the play button.
+    whenTall(*menu.coinText->node().parent(), {.shift = {-67, -1010}});
+    Button& more = addAdButton(page, "FreeCoins", pinned(anchor::kTopRight, Vec2{-kMargin}, {168, kTouchSize}),
+                               "+" + std::to_string(Mainmenu::kAdCoins));
+    onTap(more, {menu, &Mainmenu::AddCoins_AD});
+    // Narrower on a tall screen, where the banner reaches further across.
+    whenTall(more.node(), {.size = {136, kTouchSize}});
 }
 
 void addFrontPage(Node& screen, Mainmenu& menu) {

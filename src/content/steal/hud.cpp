@@ -114,6 +114,8 @@ Button& addOffer(Node& offers, std::string_view name, ButtonLook look, Vec2 size
 void addOffers(Node& controls, GamePlayPannel& panel) {
     // Under the player's feet, between the joystick and the buttons.
     Node& offers = addColumn(controls, "Offers", pinned(anchor::kBottom, {-8, 24}, {684, 500}), 12, anchor::kBottom);
+    // A tall screen has no room beside the stick and the buttons, so they go above them.
+    whenTall(offers, {.shift = {8, 270}});
 
     Node& popup = addColumn(offers, "UnlockPopup", sized({340, 0}), 12, anchor::kBottom).setActive(false);
     popup.require<Widget>().fitHeight = true;
