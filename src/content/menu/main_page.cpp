@@ -76,7 +76,8 @@ void addMainPage(Node& screen, MainMenuUIManager& hub) {
     auto& panel = page.add<MainMenuPannel>();
     hub.mainMenuPanel = panel;
 
-    addLogo(page, pinned(anchor::kTop, {0, -kBannerRoom.y - 6}, {620, 192}));
+    // Below the corner notices on a tall screen, which has room to spare above the creatures.
+    whenTall(addLogo(page, pinned(anchor::kTop, {0, -kBannerRoom.y - 6}, {620, 192})).node(), {.shift = {0, -120}});
     panel.settings = addIconButton(page, "Settings", pinned(anchor::kTopLeft, {kMargin + 6, -kMargin}, kLinkSize),
                                    {.icon = "settings", .color = kBlue});
     addRewardTiles(panel, hub);

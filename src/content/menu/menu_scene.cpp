@@ -36,7 +36,9 @@ private:
 
 void addWallet(Node& screen, MainMenuUIManager& hub) {
     Node& corner = addPage(screen, "Wallet");
-    addMoneyDisplay(corner, pinned(anchor::kTopRight, {-kMargin - 40, -kMargin - 10}, {250, 56}));
+    // Below the banner on a tall screen, which leaves no room beside it.
+    whenTall(addMoneyDisplay(corner, pinned(anchor::kTopRight, {-kMargin - 40, -kMargin - 10}, {250, 56})),
+             {.shift = {0, -56}});
     Button& more = addRoundButton(corner, "MoreMoney", pinned(anchor::kTopRight, Vec2{-kMargin}, Vec2{kTouchSize}),
                                   {.icon = "plus"});
     wireOpening(more, hub, &MainMenuUIManager::shopPannel);
@@ -130,7 +132,7 @@ void addDialogs(Node& root, Node& screen, MainMenuUIManager& hub) {
 MenuPage addTitledPage(Node& screen, std::string_view name, std::string_view title, Color color) {
     Node& root = addShade(screen, name, 0.62F).node().setActive(false);
     Node& content = addPage(root, "Content");
-    whenTall(*addRibbon(content, title, centered({450, 76}, {0, 252}), color).node().parent(), {.shift = {0, 220}});
+    whenTall(*addRibbon(content, title, centered({450, 76}, {0, 252}), color).node().parent(), {.shift = {0, 150}});
     return {root, content};
 }
 

@@ -204,7 +204,7 @@ void addLoadingPage(Node& screen, MainMenuUIManager& hub) {
 
 GameCards addGameCards(Node& page) {
     Node& row = addRow(page, "Games", centered({1000, 490}, {0, -70}), 50);
-    whenTall(row, {.shift = {0, -40}, .size = {500, 1030}, .columns = 1});
+    whenTall(row, {.shift = {0, -67}, .size = {500, 990}, .columns = 1, .spacing = 10});
     const GameCards cards{
         addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen}, "Grab Blorviks and get rich!"),
         addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange}, "Sneak out past Mom and Dad!")};
@@ -239,13 +239,13 @@ void addModePage(Node& screen, MainMenuUIManager& hub) {
     panel.Backbtn = addBackButton(page.content);
 
     Node& grid = addGrid(page.content, "Modes", centered({1130, 446}, {0, -36}), 4, {22, 22});
-    whenTall(grid, {.size = {560, 920}, .columns = 2});
+    whenTall(grid, {.shift = {0, -68}, .size = {560, 920}, .columns = 2});
     for (int mode = 0; mode < std::ssize(kModes); ++mode) addModeCard(grid, panel, hub, mode);
     answerLockedWorlds(panel, addAllModesOffer(grid));
 
     Button& levels = addButton(page.content, "Levels", centered({250, kTouchSize}, {0, -312}),
                                {.text = "LEVELS", .icon = "flag", .color = kBlue});
-    whenTall(levels.node(), {.shift = {0, -228}});
+    whenTall(levels.node(), {.shift = {0, -288}});
     wireOpening(levels, hub, &MainMenuUIManager::levelSelectionPannel, &page.root);
 }
 

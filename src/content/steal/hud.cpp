@@ -149,6 +149,8 @@ void addOffers(Node& controls, GamePlayPannel& panel) {
 void addAdTimer(Node& page, GamePlayPannel& panel) {
     Text& text =
         addPill(page, "AdTimer", "clock", "", pinned(anchor::kTopRight, {-kMargin - kTouchSize - 14, -36}, {210, 44}));
+    // Below the banner on a tall screen.
+    whenTall(*text.node().parent(), {.shift = {0, -50}});
     panel.iNGAMEADTIMER = text.node().parent()->add<INGAMEADTIMER>();
     panel.iNGAMEADTIMER->timerText = text;
 }
@@ -248,6 +250,7 @@ void addHud(StealWorld& world) {
     addWayHome(controls, world);
 
     hud.money = addMoneyDisplay(page, pinned(anchor::kTopLeft, {kMargin + 12, -kMargin - 6}, {250, 60}));
+    whenTall(*hud.money, {.shift = {90, -50}});
     addAdTimer(page, panel);
     addNotices(page, panel);
     addWindows(world.root, hud);

@@ -75,7 +75,7 @@ private:
             if (tall) {
                 layout->style.flow = Flow::Grid;
                 layout->style.columns = look.columns;
-                layout->style.spacing.y = std::max(layout->style.spacing.y, layout->style.spacing.x);
+                layout->style.spacing.y = look.spacing < 0 ? layout->style.spacing.x : look.spacing;
             }
         }
     }

@@ -147,9 +147,10 @@ Dialog addDialog(Node& parent, std::string_view name, const DialogLook& look);
 // Shapes. A screen is laid out for a wide window; these say what changes when it is taller than it is wide.
 
 struct TallLook {
-    Vec2 shift{0};    ///< Moves the node, in its parent's units.
-    Vec2 size{0};     ///< Its size instead, unless 0.
-    int columns = 0;  ///< Of its grid or row, which then becomes a grid; unless 0.
+    Vec2 shift{0};       ///< Moves the node, in its parent's units.
+    Vec2 size{0};        ///< Its size instead, unless 0.
+    int columns = 0;     ///< Of its grid or row, which then becomes a grid; unless 0.
+    float spacing = -1;  ///< Between the rows of that grid, unless negative.
 };
 
 /// Gives the node that look while the screen is tall, and its own again when it is wide.

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "platform/ads/house_ads.h"
 #include "support/harness.h"
@@ -15,14 +16,14 @@ bool overlap(const Area& a, const Area& b) {
 
 // The first screen of each scene that a player meets, at the shapes of phones held either way, of a tablet and of a
 // wide monitor: every button lies on the screen, clear of the others and of the banner, and is large enough for a
-// finger. The reference is a landscape phone, so a tall window is that phone held upright, and its buttons are
-// measured in its pixels as if it were 720 wide.
+// finger; no text lies under the banner, and every one is large enough to read. The reference is a landscape phone,
+// so a tall window is that phone held upright, measured in its pixels as if it were 720 wide.
 class ScreenShapes : public testing::TestWithParam<const char*> {
 protected:
     Harness game;
 };
 
-TEST_P(ScreenShapes, EveryButtonFitsAFingerAndLiesClear) {
+TEST_P(ScreenShapes, ButtonsFitAFingerTextsCanBeReadAndBothLieClear) {
     game.start(GetParam());
     game.waitForAds();
     game.run(1, 0.1F);
@@ -31,6 +32,7 @@ TEST_P(ScreenShapes, EveryButtonFitsAFingerAndLiesClear) {
         game.resize(width, height);
         game.run(0.3F, 0.1F);
         constexpr float kSmallestTarget = 72;
+        constexpr float kSmallestText = 16;
         const Vec2 screen = ui().size();
         const float perUnit = width < height ? ui().pixelsPerUnit() * 720 / static_cast<float>(width) : 1;
         const Area whole{Vec2{0}, screen};
@@ -40,6 +42,17 @@ TEST_P(ScreenShapes, EveryButtonFitsAFingerAndLiesClear) {
         for (const Ui::Placed& placed : ui().arrange() | std::views::reverse) {
             if (placed.blocksTouches) break;
             const Node& node = *placed.node;
+            if (Text* text = node.get<Text>();
+                text && !text->text().empty() && !node.path().starts_with("AdsManager")) {
+                SCOPED_TRACE(node.path());
+                EXPECT_FALSE(overlap(placed.frame.toScreen(placed.frame.area), taken.front())) << "under the banner";
+                // As large as it is drawn, after shrinking into its rectangle.
+                const Vec2 room = placed.frame.area.size();
+                const Vec2 needs = glm::max(text->measure(text->style.wrap ? room.x : 0), Vec2(1));
+                const float fits = text->style.shrinkToFit ? std::min({1.0F, room.x / needs.x, room.y / needs.y}) : 1;
+                const float drawn = text->style.size * fits * std::sqrt(std::abs(placed.frame.toScreen.determinant()));
+                EXPECT_GE(drawn * perUnit, kSmallestText) << text->text();
+            }
             if (!node.get<Button>() || node.getInParent<ScrollView>() || node.parent()->getInParent<Button>()) continue;
             if (node.path().starts_with("AdsManager")) continue;  // The ad itself, which the others keep clear of.
             SCOPED_TRACE(node.path());
