@@ -1,5 +1,8 @@
 #include <ranges>
 
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -66,6 +69,42 @@ TEST_P(ScreenShapes, ButtonsFitAFingerTextsCanBeReadAndBothLieClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreenShapes, testing::Values("Steal", "EscapeMenu", "MainMenu", "House"),
+                         [](const auto& scene) { return std::string(scene.param); });
+
+/// The creatures of the front menu's meadow, or the escape menu's family: all of them stand in the picture at every
+/// shape, rather than beyond the edges of a tall one.
+class MenuCasts : public testing::TestWithParam<const char*> {
+protected:
+    Harness game;
+};
+
+TEST_P(MenuCasts, StandInThePictureAtEveryShape) {
+    game.start(GetParam());
+    game.step();
+    const Camera* camera = mainCamera();
+    ASSERT_TRUE(camera);
+    std::vector<Ref<Node>> cast;
+    const Node* stage = camera->node().parent();
+    for (const auto& child : (stage ? *stage : sceneGraph().root()).children()) {
+        const Node* model = child->find("Model");
+        if ((model && model->get<Animator>()) ||
+            std::ranges::count(std::array{"Boy", "Mother", "Baby"}, child->name())) {
+            cast.emplace_back(*child);
+        }
+    }
+    ASSERT_GE(cast.size(), 3U);
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}, {1024, 768}, {2560, 1080}}) {
+        const Vec2 window(width, height);
+        for (const Ref<Node>& member : cast) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", member->name(), width, height));
+            const std::optional<Vec2> at = camera->toScreen(member->position() + kUp * 0.6F, window);
+            ASSERT_TRUE(at);
+            EXPECT_TRUE((Area{Vec2{0}, window}.contains(*at))) << at->x << ", " << at->y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuCasts, testing::Values("Menu", "EscapeMenu"),
                          [](const auto& scene) { return std::string(scene.param); });
 
 }  // namespace
