@@ -211,6 +211,8 @@ void addWindows(Node& root, StealWorld::Hud& hud) {
     bag.close->onClick.wire(hides(bag.root));
     bag.close->onClick.wire(panel, &GamePlayPannel::OnCloaseBagButtonClicked);
     hud.bagBody = bag.body;
+    // Taller and narrower on a tall screen, and clear of the medium rectangle below it.
+    whenTall(*bag.body.parent(), {.shift = {0, 70}, .size = {660, 740}});
 
     const SettingsDialog settings = addSettingsDialog(screen, true);
     settings.close.onClick.wire(panel, &GamePlayPannel::OnSettingCloseButtonClicked);

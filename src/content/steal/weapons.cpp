@@ -97,6 +97,7 @@ void addBag(StealWorld& world) {
     auto& bag = world.player.hub->node().add<PlayerBagInventory>();
     world.player.hub->PlayerBagInventory = bag;
     Node& grid = addGrid(*world.hud.bagBody, "Weapons", centered({786, 406}), 4, Vec2{14});
+    whenTall(grid, {.size = {586, 616}, .columns = 3});
     for (int index = 0; index < kWeaponCount; ++index) addBagCard(grid, bag, index);
 
     Node& hint = addGroup(grid, "Hint", sized(kCardSize));
