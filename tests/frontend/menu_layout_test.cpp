@@ -36,11 +36,7 @@ protected:
             SCOPED_TRACE(node.path());
             const Area area = placed.frame.toScreen(placed.frame.area);
             EXPECT_TRUE((Area{Vec2{0}, screen}.contains(area.min) && Area{Vec2{0}, screen}.contains(area.max)));
-            // A window too wide for a tall screen shrinks to fit it, and its buttons with it.
-            const bool shrunk = std::abs(placed.frame.toScreen.determinant()) < 0.99F;
-            if (!shrunk || screen.x > screen.y) {
-                EXPECT_GE(std::min(area.size().x, area.size().y) * perUnit, kSmallestTarget);
-            }
+            EXPECT_GE(std::min(area.size().x, area.size().y) * perUnit, kSmallestTarget);
             for (const Area& other : taken) EXPECT_FALSE(overlap(area, other));
             taken.push_back(area);
         }
