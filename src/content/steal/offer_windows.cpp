@@ -69,6 +69,9 @@ void addSpeedShopWindow(Node& screen, GamePlayPannel& panel) {
         addDialog(screen, "SpeedShopWindow", {.title = "SPEED SHOP", .size = kSpeedShopWindow, .color = kTeal});
     dialog.close->onClick.wire(panel, &GamePlayPannel::closeSpeedShop);
     Node& row = addRow(dialog.body, "Items", pinned(anchor::kTop, {0, 0}, {660, 290}), 16);
+    // Two to a row on a tall screen, in a taller window.
+    whenTall(*dialog.body.parent(), {.size = {672, 760}});
+    whenTall(row, {.size = {428, 596}, .columns = 2});
     for (const SpeedItem& item : kSpeedItems) addSpeedItem(row, item);
     addParagraph(dialog.body, "Speed", "", pinned(anchor::kBottomLeft, {0, 4}, {400, 52}), 28)
         .node()
