@@ -63,11 +63,18 @@ private:
         if (const Layout* layout = node().get<Layout>()) wideStyle_ = layout->style;
     }
 
-    void onEnable() override { onUpdate(); }
+    void onEnable() override { apply(isTall()); }
 
+    // Only on a change of shape, so that what else moves the node between them, such as keeping clear of an ad,
+    // has its way.
     void onUpdate() override {
-        const Vec2 screen = ui().size();
-        const bool tall = screen.y > screen.x;
+        if (const bool tall = isTall(); tall != tall_) apply(tall);
+    }
+
+    static bool isTall() { return ui().size().y > ui().size().x; }
+
+    void apply(bool tall) {
+        tall_ = tall;
         node().setLocalPosition(Vec3(wideAt_ + (tall ? look.shift : Vec2{0}), node().localPosition().z));
         node().require<Widget>().size = tall && look.size != Vec2{0} ? look.size : wideSize_;
         if (Layout* layout = node().get<Layout>(); layout && look.columns > 0) {
@@ -83,6 +90,7 @@ private:
     Vec2 wideSize_{0};
     Vec2 wideAt_{0};
     LayoutStyle wideStyle_;
+    bool tall_ = false;
 };
 
 Node& addLayout(Node& parent, std::string_view name, const Placement& placement, const LayoutStyle& style) {
