@@ -129,6 +129,8 @@ Hud addHud(Node& root, GameManger& hub) {
     hub.coinsText =
         addPill(controls, "Coins", "coin", "0", pinned(anchor::kTopLeft, {kMargin + 6, -kMargin}, {176, 56}));
     hub.questcoinstext = hub.coinsText;
+    // Narrower on a tall screen, to stay left of the banner.
+    whenTall(*hub.coinsText->node().parent(), {.size = {130, 56}});
     addSubtitles(controls);
     addPausePanel(hud, hub);
     return hud;

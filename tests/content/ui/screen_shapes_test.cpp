@@ -68,7 +68,9 @@ TEST_P(ScreenShapes, ButtonsFitAFingerTextsCanBeReadAndBothLieClear) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ScreenShapes, testing::Values("Steal", "EscapeMenu", "MainMenu", "House"),
+INSTANTIATE_TEST_SUITE_P(Scenes, ScreenShapes,
+                         testing::Values("Steal", "EscapeMenu", "MainMenu", "House", "Punishment", "Rewards",
+                                         "LoadScene"),
                          [](const auto& scene) { return std::string(scene.param); });
 
 /// The creatures of the front menu's meadow, or the escape menu's family: all of them stand in the picture at every
