@@ -76,6 +76,8 @@ void addStatus(Level& level) {
 
     Node& lives =
         addBox(hud.controls, "Lives", pinned(anchor::kTopLeft, {216, -kMargin}, {156, 56}), glassBox()).node();
+    // On a tall screen the banner reaches over them, so they go below the objective.
+    whenTall(lives, {.shift = {kMargin - 216, -160}});
     for (int i = 0; i < kHearts; ++i) {
         status.hearts[i] = addIcon(lives, "heart", centered(Vec2{42}, {44 * (i - 1), 0}));
     }
