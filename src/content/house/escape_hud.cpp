@@ -158,10 +158,12 @@ void addLevelControls(Level& level) {
                       {.text = "UNHIDE", .icon = "eye", .color = kOrange, .key = Hotkey::Space}, "Unhide");
     addKeyCap(unhide, "Space");
     level.player.imageExitHidePlace = unhide.node();
-    onTap(addIconButton(hud.controls, "Settings",
-                        pinned(anchor::kTopRight, {-kMargin - kTouchSize - 12, -kMargin}, Vec2{kTouchSize}),
-                        {.icon = "settings", .color = kBlue}),
-          {level.rules, &GameControll::PauseGame});
+    Button& settings = addIconButton(
+        hud.controls, "Settings", pinned(anchor::kTopRight, {-kMargin - kTouchSize - 12, -kMargin}, Vec2{kTouchSize}),
+        {.icon = "settings", .color = kBlue});
+    onTap(settings, {level.rules, &GameControll::PauseGame});
+    // Below the banner's reach on a tall screen.
+    whenTall(settings.node(), {.shift = {0, -kTouchSize - 12}});
     level.rules.gameControllPanel = hud.controls;
     addStatus(level);
     if (level.mother && level.father) addStepCues(hud.actions, level.mother->node(), level.father->node());

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "platform/ads/house_ads.h"
+#include "support/first_person.h"
 #include "support/harness.h"
 
 namespace blorvik {
@@ -29,6 +30,8 @@ protected:
 TEST_P(ScreenShapes, ButtonsFitAFingerTextsCanBeReadAndBothLieClear) {
     game.start(GetParam());
     game.waitForAds();
+    // The level's own screen, rather than its opening scene.
+    if (GetParam() == std::string_view{"House"}) FirstPerson(game).getToPlay();
     game.run(1, 0.1F);
     for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}, {1024, 768}, {2560, 1080}}) {
         SCOPED_TRACE(fmt::format("at {}x{}", width, height));
