@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui.h"
 #include "frontend/characters/carousel.h"
 #include "frontend/characters/customisation.h"
 #include "frontend/characters/item_set.h"
@@ -18,6 +19,14 @@ protected:
     void openCustomisation() {
         openMenu();
         press({"Play", "PlaySteal", "Customise"});
+    }
+
+    /// Whether the shown button is drawn grey.
+    bool looksGrey(std::string_view path) {
+        game.step();
+        ui().arrange();
+        const Ui::Placed* placed = ui().find(game.node(path));
+        return placed && placed->frame.greyed;
     }
 
     /// The index of the item that the model on the screen wears.
@@ -124,6 +133,40 @@ TEST_F(Characters, TheItemGrantOpensEveryItemAndKeepsTheChosenOne) {
     openCustomisation();
     press({"Item 3"});
     EXPECT_TRUE(game.canTap("Next"));
+}
+
+TEST_F(Characters, ABuyThatCannotBePaidForLooksItAndStillSaysWhy) {
+    const struct {
+        std::initializer_list<std::string_view> way;
+        const char* balance;
+        const char* refusal;
+    } screens[] = {
+        {{"Play", "PlaySteal", "Following"}, "money", "NotEnoughCash"},
+        {{"Play", "PlaySteal", "Customise", "Item 1"}, "money", "NotEnoughCash"},
+        {{"Skins", "Previous"}, "coins", "NoCoins"},
+    };
+    for (const auto& [way, balance, refusal] : screens) {
+        SCOPED_TRACE(*std::prev(way.end()));
+        game.restart();
+        openMenu();
+        press(way);
+        const int price = std::stoi(game.textOf("Price"));
+        const auto pay = [&, balance](int amount) {
+            if (balance == std::string_view{"money"}) {
+                wallet().SetMoney(static_cast<float>(amount));
+            } else {
+                settings().set("coins", amount);
+            }
+        };
+
+        pay(price - 1);
+        EXPECT_TRUE(looksGrey("Buy"));
+        press({"Buy"});
+        EXPECT_TRUE(game.visible(refusal));
+        press({"Close"});
+        pay(price);
+        EXPECT_FALSE(looksGrey("Buy"));
+    }
 }
 
 TEST_F(Characters, SkinsWrapRoundAndAreBoughtWithCoins) {

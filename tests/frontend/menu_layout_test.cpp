@@ -19,6 +19,9 @@ protected:
     void expectButtonsClear() {
         constexpr float kSmallestTarget = 72;
         const Vec2 screen = ui().size();
+        // A tall window is the reference phone held upright: its buttons are measured in pixels of a 720-wide one.
+        const Vec2 window = ui().windowSize();
+        const float perUnit = window.x < window.y ? ui().pixelsPerUnit() * 720 / window.x : 1;
         const Vec2 banner = HouseAds::kLargestBanner;
         std::vector<Area> taken{
             {{(screen.x - banner.x) / 2, screen.y - banner.y}, {(screen.x + banner.x) / 2, screen.y}}};
@@ -33,7 +36,7 @@ protected:
             SCOPED_TRACE(node.path());
             const Area area = placed.frame.toScreen(placed.frame.area);
             EXPECT_TRUE((Area{Vec2{0}, screen}.contains(area.min) && Area{Vec2{0}, screen}.contains(area.max)));
-            EXPECT_GE(std::min(area.size().x, area.size().y), kSmallestTarget);
+            EXPECT_GE(std::min(area.size().x, area.size().y) * perUnit, kSmallestTarget);
             for (const Area& other : taken) EXPECT_FALSE(overlap(area, other));
             taken.push_back(area);
         }
@@ -52,9 +55,9 @@ TEST_F(MenuLayout, EveryPanelHasAWayOutAndNoButtonLiesUnderAnotherOrAnAd) {
         press({button});
         game.closeAd();
         game.run(0.5F, 0.1F);
-        for (const int width : {960, 1680, 1280}) {
-            SCOPED_TRACE(fmt::format("after {} at {}x720", button, width));
-            game.resize(width, 720);
+        for (const auto& [width, height] : {std::pair{960, 720}, {1680, 720}, {720, 1280}, {1280, 720}}) {
+            SCOPED_TRACE(fmt::format("after {} at {}x{}", button, width, height));
+            game.resize(width, height);
             game.step();
             expectButtonsClear();
         }

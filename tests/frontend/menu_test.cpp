@@ -159,6 +159,30 @@ TEST_F(Menu, OnlyDayIsOpenUntilTheOfferIsTaken) {
     EXPECT_TRUE(game.visible("LoadingPanel"));
 }
 
+TEST_F(Menu, ALockedWorldShakesAndPointsAtItsOfferWhenTapped) {
+    openMenu();
+    press({"Modes"});
+    ASSERT_TRUE(game.runUntil([&] { return game.visible("GALAXY"); }, 3));
+    const auto tilted = [this](std::string_view tile) {
+        return glm::degrees(glm::angle(game.node(tile).localRotation())) > 1;
+    };
+    EXPECT_FALSE(game.visible("AllModes/Highlight"));
+    game.clearSounds();
+    game.tap("GALAXY");
+    game.run(0.05F);
+    EXPECT_TRUE(tilted("GALAXY"));
+    EXPECT_FALSE(tilted("NIGHT"));
+    EXPECT_TRUE(game.visible("AllModes/Highlight"));
+    EXPECT_EQ(game.played("ui/error"), 1);
+    EXPECT_TRUE(game.visible("ModePanel")) << "nothing else happens";
+    EXPECT_FALSE(game.visible("LoadingPanel"));
+
+    game.run(2);
+    EXPECT_FALSE(tilted("GALAXY"));
+    EXPECT_FALSE(game.visible("AllModes/Highlight"));
+    EXPECT_TRUE(game.canTap("UnlockModes"));
+}
+
 TEST_F(Menu, EachInterstitialPlacementObeysItsOwnSwitch) {
     bool RemoteSwitches::*const switches[] = {&RemoteSwitches::IsShowFirstIntertital,
                                               &RemoteSwitches::IsShowSecondIntertital,

@@ -1,6 +1,7 @@
 #include "content/steal/layout.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui.h"
 #include "services/ads/remove_ads.h"
 #include "steal/base/golden_base.h"
 #include "steal/base/player_base.h"
@@ -146,6 +147,9 @@ TEST_F(Offers, TheForecourtsOffersLastOrEndWithTheSceneAsPromised) {
 
     ASSERT_TRUE(play.walkUntil([] { return layout::kSpeedShop.at; }, [&] { return game.visible("SpeedShopWindow"); }));
     EXPECT_EQ(game.textOf("ZIPPY/Buy"), "1.4K");
+    ui().arrange();
+    EXPECT_TRUE(ui().find(game.node("ZIPPY/Buy"))->frame.greyed) << "more than the player has";
+    EXPECT_FALSE(ui().find(game.node("QUICK/Buy"))->frame.greyed);
     game.tap("ZIPPY/Buy");
     game.run(0.4F);
     game.tap("NotEnoughMoney/Ok");

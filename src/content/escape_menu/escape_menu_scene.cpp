@@ -39,9 +39,13 @@ void addTile(Node& column, std::string_view name, const ButtonLook& look, Action
 
 void addCoinsBar(Node& page, Mainmenu& menu) {
     menu.coinText = addPill(page, "Coins", "coin", "", pinned(anchor::kTopRight, {-kMargin - 178, -30}, {190, 56}));
-    onTap(addAdButton(page, "FreeCoins", pinned(anchor::kTopRight, Vec2{-kMargin}, {168, kTouchSize}),
-                      "+" + std::to_string(Mainmenu::kAdCoins)),
-          {menu, &Mainmenu::AddCoins_AD});
+    // Clear of the banner and the title: above the play button.
+    whenTall(*menu.coinText->node().parent(), {.shift = {-67, -1010}});
+    Button& more = addAdButton(page, "FreeCoins", pinned(anchor::kTopRight, Vec2{-kMargin}, {168, kTouchSize}),
+                               "+" + std::to_string(Mainmenu::kAdCoins));
+    onTap(more, {menu, &Mainmenu::AddCoins_AD});
+    // Narrower on a tall screen, where the banner reaches further across.
+    whenTall(more.node(), {.size = {136, kTouchSize}});
 }
 
 void addFrontPage(Node& screen, Mainmenu& menu) {
@@ -51,12 +55,16 @@ void addFrontPage(Node& screen, Mainmenu& menu) {
     onTap(addBackButton(page), [] { loadScene(kMenuScene); });
     addCoinsBar(page, menu);
 
+    // A tall screen has its cast in the middle and the tiles above it.
+    constexpr TallLook kAboveTheCast{.shift = {0, 150}};
     Node& left = addColumn(page, "Choices", pinned(anchor::kLeft, {kMargin + 6, 0}, {kTileSize.x, 420}), 26);
+    whenTall(left, kAboveTheCast);
     addTile(left, "Skins", {.text = "SKINS", .icon = "shirt", .color = kTeal}, {menu, &Mainmenu::Character_Selections});
     addTile(left, "Modes", {.text = "MODES", .icon = "map", .color = kBlue}, opens(menu, &Mainmenu::modePanel));
     addTile(left, "Saved", {.text = "SAVED", .icon = "flag", .color = kGreen}, [] { loadScene("MainMenu"); });
 
     Node& right = addColumn(page, "Links", pinned(anchor::kRight, {-kMargin - 6, 0}, {kTileSize.x, 420}), 26);
+    whenTall(right, kAboveTheCast);
     addTile(right, "Rate", {.text = "RATE", .icon = "star", .color = kPink}, {menu, &Mainmenu::RateUs});
     addTile(right, "More", {.text = "MORE", .icon = "games", .color = kBlue}, opens(menu, &Mainmenu::moreappsPanel));
     addTile(right, "Exit", {.text = "EXIT", .icon = "exit", .color = kRed}, {menu, &Mainmenu::Eixt});

@@ -28,7 +28,10 @@ Animator& addMenuBoy(Node& root, const Place& place) {
 
 void addSet(Node& root, Vec3 eye, Vec3 gaze, float fieldOfView) {
     house::addBuilding(root);
-    root.addChild("Camera", eye).setTag(kMainCameraTag).lookAt(gaze).add<Camera>().lens.fieldOfView = fieldOfView;
+    // A tall screen sees the whole cast, with more of the ceiling and the floor.
+    Camera& camera = root.addChild("Camera", eye).setTag(kMainCameraTag).lookAt(gaze).add<Camera>();
+    camera.lens.fieldOfView = fieldOfView;
+    camera.lens.keepsWidthBelow = 1.0F;
     addSceneMusic(root.addChild("Music"), "music/escape_menu", kInMenus);
 }
 

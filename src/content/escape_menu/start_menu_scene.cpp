@@ -53,7 +53,10 @@ void buildStartMenuScene(Node& root) {
     const EscapeLoadingPage loading = addEscapeLoadingPage(screen, "GET READY...");
     loading.root.setActive(false);
 
-    Node& body = addWindow(page, "YOUR ESCAPE", centered({540, 520}, {310, -42}), kOrange).body;
+    const Window window = addWindow(page, "YOUR ESCAPE", centered({540, 520}, {310, -42}), kOrange);
+    // A tall screen has the window in the middle, below the bed.
+    whenTall(window.frame, {.shift = {-310, -240}});
+    Node& body = window.body;
     Node& column = addColumn(body, "Choices", stretched(), 18);
     menu.continueButton =
         addButton(column, "Continue", sized(kWideButton), {.text = "CONTINUE", .icon = "play", .key = Hotkey::Space});

@@ -76,6 +76,8 @@ void addStatus(Level& level) {
 
     Node& lives =
         addBox(hud.controls, "Lives", pinned(anchor::kTopLeft, {216, -kMargin}, {156, 56}), glassBox()).node();
+    // On a tall screen the banner reaches over them, so they go below the objective.
+    whenTall(lives, {.shift = {kMargin - 216, -160}});
     for (int i = 0; i < kHearts; ++i) {
         status.hearts[i] = addIcon(lives, "heart", centered(Vec2{42}, {44 * (i - 1), 0}));
     }
@@ -129,6 +131,8 @@ Hud addHud(Node& root, GameManger& hub) {
     hub.coinsText =
         addPill(controls, "Coins", "coin", "0", pinned(anchor::kTopLeft, {kMargin + 6, -kMargin}, {176, 56}));
     hub.questcoinstext = hub.coinsText;
+    // Narrower on a tall screen, to stay left of the banner.
+    whenTall(*hub.coinsText->node().parent(), {.size = {130, 56}});
     addSubtitles(controls);
     addPausePanel(hud, hub);
     return hud;
@@ -154,10 +158,12 @@ void addLevelControls(Level& level) {
                       {.text = "UNHIDE", .icon = "eye", .color = kOrange, .key = Hotkey::Space}, "Unhide");
     addKeyCap(unhide, "Space");
     level.player.imageExitHidePlace = unhide.node();
-    onTap(addIconButton(hud.controls, "Settings",
-                        pinned(anchor::kTopRight, {-kMargin - kTouchSize - 12, -kMargin}, Vec2{kTouchSize}),
-                        {.icon = "settings", .color = kBlue}),
-          {level.rules, &GameControll::PauseGame});
+    Button& settings = addIconButton(
+        hud.controls, "Settings", pinned(anchor::kTopRight, {-kMargin - kTouchSize - 12, -kMargin}, Vec2{kTouchSize}),
+        {.icon = "settings", .color = kBlue});
+    onTap(settings, {level.rules, &GameControll::PauseGame});
+    // Below the banner's reach on a tall screen.
+    whenTall(settings.node(), {.shift = {0, -kTouchSize - 12}});
     level.rules.gameControllPanel = hud.controls;
     addStatus(level);
     if (level.mother && level.father) addStepCues(hud.actions, level.mother->node(), level.father->node());

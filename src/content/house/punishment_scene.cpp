@@ -96,7 +96,10 @@ void addButtons(const Hud& hud, GameManger& hub, PlayerController& player) {
         addCrouchButton(hud, player, pinned(anchor::kBottomRight, {-60, 70}, Vec2{190}), "TAP! TAP!");
     exercise.node().add<Sway>(SwayStyle{.pulse = .04F, .period = .7F});
     const Placement besidePause = pinned(anchor::kTopRight, {-kMargin - kTouchSize - 12, -kMargin}, {190, kTouchSize});
-    onTap(addAdButton(hud.controls, "Skip", besidePause, "SKIP"), {hub, &GameManger::OnSkip_Punishment});
+    Button& skip = addAdButton(hud.controls, "Skip", besidePause, "SKIP");
+    onTap(skip, {hub, &GameManger::OnSkip_Punishment});
+    // Below the pause button on a tall screen, where the banner reaches further across.
+    whenTall(skip.node(), {.shift = {kTouchSize + 12, -kTouchSize - 12}});
 }
 
 }  // namespace

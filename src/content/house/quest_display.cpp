@@ -70,6 +70,8 @@ QuestManager& addSpokenQuestDisplay(const Hud& hud, const Speaker& speaker) {
 QuestManager& addQuestDisplay(const Hud& hud, float lift) {
     auto& quest = hud.screen.add<QuestManager>();
     Node& notice = addGroup(hud.notices, "InfoNotice", pinned(anchor::kBottom, {0, lift}, kInfoSize));
+    // Above the stick on a tall screen, which leaves no room beside it.
+    whenTall(notice, {.shift = {0, 240}});
     Node& plate = addBox(notice, "Plate", centered(kInfoSize), glassBox()).node().setActive(false);
     plate.add<PopIn>();
     quest.infoText = addLabel(notice, "Info", "", centered(kInfoSize), 32, kYellow);

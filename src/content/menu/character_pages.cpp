@@ -11,7 +11,9 @@
 #include "frontend/characters/customisation.h"
 #include "frontend/characters/item_set.h"
 #include "frontend/characters/skin_screen.h"
+#include "frontend/coins.h"
 #include "frontend/menu/main_panel.h"
+#include "steal/economy.h"
 
 // The three character screens share a plan: the model on the left, and a window with its choices on the right.
 namespace blorvik {
@@ -20,6 +22,9 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kModelAt{-290, -10};
+// On a tall screen the model stands above the window.
+constexpr Vec2 kTallModelShift{290, 300};
+constexpr Vec2 kTallWindowShift{-320, -262};
 constexpr Vec2 kWideButton{400, 92};
 constexpr Vec2 kHalfButton{222, 88};
 
@@ -43,18 +48,31 @@ Placement modelPlace() {
     return centered({520, 600}, kModelAt);
 }
 
+/// What stands on the model's side of the screen goes in here.
+Node& addModelSide(const MenuPage& page, std::string_view name) {
+    Node& side = addGroup(page.content, name);
+    whenTall(side, {.shift = kTallModelShift});
+    return side;
+}
+
 Node& addChoices(const MenuPage& page, std::string_view title, Color color) {
-    return addWindow(page.content, title, centered({540, 510}, {320, -72}), color).body;
+    const Window window = addWindow(page.content, title, centered({540, 510}, {320, -72}), color);
+    whenTall(window.frame, {.shift = kTallWindowShift});
+    return window.body;
 }
 
 Button& addBrowseButton(const MenuPage& page, int step) {
     const Vec2 at = kModelAt + Vec2{static_cast<float>(step) * 268, 0};
-    return addRoundButton(page.content, step < 0 ? "Previous" : "Following", centered(Vec2{100}, at),
-                          {.icon = step < 0 ? "previous" : "next", .color = kYellow});
+    Button& button = addRoundButton(page.content, step < 0 ? "Previous" : "Following", centered(Vec2{100}, at),
+                                    {.icon = step < 0 ? "previous" : "next", .color = kYellow});
+    whenTall(button.node(), {.shift = kTallModelShift});
+    return button;
 }
 
 Node& addLockBadge(Node& parent) {
-    return addIcon(parent, "lock", centered(Vec2{110}, {kModelAt.x + 140, 190})).node();
+    Node& badge = addIcon(parent, "lock", centered(Vec2{110}, {kModelAt.x + 140, 190})).node();
+    whenTall(badge, {.shift = kTallModelShift});
+    return badge;
 }
 
 /// A picture and a few words at the top of a window.
@@ -65,6 +83,14 @@ void addHeading(Node& parent, std::string_view icon, std::string_view text) {
 
 Text& addPriceTag(Node& parent, std::string_view currency, float y) {
     return addPill(parent, "Price", currency, "", pinned(anchor::kBottom, {0, y}, {240, 64}));
+}
+
+float money() {
+    return GameEconomy::Instance ? GameEconomy::Instance->currentMoney : 0;
+}
+
+float coins() {
+    return CoinsManager::instance ? static_cast<float>(CoinsManager::instance->Get_Coins()) : 0;
 }
 
 Button& addBuyButton(Node& parent, std::string_view currency) {
@@ -82,7 +108,7 @@ Button& addNextButton(Node& parent, std::string_view name, std::string_view text
 }
 
 Node& addCarouselEntry(const MenuPage& page, int index) {
-    Node& entry = addGroup(page.content, "Entry " + std::to_string(index)).setActive(index == 0);
+    Node& entry = addModelSide(page, "Entry " + std::to_string(index)).setActive(index == 0);
     addWavingPlayer(addShowcase(entry, modelPlace(), 2.05F), index);
     // A name plate across the front of the podium, rather than loose letters over its rim.
     addRibbon(entry, playerName(index), centered({250, 68}, {kModelAt.x, -300}), kOrange);
@@ -118,6 +144,7 @@ void addSkinPopups(const MenuPage& page, CharacterSelection& panel) {
     addShower(cheer, "Stars", "star").setActive(true);
     Text& title = addRibbon(cheer, "UNLOCKED!", centered({400, 90}, {kModelAt.x, -220}), kGreen);
     title.node().parent()->add<PopIn>();
+    whenTall(*title.node().parent(), {.shift = kTallModelShift});
     panel.Congratulation = cheer;
 }
 
@@ -146,6 +173,7 @@ Node& addCarouselPage(Node& screen, MainMenuUIManager& hub) {
     addHeading(locked, "lock", "Hire this thief with cash,\nor for free with an ad.");
     panel.PriceText = addPriceTag(locked, "cash", 122);
     panel.buythischaracterbutton = addBuyButton(locked, "cash");
+    greyWhenUnaffordable(*panel.buythischaracterbutton, *panel.PriceText, money);
     panel.watchvideotoUnlock = addAdButton(locked, "Free", adPlace(), "FREE");
     panel.Lockstuff = locked;
     return page.root;
@@ -159,7 +187,7 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
     panel.selectedicon = "slot_chosen";
     panel.defaulticon = "slot";
 
-    Node& stand = addShowcase(page.content, modelPlace());
+    Node& stand = addShowcase(addModelSide(page, "ModelSide"), modelPlace());
     for (int index = 0; index < kPlayerCount; ++index) {
         panel.Characters.emplace_back(addWavingPlayer(stand, index).setActive(false));
     }
@@ -167,6 +195,7 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
     Node& body = addChoices(page, "DRESS UP", kPurple);
     panel.PriceTxt = addPriceTag(body, "cash", 106);
     panel.Get = addBuyButton(body, "cash");
+    greyWhenUnaffordable(*panel.Get, *panel.PriceTxt, money);
     // Under the price tag, so that the two come and go together.
     panel.watchvideotoUnlock = addAdButton(*panel.PriceTxt->node().parent(), "Free",
                                            pinned(anchor::kBottom, {121, -102}, kHalfButton), "FREE");
@@ -186,7 +215,7 @@ void addCustomisationPage(Node& screen, MainMenuUIManager& hub) {
 
 /// The boy on his podium, with his voice and the buttons that change what he wears.
 void addSkinModel(const MenuPage& page, CharacterSelection& panel) {
-    Node& boy = addShowcase(page.content, modelPlace(), 1.75F).addChild("Boy");
+    Node& boy = addShowcase(addModelSide(page, "ModelSide"), modelPlace(), 1.75F).addChild("Boy");
     panel.boyCharacter = boy;
     panel.boyAnimator = addBoy(boy, panel).animator;
     panel.price_2 = 1500;
@@ -218,6 +247,7 @@ Button& addSkinOffers(Node& body, CharacterSelection& panel) {
     panel.PriceText = addPriceTag(body, "coin", 122);
     panel.Pricebg = panel.PriceText->node().parent()->setActive(false);
     Button& buy = addBuyButton(body, "coin");
+    greyWhenUnaffordable(buy, *panel.PriceText, coins);
     buy.onClick.wire(panel, &CharacterSelection::Buy_Button);
     panel.Buy = buy.node().setActive(false);
     Button& watch = addAdButton(body, "Free", adPlace(), "FREE");

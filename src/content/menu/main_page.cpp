@@ -50,6 +50,9 @@ void addLinks(MainMenuPannel& panel, MainMenuUIManager& hub) {
     };
     Node& left = addRow(panel.node(), "About", pinned(anchor::kBottomLeft, {kMargin + 6, kMargin + 4}, {300, 80}), 20,
                         anchor::kLeft);
+    // A tall screen keeps the medium rectangle's corner below them.
+    constexpr TallLook kAboveTheRectangle{.shift = {0, kRectangleRoom.y}};
+    whenTall(left, kAboveTheRectangle);
     panel.Privac = addLink(left, "Privacy", "PRIVACY", "shield");
     panel.Moregames = addLink(left, "MoreGames", "MORE", "games");
     Button& share = addLink(left, "Share", "SHARE", "share");
@@ -57,6 +60,7 @@ void addLinks(MainMenuPannel& panel, MainMenuUIManager& hub) {
 
     Node& right = addRow(panel.node(), "Feedback", pinned(anchor::kBottomRight, {-kMargin - 6, kMargin + 4}, {300, 80}),
                          20, anchor::kRight);
+    whenTall(right, kAboveTheRectangle);
     Button& like = addLink(right, "Like", "LIKE", "heart");
     like.onClick.wire(panel, &MainMenuPannel::OnRateUsClick);
     like.onClick.wire(hub, [&hub] { hub.rateusPannel->soundpopplay(); });
@@ -72,7 +76,8 @@ void addMainPage(Node& screen, MainMenuUIManager& hub) {
     auto& panel = page.add<MainMenuPannel>();
     hub.mainMenuPanel = panel;
 
-    addLogo(page, pinned(anchor::kTop, {0, -kBannerRoom.y - 6}, {620, 192}));
+    // Below the corner notices on a tall screen, which has room to spare above the creatures.
+    whenTall(addLogo(page, pinned(anchor::kTop, {0, -kBannerRoom.y - 6}, {620, 192})).node(), {.shift = {0, -120}});
     panel.settings = addIconButton(page, "Settings", pinned(anchor::kTopLeft, {kMargin + 6, -kMargin}, kLinkSize),
                                    {.icon = "settings", .color = kBlue});
     addRewardTiles(panel, hub);

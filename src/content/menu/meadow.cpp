@@ -66,7 +66,8 @@ void addSkyAndCamera(Node& meadow) {
     meadow.add<Skybox>(Sky{.clouds = 16});
     meadow.addChild("Sun", Vec3{0}, euler(48, 28, 0)).add<SunLight>().shadowDistance = 30;
     Node& camera = meadow.addChild("Camera", kEye).setTag(kMainCameraTag).lookAt(kGaze);
-    camera.add<Camera>().lens.fieldOfView = 40;
+    // A tall screen sees the whole ring of creatures, with more sky and grass.
+    camera.add<Camera>().lens = {.fieldOfView = 40, .farPlane = 60, .keepsWidthBelow = 1.25F};
     camera.add<Drifting>();
 }
 

@@ -36,7 +36,9 @@ private:
 
 void addWallet(Node& screen, MainMenuUIManager& hub) {
     Node& corner = addPage(screen, "Wallet");
-    addMoneyDisplay(corner, pinned(anchor::kTopRight, {-kMargin - 40, -kMargin - 10}, {250, 56}));
+    // Below the banner on a tall screen, which leaves no room beside it.
+    whenTall(addMoneyDisplay(corner, pinned(anchor::kTopRight, {-kMargin - 40, -kMargin - 10}, {250, 56})),
+             {.shift = {0, -56}});
     Button& more = addRoundButton(corner, "MoreMoney", pinned(anchor::kTopRight, Vec2{-kMargin}, Vec2{kTouchSize}),
                                   {.icon = "plus"});
     wireOpening(more, hub, &MainMenuUIManager::shopPannel);
@@ -99,6 +101,8 @@ NotEnoughCash& addNotEnoughCashDialog(Node& screen) {
 NoInternetPanel& addOfflineNotice(Node& screen) {
     auto& panel = addPage(screen, "NetworkWatch").add<NoInternetPanel>();
     Node& notice = addGroup(panel.node(), "NoInternet", pinned(anchor::kTopLeft, {140, -kMargin}, {286, kTouchSize}));
+    // Below the banner, which a tall screen leaves no room beside.
+    whenTall(notice, {.shift = {-120, -kTouchSize - 16}});
     Text& text = addPill(notice, "Notice", "offline", "No internet", pinned(anchor::kLeft, {0, 0}, {230, 48}));
     text.node().require<Widget>().place(stretched({52, 0, 28, 0}));
     panel.nointernetpopup = notice.setActive(false);
@@ -128,7 +132,7 @@ void addDialogs(Node& root, Node& screen, MainMenuUIManager& hub) {
 MenuPage addTitledPage(Node& screen, std::string_view name, std::string_view title, Color color) {
     Node& root = addShade(screen, name, 0.62F).node().setActive(false);
     Node& content = addPage(root, "Content");
-    addRibbon(content, title, centered({450, 76}, {0, 252}), color);
+    whenTall(*addRibbon(content, title, centered({450, 76}, {0, 252}), color).node().parent(), {.shift = {0, 150}});
     return {root, content};
 }
 

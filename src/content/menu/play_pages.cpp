@@ -1,4 +1,6 @@
 #include "content/menu/menu_pages.h"
+#include "engine/anim/tween.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "frontend/menu/level_selection.h"
 #include "frontend/menu/loading_panels.h"
@@ -13,6 +15,30 @@ namespace blorvik {
 namespace {
 
 using namespace theme;
+
+/// A tap on a locked world shakes its tile and points at the offer that opens it.
+class LockedWorldAnswer : public Component {
+public:
+    Ref<Node> offer;
+    Ref<Node> ring;  ///< Around the offer.
+
+    void answer(Node& tile) {
+        constexpr double kRingSeconds = 1.6;
+        tile.require<Wobble>().play();
+        killTweens(*offer);
+        punchScale(offer->setLocalScale(1), Vec3{0.12F}, 0.5F, 6).realTime();
+        ring->setActive(true);
+        ringUntil_ = realTime() + kRingSeconds;
+        playSound(Sound{"ui/error"});
+    }
+
+private:
+    void onUpdate() override {
+        if (ring->isActive() && realTime() >= ringUntil_) ring->setActive(false);
+    }
+
+    double ringUntil_ = 0;
+};
 
 struct ModeLook {
     std::string_view title;
@@ -71,6 +97,7 @@ void addModeCard(Node& grid, ModeSelection& panel, MainMenuUIManager& hub, int m
     Node& card = button.node();
     card.add<Shine>();
     card.add<PopIn>(0.02F * static_cast<float>(mode));
+    card.add<Wobble>();
     addChosenMark(card).add<MarksMainButton>();
     Node& picture = addFramedPicture(card, look.picture, pinned(anchor::kTop, {0, -11}, {242, 150})).node();
     addLabel(card, "Title", look.title, pinned(anchor::kBottom, {0, 10}, {240, 42}), 29);
@@ -85,7 +112,7 @@ void addModeCard(Node& grid, ModeSelection& panel, MainMenuUIManager& hub, int m
     });
 }
 
-void addAllModesOffer(Node& grid) {
+Node& addAllModesOffer(Node& grid) {
     Node& card = addCard(grid, "AllModes", sized(kModeCardSize), kYellow).node();
     addIcon(card, "key", pinned(anchor::kTopLeft, {16, -20}, Vec2{84}));
     addLabel(card, "Title", "ALL\nMODES", pinned(anchor::kTopRight, {-16, -14}, {146, 96}), 36);
@@ -95,6 +122,19 @@ void addAllModesOffer(Node& grid) {
     offer.button = addAdButton(card, "UnlockModes", pinned(anchor::kBottom, {0, 20}, {228, kTouchSize}), "UNLOCK");
     offer.ownedMark =
         addPill(card, "Owned", "tick_badge", "OPEN", pinned(anchor::kBottom, {4, 32}, {180, 52})).node().parent();
+    return card;
+}
+
+void answerLockedWorlds(ModeSelection& panel, Node& offer) {
+    auto& answer = panel.node().add<LockedWorldAnswer>();
+    answer.offer = offer;
+    const BoxStyle ring{.radius = 34, .top = kWhite.withAlpha(0), .border = 9, .borderColor = kWhite, .blur = 3};
+    answer.ring = addBox(offer, "Highlight", stretched(Insets::all(-14)), ring).node().setActive(false);
+    answer.ring->add<Sway>(SwayStyle{.pulse = 0.03F, .period = 0.5F});
+    for (const Ref<Button>& mode : panel.modes) {
+        Node& tile = mode->node();
+        mode->onRefused.wire(answer, [&answer, &tile] { answer.answer(tile); });
+    }
 }
 
 LevelButton& addLevelCard(Node& row, int index) {
@@ -164,6 +204,7 @@ void addLoadingPage(Node& screen, MainMenuUIManager& hub) {
 
 GameCards addGameCards(Node& page) {
     Node& row = addRow(page, "Games", centered({1000, 490}, {0, -70}), 50);
+    whenTall(row, {.shift = {0, -67}, .size = {500, 990}, .columns = 1, .spacing = 10});
     const GameCards cards{
         addPlayCard(row, "PlaySteal", {"STEAL", "pictures/play_steal", kGreen}, "Grab Blorviks and get rich!"),
         addPlayCard(row, "PlayEscape", {"ESCAPE", "pictures/play_escape", kOrange}, "Sneak out past Mom and Dad!")};
@@ -198,11 +239,13 @@ void addModePage(Node& screen, MainMenuUIManager& hub) {
     panel.Backbtn = addBackButton(page.content);
 
     Node& grid = addGrid(page.content, "Modes", centered({1130, 446}, {0, -36}), 4, {22, 22});
+    whenTall(grid, {.shift = {0, -68}, .size = {560, 920}, .columns = 2});
     for (int mode = 0; mode < std::ssize(kModes); ++mode) addModeCard(grid, panel, hub, mode);
-    addAllModesOffer(grid);
+    answerLockedWorlds(panel, addAllModesOffer(grid));
 
     Button& levels = addButton(page.content, "Levels", centered({250, kTouchSize}, {0, -312}),
                                {.text = "LEVELS", .icon = "flag", .color = kBlue});
+    whenTall(levels.node(), {.shift = {0, -288}});
     wireOpening(levels, hub, &MainMenuUIManager::levelSelectionPannel, &page.root);
 }
 
@@ -213,11 +256,13 @@ void addLevelPage(Node& screen, MainMenuUIManager& hub) {
     panel.BackButton = addBackButton(page.content);
 
     Node& row = addRow(page.content, "LevelRow", centered({1130, 300}, {0, -4}), 26);
+    whenTall(row, {.size = {670, 630}, .columns = 3});
     for (int index = 0; index < std::ssize(kLevelColors); ++index) {
         panel.levelButtons.emplace_back(addLevelCard(row, index));
     }
 
     Node& choices = addRow(page.content, "Choices", centered({700, 100}, {0, -256}), 30);
+    whenTall(choices, {.shift = {0, -164}, .size = {680, 100}});
     panel.unlockallevelsbutton = addAdButton(choices, "OpenAll", sized({320, 96}), "OPEN ALL");
     panel.unlockallevelsbutton->onClick.wire(panel, [&panel] {
         showRewardedAd({panel, &LevelSelectionPannel::OnUnlockAllLevelsClick});

@@ -76,8 +76,11 @@ DailyRewardsPanel::DayCell addDay(Node& body, int day, float money) {
 }
 
 void addFooter(Node& body, DailyRewardsPanel& panel) {
+    // On a tall screen the offer goes below the hint.
     Node& footer = addGroup(body, "Footer", pinned(anchor::kBottom, {0, 0}, {834, 84}));
+    whenTall(footer, {.size = {600, 180}});
     Node& frame = addGroup(footer, "Offer", centered({330, 84}, {252, 0}));
+    whenTall(frame, {.shift = {-252, -48}});
     frame.add<RestScale>(0.97F);
     Button& triple = addAdButton(frame, "Triple", sized({330, 84}), "CLAIM x3");
     triple.node().add<Shine>();
@@ -88,7 +91,9 @@ void addFooter(Node& body, DailyRewardsPanel& panel) {
     Node& hint = addParagraph(footer, "Today", "Every day in a row pays more.\nDon't miss one!",
                               pinned(anchor::kLeft, {0, 0}, {490, 80}), 29)
                      .node();
+    whenTall(hint, {.shift = {55, 48}});
     Node& well = addBox(footer, "Tomorrow", centered({640, 72}), wellBox(kRound)).node();
+    whenTall(well, {.size = {600, 72}});
     addIcon(well, "clock", pinned(anchor::kLeft, {10, 0}, Vec2{60}));
     addParagraph(well, "Text", "Come back tomorrow for more!", stretched({70, 0, 30, 0}), 34);
     footer.add<ShownWith>(triple.node(), hint, &well);
@@ -99,6 +104,7 @@ void addFooter(Node& body, DailyRewardsPanel& panel) {
 DailyRewardsPanel& addCalendarWindow(Node& screen, const DailyRewardsManager& calendar) {
     const Dialog dialog =
         addDialog(screen, "DailyRewards", {.title = "DAILY REWARDS", .size = kWeekDialogSize, .color = kOrange});
+    whenTall(*dialog.body.parent(), {.size = {680, 1080}});
     auto& panel = dialog.root.add<DailyRewardsPanel>();
     panel.closeButton = dialog.close;
     dialog.close->onClick.wire(playButtonSound);

@@ -21,11 +21,20 @@ Placement placeOf(int day) {
     return place;
 }
 
+/// On a tall screen the last day stands below the others rather than beside them.
+Vec2 tallShiftOfLastDay() {
+    const float besideX = 3 + kColumns * (kCardSize.x + kGap) + kLastCardSize.x / 2;
+    const float belowX = 3 + (kColumns * kCardSize.x + (kColumns - 1) * kGap) / 2;
+    const float belowY = 2 * (kCardSize.y + kGap);
+    return {belowX - besideX, -belowY};
+}
+
 }  // namespace
 
 DayCard addDayCard(Node& body, int day) {
     const bool last = day == kDaysInWeek - 1;
     Node& root = addCard(body, fmt::format("Day {}", day + 1), placeOf(day), last ? kPink : rgb(0x7fcdff)).node();
+    if (last) whenTall(root, {.shift = tallShiftOfLastDay()});
     Node& backing = addGroup(root, "Backing");
     if (last) addRays(backing, centered(Vec2{250}, {0, 10}), kWhite);
 

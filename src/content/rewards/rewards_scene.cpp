@@ -68,8 +68,10 @@ void addSoundPlayer(Node& root) {
 
 void addMenu(Node& screen, Main& host) {
     Node& page = addPage(screen, "HostMenu");
-    addLogo(page, centered({520, 160}, {0, 200}));
+    // Two to a row on a tall screen, with the logo higher.
+    whenTall(addLogo(page, centered({520, 160}, {0, 200})).node(), {.shift = {0, 180}});
     Node& row = addRow(page, "Windows", centered({1000, 320}, {0, -90}), 40);
+    whenTall(row, {.size = {600, 680}, .columns = 2});
     const auto addDoor = [&](std::string_view name, const ButtonLook& look, void (Main::*open)()) {
         Node& card = wireClick(addCardButton(row, name, sized({280, 320}), look.color), host, open).node();
         addRays(card, centered(Vec2{280}, {0, 30}), kWhite);

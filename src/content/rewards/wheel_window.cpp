@@ -167,6 +167,8 @@ void addSpinButton(Node& board, SpinWheelController& wheel) {
 void addBoard(Node& window, SpinWheelController& wheel) {
     const auto [board, body, title] = addWindow(window, "LUCKY SPIN", centered({310, 420}, {440, -70}), kTeal);
     title.node().parent()->require<Widget>().size.x = 260;
+    // Below the wheel on a tall screen.
+    whenTall(board, {.shift = {-416, -350}});
 
     const int best = std::ranges::max(kMoney);
     addParagraph(body, "Caption", "Win up to", pinned(anchor::kTop, {0, 2}, {240, 40}), 32);

@@ -116,6 +116,8 @@ Button& addOffer(Node& offers, std::string_view name, ButtonLook look, Vec2 size
 void addOffers(Node& controls, GamePlayPannel& panel) {
     // Under the player's feet, between the joystick and the buttons.
     Node& offers = addColumn(controls, "Offers", pinned(anchor::kBottom, {-8, 24}, {684, 500}), 12, anchor::kBottom);
+    // A tall screen has no room beside the stick and the buttons, so they go above them.
+    whenTall(offers, {.shift = {8, 270}});
 
     Node& popup = addColumn(offers, "UnlockPopup", sized({340, 0}), 12, anchor::kBottom).setActive(false);
     popup.require<Widget>().fitHeight = true;
@@ -149,6 +151,8 @@ void addOffers(Node& controls, GamePlayPannel& panel) {
 void addAdTimer(Node& page, GamePlayPannel& panel) {
     Text& text =
         addPill(page, "AdTimer", "clock", "", pinned(anchor::kTopRight, {-kMargin - kTouchSize - 14, -36}, {210, 44}));
+    // Below the banner on a tall screen.
+    whenTall(*text.node().parent(), {.shift = {0, -50}});
     panel.iNGAMEADTIMER = text.node().parent()->add<INGAMEADTIMER>();
     panel.iNGAMEADTIMER->timerText = text;
 }
@@ -209,6 +213,8 @@ void addWindows(Node& root, StealWorld::Hud& hud) {
     bag.close->onClick.wire(hides(bag.root));
     bag.close->onClick.wire(panel, &GamePlayPannel::OnCloaseBagButtonClicked);
     hud.bagBody = bag.body;
+    // Taller and narrower on a tall screen, and clear of the medium rectangle below it.
+    whenTall(*bag.body.parent(), {.shift = {0, 70}, .size = {660, 740}});
 
     const SettingsDialog settings = addSettingsDialog(screen, true);
     settings.close.onClick.wire(panel, &GamePlayPannel::OnSettingCloseButtonClicked);
@@ -248,6 +254,7 @@ void addHud(StealWorld& world) {
     addWayHome(controls, world);
 
     hud.money = addMoneyDisplay(page, pinned(anchor::kTopLeft, {kMargin + 12, -kMargin - 6}, {250, 60}));
+    whenTall(*hud.money, {.shift = {90, -50}});
     addAdTimer(page, panel);
     addNotices(page, panel);
     addWindows(world.root, hud);

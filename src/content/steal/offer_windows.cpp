@@ -60,6 +60,8 @@ void addSpeedItem(Node& row, const SpeedItem& item) {
     offer.buyWithCashButton =
         addButton(card, "Buy", pinned(anchor::kBottom, {0, 18}, {178, kTouchSize}), {.text = "0", .icon = "cash"});
     offer.priceText = labelOf(*offer.buyWithCashButton);
+    greyWhenUnaffordable(*offer.buyWithCashButton,
+                         [&offer] { return GameEconomy::Instance && GameEconomy::Instance->CanBuy(offer.SpeedPrice); });
 }
 
 void addSpeedShopWindow(Node& screen, GamePlayPannel& panel) {
@@ -67,6 +69,9 @@ void addSpeedShopWindow(Node& screen, GamePlayPannel& panel) {
         addDialog(screen, "SpeedShopWindow", {.title = "SPEED SHOP", .size = kSpeedShopWindow, .color = kTeal});
     dialog.close->onClick.wire(panel, &GamePlayPannel::closeSpeedShop);
     Node& row = addRow(dialog.body, "Items", pinned(anchor::kTop, {0, 0}, {660, 290}), 16);
+    // Two to a row on a tall screen, in a taller window.
+    whenTall(*dialog.body.parent(), {.size = {672, 760}});
+    whenTall(row, {.size = {428, 596}, .columns = 2});
     for (const SpeedItem& item : kSpeedItems) addSpeedItem(row, item);
     addParagraph(dialog.body, "Speed", "", pinned(anchor::kBottomLeft, {0, 4}, {400, 52}), 28)
         .node()

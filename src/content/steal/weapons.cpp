@@ -18,6 +18,21 @@ using namespace theme;
 constexpr std::array<const char*, kWeaponCount> kWeaponTitles{"BAT",    "AXE",   "SPEAR",   "KATANA",
                                                               "HAMMER", "CHAIR", "CHAINSAW"};
 constexpr Vec2 kCardSize{186, 196};
+
+/// How a weapon stands in its card: each is turned to the side it is known by.
+struct CardPose {
+    float lean = -42;  ///< Degrees from upright, to the right.
+    float turn = 0;    ///< Degrees about the upright, after it is turned broadside on.
+};
+constexpr std::array<CardPose, kWeaponCount> kCardPoses{{
+    {},                          // bat
+    {},                          // axe
+    {},                          // spear
+    {},                          // katana
+    {},                          // hammer
+    {.lean = -12, .turn = 124},  // chair: standing, its seat and legs seen from the side
+    {.lean = -78},               // chainsaw: its bar reaching out
+}};
 constexpr float kPickupSeenUntil = 28;
 
 /// Shows a weapon of the bag as in hand, as owned, or as a shadow of what is still to be found.
@@ -43,12 +58,12 @@ private:
     }
 };
 
-/// 1 m long and leaning, with its middle at `parent` and its broad side to the front.
-MeshRenderer& addLeaningWeapon(Node& parent, int index, float lean) {
+/// 1 m long and leaning, with its middle at `parent` and its broad side to the front, turned by `yaw` from there.
+MeshRenderer& addLeaningWeapon(Node& parent, int index, float lean, float yaw = 0) {
     Node& leaning = addChild(parent, "Leaning", {.turn = {0, 0, lean}});
     MeshRenderer& model = addDesign(leaning.addChild("Model"), kWeapons[index]);
     const Bounds bounds = model.mesh->bounds;
-    const Quat turn = euler(0, bounds.size().z > bounds.size().x ? 90 : 0, 0);
+    const Quat turn = euler(0, (bounds.size().z > bounds.size().x ? 90 : 0) + yaw, 0);
     model.node().setLocalPose(turn * -bounds.center(), turn);
     leaning.setLocalScale(1 / bounds.size().y);
     return model;
@@ -59,7 +74,7 @@ MeshRenderer& addWeaponPicture(Node& card, int index) {
     stage.target = Vec3{0};
     stage.eye = {0.45F, 0.3F, -1.95F};
     addGroup(card, "Picture", pinned(anchor::kTop, {0, -6}, {170, 140})).add<StageView>(stage);
-    return addLeaningWeapon(stage.node(), index, -42);
+    return addLeaningWeapon(stage.node(), index, kCardPoses[index].lean, kCardPoses[index].turn);
 }
 
 void addBagCard(Node& grid, PlayerBagInventory& bag, int index) {
@@ -82,6 +97,7 @@ void addBag(StealWorld& world) {
     auto& bag = world.player.hub->node().add<PlayerBagInventory>();
     world.player.hub->PlayerBagInventory = bag;
     Node& grid = addGrid(*world.hud.bagBody, "Weapons", centered({786, 406}), 4, Vec2{14});
+    whenTall(grid, {.size = {586, 616}, .columns = 3});
     for (int index = 0; index < kWeaponCount; ++index) addBagCard(grid, bag, index);
 
     Node& hint = addGroup(grid, "Hint", sized(kCardSize));

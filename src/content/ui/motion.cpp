@@ -13,6 +13,21 @@ void PopIn::onEnable() {
     tweenScale(node(), Vec3{1}, kSeconds).ease(Ease::OutBack).delay(delay_).realTime();
 }
 
+void Wobble::play() {
+    startedAt_ = realTime();
+}
+
+void Wobble::onUpdate() {
+    constexpr float kSeconds = 0.45F;
+    constexpr float kDegrees = 9;
+    constexpr float kSwingsPerSecond = 7;
+    if (startedAt_ < 0) return;
+    const auto t = static_cast<float>(realTime() - startedAt_);
+    if (t >= kSeconds) startedAt_ = -1;
+    const float swing = t >= kSeconds ? 0 : kDegrees * (1 - t / kSeconds) * std::sin(t * kSwingsPerSecond * 2 * kPi);
+    node().setLocalRotation(euler(0, 0, swing));
+}
+
 void Sway::onStart() {
     rest_ = node().localPosition();
 }

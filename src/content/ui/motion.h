@@ -17,6 +17,17 @@ private:
     float delay_;
 };
 
+/// Shakes its node from side to side for a moment, as a head says no.
+class Wobble : public Component {
+public:
+    void play();
+
+private:
+    void onUpdate() override;
+
+    double startedAt_ = -1;  ///< Real time; negative while still.
+};
+
 /// How a `Sway` moves. It drives only what is not 0, so a node can also pop in unless it pulses.
 struct SwayStyle {
     float pulse = 0;  ///< A fraction of the size.

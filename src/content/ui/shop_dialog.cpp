@@ -109,13 +109,18 @@ ShopDialog addShopDialog(Node& parent) {
     auto& shop = dialog.root.add<Shope>();
     dialog.close->onClick.wire(hides(dialog.root));
 
-    shop.content = addScrollRow(dialog.body, "Wares", stretched({-14, 0, -14, 92}), kCardGap).content;
+    // A tall screen has the window taller and narrower, with the tabs in two rows.
+    whenTall(*dialog.body.parent(), {.size = {680, 960}});
+    ScrollView& wares = addScrollRow(dialog.body, "Wares", stretched({-14, 0, -14, 92}), kCardGap);
+    whenTall(wares.node(), {.shift = {0, 100}, .size = {28, -292}});
+    shop.content = wares.content;
     Node& list = shop.content->node();
     Button& freeMoney = addWareCard(list, kFreeMoney);
     onTap(freeMoney, {shop, &Shope::FreeCoints});
     for (const Ware& ware : kWares) addOffer(list, ware);
 
     Node& tabs = addRow(dialog.body, "Tabs", pinned(anchor::kBottomLeft, {2, 0}, {790, kTouchSize}), 20);
+    whenTall(tabs, {.shift = {0, 0}, .size = {520, 2 * kTouchSize + 20}, .columns = 2, .spacing = 20});
     auto& inView = tabs.add<TabsInView>();
     inView.view = list.parent()->require<ScrollView>();
     for (const Tab& tab : kTabs) {

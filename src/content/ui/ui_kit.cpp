@@ -1,5 +1,7 @@
 #include "content/ui/ui_kit.h"
 
+#include <charconv>
+
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/ui.h"
 #include "services/ads/remove_ads.h"
@@ -29,10 +31,66 @@ class BesideAd : public Component {
 
     void onUpdate() override {
         // With the ads removed no rectangle ever shows, and the window keeps to the middle.
-        const float left = (ui().size().x - node().require<Widget>().size.x) / 2;
-        const float shift = adsRemoved() ? 0 : std::max(0.0F, kRectangleRoom.x - left);
+        // A tall screen has room for the rectangle below the window.
+        const Vec2 screen = ui().size();
+        const float left = (screen.x - node().require<Widget>().size.x) / 2;
+        const float shift = adsRemoved() || screen.y > screen.x ? 0 : std::max(0.0F, kRectangleRoom.x - left);
         node().setLocalPosition({shift, node().localPosition().y, 0});
     }
+};
+
+/// Greys its button while the player cannot pay for what it buys.
+class UnaffordableLook : public Component {
+public:
+    Ref<Button> button;
+    std::function<bool()> affordable;
+
+private:
+    void onEnable() override { onUpdate(); }
+    void onUpdate() override { button->looksUnavailable = !affordable(); }
+};
+
+/// Lays its node out for a tall screen while there is one.
+class TallShape : public Component {
+public:
+    TallLook look;
+
+private:
+    void onCreate() override {
+        Widget& widget = node().require<Widget>();
+        wideSize_ = widget.size;
+        wideAt_ = Vec2(node().localPosition());
+        if (const Layout* layout = node().get<Layout>()) wideStyle_ = layout->style;
+    }
+
+    void onEnable() override { apply(isTall()); }
+
+    // Only on a change of shape, so that what else moves the node between them, such as keeping clear of an ad,
+    // has its way.
+    void onUpdate() override {
+        if (const bool tall = isTall(); tall != tall_) apply(tall);
+    }
+
+    static bool isTall() { return ui().size().y > ui().size().x; }
+
+    void apply(bool tall) {
+        tall_ = tall;
+        node().setLocalPosition(Vec3(wideAt_ + (tall ? look.shift : Vec2{0}), node().localPosition().z));
+        node().require<Widget>().size = tall && look.size != Vec2{0} ? look.size : wideSize_;
+        if (Layout* layout = node().get<Layout>(); layout && look.columns > 0) {
+            layout->style = wideStyle_;
+            if (tall) {
+                layout->style.flow = Flow::Grid;
+                layout->style.columns = look.columns;
+                layout->style.spacing.y = look.spacing < 0 ? layout->style.spacing.x : look.spacing;
+            }
+        }
+    }
+
+    Vec2 wideSize_{0};
+    Vec2 wideAt_{0};
+    LayoutStyle wideStyle_;
+    bool tall_ = false;
 };
 
 Node& addLayout(Node& parent, std::string_view name, const Placement& placement, const LayoutStyle& style) {
@@ -318,6 +376,7 @@ Dialog addDialog(Node& parent, std::string_view name, const DialogLook& look) {
     Node& root = addShade(parent, name).node().setActive(false);
     // The ribbon stands above the window, so the two together are centred in the room below the banner.
     const auto [window, body, title] = addWindow(root, look.title, centered(look.size, {0, -42}), look.color);
+    window.require<Widget>().shrinksToFit = true;
     if (look.besideAd) window.add<BesideAd>();
     Button* close = nullptr;
     if (look.closable) {
@@ -325,6 +384,27 @@ Dialog addDialog(Node& parent, std::string_view name, const DialogLook& look) {
                                 {.icon = "close", .color = kRed, .key = Hotkey::Escape});
     }
     return {root, body, title, close};
+}
+
+void greyWhenUnaffordable(Button& button, std::function<bool()> affordable) {
+    auto& look = button.node().add<UnaffordableLook>();
+    look.button = button;
+    look.affordable = std::move(affordable);
+}
+
+void greyWhenUnaffordable(Button& button, const Text& price, std::function<float()> balance) {
+    greyWhenUnaffordable(button, [&price, balance = std::move(balance)] {
+        const std::string& text = price.text();
+        float cost = 0;
+        std::from_chars(text.data(), text.data() + text.size(), cost);
+        return cost <= balance();
+    });
+}
+
+void whenTall(Node& node, const TallLook& look) {
+    TallShape* shape = node.get<TallShape>();
+    if (!shape) shape = &node.add<TallShape>();
+    shape->look = look;
 }
 
 Action shows(Node& node) {

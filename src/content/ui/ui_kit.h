@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,10 @@ Button& addAdButton(Node& parent, std::string_view name, const Placement& placem
 Button& addCardButton(Node& parent, std::string_view name, const Placement& placement, Color color = theme::kPaper);
 /// In the top left corner of a page. Esc presses it.
 Button& addBackButton(Node& page);
+/// Greys a button while `affordable` says no. It can still be pressed, to be told why it fails.
+void greyWhenUnaffordable(Button& button, std::function<bool()> affordable);
+/// The same for the plain price in `price` against `balance`.
+void greyWhenUnaffordable(Button& button, const Text& price, std::function<float()> balance);
 /// The text of a button that was made with one.
 Text& labelOf(Button& button);
 
@@ -138,6 +143,18 @@ struct Dialog {
 
 /// A window that pops in over a shaded screen. It begins hidden.
 Dialog addDialog(Node& parent, std::string_view name, const DialogLook& look);
+
+// Shapes. A screen is laid out for a wide window; these say what changes when it is taller than it is wide.
+
+struct TallLook {
+    Vec2 shift{0};       ///< Moves the node, in its parent's units.
+    Vec2 size{0};        ///< Its size instead, unless 0.
+    int columns = 0;     ///< Of its grid or row, which then becomes a grid; unless 0.
+    float spacing = -1;  ///< Between the rows of that grid, unless negative.
+};
+
+/// Gives the node that look while the screen is tall, and its own again when it is wide.
+void whenTall(Node& node, const TallLook& look);
 
 // Wiring
 

@@ -255,7 +255,10 @@ void MeshPass::drawDepth(std::span<const Draw> draws, const Mat4& viewProjection
 
 void MeshPass::drawSky(const Skybox& skybox, const View& view) {
     ++batch_;
-    const View centered(Vec3(0), view.rotation, {view.lens.fieldOfView, 0.01F, 1000}, view.aspect);
+    Lens lens = view.lens;
+    lens.nearPlane = 0.01F;
+    lens.farPlane = 1000;
+    const View centered(Vec3(0), view.rotation, lens, view.aspect);
     const Shader& shader = use({.unlit = true}, {centered, skybox.sky()});
     shader.setMaterial({.blend = Blend::Transparent, .fogged = false}, skybox.sky());
     setFaces(true, false);

@@ -38,13 +38,31 @@ bool Frustum::touches(const Bounds& bounds) const {
     });
 }
 
+namespace {
+
+Mat4 projectionThrough(const Lens& lens, float widthOverHeight) {
+    const float angle = glm::radians(lens.fieldOfView);
+    if (widthOverHeight <= 0 || widthOverHeight >= lens.keepsWidthBelow) {
+        return glm::perspectiveLH_NO(angle, widthOverHeight, lens.nearPlane, lens.farPlane);
+    }
+    // Two thirds of the height gained lie below the middle, where the ground is.
+    const float halfWidth = std::tan(angle / 2) * lens.keepsWidthBelow;
+    const float gained = halfWidth / widthOverHeight - std::tan(angle / 2);
+    const float top = std::tan(angle / 2) + gained * (2.0F / 3);
+    const float bottom = top - 2 * halfWidth / widthOverHeight;
+    const float near = lens.nearPlane;
+    return glm::frustumLH_NO(-halfWidth * near, halfWidth * near, bottom * near, top * near, near, lens.farPlane);
+}
+
+}  // namespace
+
 View::View(Vec3 position, const Quat& turn, const Lens& optics, float widthOverHeight)
     : eye(position),
       rotation(turn),
       lens(optics),
       aspect(widthOverHeight),
       toView(glm::inverse(composeMatrix(eye, rotation, Vec3(1)))),
-      projection(glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.nearPlane, lens.farPlane)),
+      projection(projectionThrough(lens, aspect)),
       viewProjection(projection * toView),
       frustum(viewProjection) {}
 

@@ -29,6 +29,9 @@ struct Lens {
     float fieldOfView = 55;  ///< From the bottom of the picture to the top, in degrees.
     float nearPlane = 0.1F;
     float farPlane = 400;
+    /// A picture narrower than this, as width over height, keeps the width that it would have at this shape and
+    /// sees more above and below instead, two thirds of it below the middle. 0 keeps the height at every shape.
+    float keepsWidthBelow = 0;
 };
 
 /// Where one picture is taken from.

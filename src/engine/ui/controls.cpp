@@ -25,7 +25,7 @@ void Button::onCreate() {
 }
 
 void Button::arrange(Frame& frame) {
-    frame.greyed = greyWhenDisabled && !interactable;
+    frame.greyed = (greyWhenDisabled && !interactable) || looksUnavailable;
     const float scale = 1 - squash * squashAmount(pressed_, static_cast<float>(realTime() - changedAt_));
     frame.toDrawn = frame.toDrawn * Affine{{scale, 0}, {0, scale}, frame.area.center() * (1 - scale)};
 }

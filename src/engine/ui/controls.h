@@ -42,11 +42,13 @@ public:
     Event<> onClick;
     Event<> onPress;
     Event<> onRelease;          ///< Follows every press, clicked or not.
+    Event<> onRefused;          ///< A finger came down on it while it was not interactable.
     Hotkey key = Hotkey::None;  ///< Of the buttons with one key, the top-most that a finger could reach gets it.
     Ref<Image> image;           ///< Its face, for rules that tint or fill it. Unless set, the node's own image.
     float squash = 0.08F;       ///< The part of its size that it loses while pressed.
     bool greyWhenDisabled = true;
-    bool focusable = true;  ///< False for what only a finger should press, on purpose, such as an ad.
+    bool looksUnavailable = false;  ///< Grey, as if disabled, while it can still be pressed: to say why it fails.
+    bool focusable = true;          ///< False for what only a finger should press, on purpose, such as an ad.
 
     void arrange(Frame& frame) override;
     void onTouchDown(const Touch& touch) override;

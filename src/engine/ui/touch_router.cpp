@@ -102,6 +102,9 @@ void TouchRouter::touchDown(std::int64_t finger, Vec2 point) {
     Control* control = !top                                         ? nullptr
                        : top->control && top->control->interactable ? top->control
                                                                     : top->node->getInParent<ScrollView>();
+    if (auto* refused = top ? dynamic_cast<Button*>(top->control) : nullptr; refused && !refused->interactable) {
+        refused->onRefused();
+    }
     focus_.onTouch(control);
     if (dynamic_cast<Joystick*>(control)) walksByKeys_ = false;
     if (control) grab({.control = control, .finger = finger, .start = point, .last = point});

@@ -13,6 +13,8 @@ namespace {
 
 /// Below this the node has shrunk to nothing, and its transform cannot be undone.
 constexpr float kSmallestDeterminant = 1e-8F;
+/// Canvas units that a widget which shrinks to fit keeps from each edge of the safe area, for what stands out of it.
+constexpr float kFitMargin = 24;
 
 /// The node's scale and rotation as seen along z, with its pivot at `origin`.
 Affine transformOf(const Node& node, Vec2 origin) {
@@ -46,7 +48,11 @@ void Ui::resize(Vec2 pixels) {
 }
 
 float Ui::pixelsPerUnit() const {
-    return std::min(window_.x / kReferenceSize.x, window_.y / kReferenceSize.y);
+    // A tall window turns the reference on its side: the long side holds at least 1280 units and the short side at
+    // least 720, so a finger meets a button of the same size whichever way the phone is held.
+    const float longSide = std::max(window_.x, window_.y);
+    const float shortSide = std::min(window_.x, window_.y);
+    return std::min(longSide / kReferenceSize.x, shortSide / kReferenceSize.y);
 }
 
 Vec2 Ui::fromWindow(Vec2 pixel) const {
@@ -132,13 +138,22 @@ void Ui::arrangeChildren(Node& node, const Frame& frame, Layout* layout) {
             pivot = area.at(widget->pivot);
         }
 
-        const Affine local = transformOf(*child, pivot);
+        Affine local = transformOf(*child, pivot);
+        if (const Widget* widget = child->get<Widget>(); widget && widget->shrinksToFit) {
+            local = local * fitScale(frame.toScreen(area));
+        }
         Frame inner = frame;
         inner.area = {area.min - pivot, area.max - pivot};
         inner.toScreen = frame.toScreen * local;
         inner.toDrawn = frame.toDrawn * local;
         if (std::abs(inner.toScreen.determinant()) > kSmallestDeterminant) arrangeNode(*child, inner);
     }
+}
+
+Affine Ui::fitScale(const Area& onScreen) const {
+    const Vec2 fits = safeArea().inset(Insets::all(kFitMargin)).size() / glm::max(onScreen.size(), Vec2(1));
+    const float scale = std::min({1.0F, fits.x, fits.y});
+    return {{scale, 0}, {0, scale}};
 }
 
 bool Ui::isCanvas(const Node& node) const {

@@ -36,7 +36,7 @@ public:
     void resize(Vec2 pixels);
     Vec2 windowSize() const { return window_; }
     float pixelsPerUnit() const;
-    /// The screen in canvas units: at least `kReferenceSize` each way.
+    /// The screen in canvas units: at least `kReferenceSize` each way, or that turned on its side in a tall window.
     Vec2 size() const { return window_ / pixelsPerUnit(); }
     /// Between window pixels, from the top left, and canvas units, from the bottom left.
     Vec2 fromWindow(Vec2 pixel) const;
@@ -66,6 +66,8 @@ private:
     void arrangeNode(Node& node, Frame frame);
     void arrangeChildren(Node& node, const Frame& frame, Layout* layout);
     Area safeArea() const;
+    /// About a widget's pivot: what keeps one that shrinks to fit, as big as this on the screen, inside the safe area.
+    Affine fitScale(const Area& onScreen) const;
     bool isCanvas(const Node& node) const;
 
     Vec2 window_ = kReferenceSize;

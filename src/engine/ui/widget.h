@@ -42,6 +42,7 @@ public:
     bool fitHeight = false;
     bool insideSafeArea = false;  ///< Anchors only to the part of the parent that is clear of notches.
     bool clips = false;           ///< Descendants are neither drawn nor touched outside it.
+    bool shrinksToFit = false;    ///< Scales down about its pivot, never up, to keep clear of the screen's edges.
     bool blocksTouches = false;   ///< A panel or its backdrop: controls beneath it let go and cannot be reached.
     float alpha = 1;              ///< Fades it with its descendants; at 0 they are as good as inactive.
 

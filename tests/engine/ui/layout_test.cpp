@@ -25,7 +25,7 @@ protected:
     Node& canvas = game.build("Canvas", [](Node& root) { root.add<Canvas>(); });
 };
 
-TEST_F(LayoutTest, AnchorsAndTheSafeAreaHoldFromSquarishToUltrawide) {
+TEST_F(LayoutTest, AnchorsAndTheSafeAreaHoldFromTallToUltrawide) {
     Widget& safe = addWidget(canvas, "Safe");
     safe.insideSafeArea = true;
     const Widget& corner = addWidget(safe.node(), "Corner", pinned(anchor::kTopRight, {-10, -20}, {100, 50}));
@@ -36,9 +36,8 @@ TEST_F(LayoutTest, AnchorsAndTheSafeAreaHoldFromSquarishToUltrawide) {
         Vec2 canvas;
         float notchPixels, notch;
     } screens[] = {
-        {1280, 720, {1280, 720}, 0, 0},
-        {1024, 768, {1280, 960}, 0, 0},
-        {2520, 1080, {1680, 720}, 90, 60},
+        {1280, 720, {1280, 720}, 0, 0}, {1024, 768, {1280, 960}, 0, 0},    {2520, 1080, {1680, 720}, 90, 60},
+        {720, 1280, {720, 1280}, 0, 0}, {1080, 2400, {720, 1600}, 90, 60},
     };
     for (const auto& [width, height, size, notchPixels, notch] : screens) {
         SCOPED_TRACE(width);

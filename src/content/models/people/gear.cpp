@@ -150,18 +150,35 @@ void foldingChair(Figure& f) {
                  kShinySteel, 5);
     f.rod({{0.15F, 0.06F, 0.2F}, {0.16F, 0.52F, -0.02F}}, {0.02F, 0.02F}, kShinySteel, 5);
     f.on(Joint::Body).rod({{-0.15F, 0.08F, 0.19F}, {0.15F, 0.08F, 0.19F}}, {0.02F, 0.02F}, kShinySteel, 5);
-    f.box({0, 0.75F, 0}, {0.42F, 0.19F, 0.06F}, 0.028F, {kBlue, 0.5F});
-    f.box({0, 0.41F, 0.1F}, {0.37F, 0.33F, 0.055F}, 0.026F, {kBlue, 0.5F}, {-42, 0, 0});
+    f.box({0, 0.75F, 0}, {0.42F, 0.19F, 0.06F}, 0.028F, {kRed, 0.5F});
+    f.box({0, 0.41F, 0.1F}, {0.37F, 0.33F, 0.055F}, 0.026F, {kRed, 0.5F}, {-42, 0, 0});
+}
+
+/// A straight bar with a round tip, standing on the origin; `tooth` makes every other corner stand out by that much.
+Outline barOutline(float halfWidth, float length, float tooth) {
+    constexpr int kSide = 12;
+    constexpr int kTip = 8;
+    const auto out = [tooth](int i) { return i % 2 ? tooth : 0.0F; };
+    Outline outline;
+    const float straight = length - halfWidth;
+    for (int i = 0; i <= kSide; ++i) outline.emplace_back(halfWidth + out(i), straight * i / kSide);
+    for (int i = 1; i < kTip; ++i) {
+        outline.push_back(Vec2{0, straight} + onCircle(180.0F * i / kTip) * (halfWidth + out(i + 1)));
+    }
+    for (int i = kSide; i >= 0; --i) outline.emplace_back(-halfWidth - out(i), straight * i / kSide);
+    return outline;
 }
 
 void chainsaw(Figure& f) {
     f.ring({0, 0.02F, 0}, 0.085F, 0.025F, kCharcoal, {0, 0, 90}, 8);
     f.box({0, 0.21F, 0}, {0.19F, 0.27F, 0.24F}, 0.055F, {kOrange, 0.6F});
     f.both().ball({0.09F, 0.21F, 0}, {0.03F, 0.075F, 0.075F}, kWhite).on(Joint::Body);
-    f.ball({0, 0.58F, 0}, {0.032F, 0.32F, 0.088F}, kShinySteel, 10);
-    std::vector<Vec2> teeth = starOutline(14, 1, 0.8F);
-    for (Vec2& point : teeth) point *= Vec2(0.135F, 0.37F);
-    f.plate(teeth, 0.018F, kCharcoal, {{0, 0.58F, 0}, {0, 90, 0}});
+    // The loop of the front grip, over the body.
+    f.ring({0, 0.25F, -0.02F}, 0.11F, 0.022F, kCharcoal, {0, 90, 0}, 10);
+    // A long flat bar with the chain's teeth round its edge, as a saw is known by.
+    const Place alongBar{{0, 0.3F, 0.02F}, {0, 90, 0}};
+    f.plate(barOutline(0.085F, 0.66F, 0.022F), 0.02F, kCharcoal, alongBar);
+    f.plate(barOutline(0.07F, 0.64F, 0), 0.036F, kShinySteel, alongBar);
 }
 
 }  // namespace
