@@ -316,12 +316,12 @@ std::optional<std::vector<Row>> measureApart(const BenchCase& bench, const Bench
 /// One column for each number of cores; a budget is judged by the last, which is the budgets' own if it was run.
 void printSideBySide(std::string_view title, const std::vector<std::string>& columns,
                      const std::vector<std::vector<Row>>& runs) {
-    fmt::print("{:<46}", title);
+    fmt::print("{:<58}", title);
     for (const std::string& column : columns) fmt::print("{:>16}", column);
     fmt::print("{:>8}\n", "budget");
     for (std::size_t i = 0; i < runs.front().size(); ++i) {
         const Row& first = runs.front()[i];
-        fmt::print("  {:<44}", first.figure);
+        fmt::print("  {:<56}", first.figure);
         const Row* judged = &first;
         for (const std::vector<Row>& run : runs) {
             const auto found = std::ranges::find(run, first.figure, &Row::figure);

@@ -133,7 +133,7 @@ void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
         !std::ranges::equal(list.staticCasters, staticCasters_, castAlike)) {
         if (const std::optional<glm::ivec2> offset = shift(list)) {
             shiftStatics(list, meshes, *offset);
-            if (clock) clock->lapDetail("shadow map: static casters shifted, when the map moves");
+            if (clock) clock->lapDetail("shadow map: static casters shifted");
         } else {
             drawStatics(list, meshes);
             if (clock) clock->lapDetail("shadow map: static casters drawn anew");
