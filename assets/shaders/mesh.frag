@@ -24,6 +24,7 @@ in vec3 vLampLight;
 #ifdef PATTERNED
 in vec2 vPatternAt;
 flat in float vPattern;
+flat in float vFace;
 #endif
 #ifdef CLEARS_VIEW
 in float vHeight;
@@ -130,4 +131,8 @@ void main() {
     float fog = clamp(distance * fogLine.x + fogLine.y, 0.0, 1.0);
     color = mix(color + unpackThree(vFinish.z), unpackThree(vFinish.y), fog);
     oColor = vec4(color * vColor.a, vColor.a);
+#ifdef PATTERNED
+    // Only opaque draws are numbered, so the colour is whole.
+    if (vFace > 0.0) oColor.a = vFace;
+#endif
 }

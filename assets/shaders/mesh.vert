@@ -35,8 +35,10 @@ out vec3 vLampLight;
 #endif
 #endif
 #ifdef PATTERNED
+uniform int uFace;  // The first number of this draw's faces, or 0 to leave the alpha alone.
 out vec2 vPatternAt;
 flat out float vPattern;
+flat out float vFace;
 #endif
 #ifdef CLEARS_VIEW
 out float vHeight;
@@ -77,9 +79,13 @@ void main() {
     // Project along the axis that the face looks down. The bias keeps diagonal faces from flipping between two.
     vec3 at = aPosition * uScale;
     vec3 facing = abs(aNormal) * vec3(0.97, 0.6, 1.0);
-    vec2 plane = facing.y > max(facing.x, facing.z) ? at.xz : vec2(facing.x > facing.z ? at.z : at.x, at.y);
+    bool level = facing.y > max(facing.x, facing.z), across = facing.x > facing.z;
+    vec2 plane = level ? at.xz : vec2(across ? at.z : at.x, at.y);
     vPatternAt = plane * uPatternScales[int(aTraits.y)];
     vPattern = aTraits.y;
+    // An alpha below 1 that names the face, from 1 to 254 out of 255; 255 is left to the shapes without a pattern.
+    int face = uFace + (level ? 0 : across ? 1 : 2);
+    vFace = uFace > 0 ? float(1 + (face - 1) % 254) / 255.0 : 0.0;
 #endif
 #endif
 }

@@ -32,16 +32,24 @@ vec2 inwards(vec2 here) {
 #endif
 
 #ifdef MARK_EDGES
+// How much a neighbour differs. An alpha below 1 names a patterned face, and within one face the steps are those of
+// its pattern, which are filtered already: there only a difference of alpha counts.
+float contrast(vec4 difference, float ownAlpha) {
+    return ownAlpha > 0.998 || abs(difference.a) > 0.002 ? amount(difference.rgb) : 0.0;
+}
+
 // The smoothing leaves alone a pixel whose four neighbours all differ from it by less than kLeastContrast.
 vec3 picture() {
     vec2 here = gl_FragCoord.xy;
     vec2 inward = inwards(here);
     vec2 outside = clamp(here - inward, vec2(0.5), vec2(textureSize(uPicture, 0)) - 0.5);
-    vec3 own = pixelAt(here);
-    float inX = amount(dFdx(own)), outX = amount(pixelAt(vec2(outside.x, here.y)) - own);
-    float inY = amount(dFdy(own)), outY = amount(pixelAt(vec2(here.x, outside.y)) - own);
+    vec4 own = texelFetch(uPicture, ivec2(here), 0);
+    float inX = contrast(dFdx(own), own.a);
+    float outX = contrast(texelFetch(uPicture, ivec2(outside.x, here.y), 0) - own, own.a);
+    float inY = contrast(dFdy(own), own.a);
+    float outY = contrast(texelFetch(uPicture, ivec2(here.x, outside.y), 0) - own, own.a);
     gl_FragDepth = max(max(inX, outX), max(inY, outY)) < kLeastContrast ? 1.0 : 0.0;
-    return own;
+    return own.rgb;
 }
 
 #elif defined(SMOOTH_EDGES)

@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/time.h"
+#include "engine/render/pass_clock.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 
@@ -177,7 +178,21 @@ struct MeshPass::Shader {
     GLint poses = program.uniform("uPoses");
     GLint scale = program.uniform("uScale");
     GLint lamps = program.uniform("uLamps");
+    GLint face = program.uniform("uFace");
 };
+
+std::string MeshPass::Variant::name() const {
+    std::string text = depthOnly ? "depth" : unlit ? "unlit" : "lit";
+    for (const auto& [on, word] : {std::pair{skinned, "skinned"},
+                                   {patterned, "patterned"},
+                                   {metal, "metal"},
+                                   {clearsView, "clears view"},
+                                   {lampsPerVertex, "lamps per vertex"}}) {
+        if (on) text += fmt::format(", {}", word);
+    }
+    if (lamps > 0) text += fmt::format(", {} lamps", lamps);
+    return text;
+}
 
 MeshPass::MeshPass(bool flushesEarly) : flushesEarly_(flushesEarly) {}
 
@@ -234,7 +249,14 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
         shader.setMaterial(material, surroundings.sky);
         shader.setPose(draw);
         glUniform3uiv(shader.lamps, variant.lamps, &lamps.words[0].x);
+        // Each draw's faces get numbers of their own, which the shader wraps round; neighbours on the screen are
+        // seldom as far apart in the order of drawing.
+        constexpr int kFacesPerDraw = 3, kNumberedDraws = 1000;
+        numbered_ = (numbered_ + 1) % kNumberedDraws;
+        glUniform1i(shader.face,
+                    surroundings.marksFaces && material.blend == Blend::Opaque ? 1 + numbered_ * kFacesPerDraw : 0);
         submit(*draw.mesh);
+        if (clock_) clock_->lapDetail(variant.name());
 
         unflushed += draw.mesh->triangleCount();
         if (flushesEarly_ && unflushed > kTrianglesPerFlush) {

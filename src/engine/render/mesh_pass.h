@@ -10,6 +10,8 @@
 
 namespace blorvik {
 
+class PassClock;
+
 /// How a shader finds its way in a shadow map.
 struct ShadowLookup {
     GLuint texture = 0;
@@ -25,6 +27,9 @@ struct Surroundings {
     Daylight daylight{};
     ShadowLookup shadows{};
     std::span<const Lamp> lamps{};
+    /// Whether patterned surfaces tell apart, in the picture's alpha, each face that they draw. The edges found on
+    /// the screen are then those of the shapes, and not the lines of the patterns, which are filtered already.
+    bool marksFaces = false;
 };
 
 /// Draws meshes: owns their GPU copies and the variants of their shader, each made when first needed.
@@ -41,6 +46,8 @@ public:
     void draw(std::span<const Draw> draws, const Surroundings& surroundings);
     void drawDepth(std::span<const Draw> draws, const Mat4& viewProjection);
     void drawSky(const Skybox& skybox, const View& view);
+    /// Books each mesh's draw to its shader's variant, until given null.
+    void timeShaders(PassClock* clock) { clock_ = clock; }
 
 private:
     struct GpuMesh;
@@ -56,6 +63,7 @@ private:
         bool lampsPerVertex = false;
 
         auto operator<=>(const Variant&) const = default;
+        std::string name() const;
     };
 
     Shader& use(const Variant& variant);
@@ -67,6 +75,8 @@ private:
     std::optional<gl::Texture> patterns_;
     bool flushesEarly_;
     std::uint64_t batch_ = 0;  ///< Counts the surroundings, so that each shader is told of them once.
+    int numbered_ = 0;         ///< Of the draws whose faces are told apart.
+    PassClock* clock_ = nullptr;
 };
 
 }  // namespace blorvik

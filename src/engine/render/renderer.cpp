@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/effect_pass.h"
+#include "engine/render/pass_clock.h"
 #include "engine/render/screen_pass.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/stage_view.h"
@@ -35,7 +36,14 @@ bool isSoftwareDriver() {
 /// Everything that needs a GL context, and the order in which a frame is drawn.
 class Renderer::Passes {
 public:
+    void timePasses(PassClock* clock) {
+        clock_ = clock;
+        meshes_.timeShaders(clock);
+        screen_.timePasses(clock);
+    }
+
     FrameStats draw(GLuint framebuffer) {
+        if (clock_) clock_->start();
         const glm::ivec2 size = ui().windowSize();
         gl::drawCount() = {};
         shadowTriangles_ = 0;
@@ -45,6 +53,7 @@ public:
         const Camera* camera = drawingCamera();
         if (camera) drawWorld(*camera, size);
         drawStages();
+        lap(clock_, "stage views");
         if (camera) {
             screen_.draw(*worldPicture_, camera->screenShader, framebuffer, size);
         } else {
@@ -53,6 +62,7 @@ public:
             glClear(GL_COLOR_BUFFER_BIT);
         }
         ui_.drawCanvases();
+        lap(clock_, "UI");
         return {gl::drawCount().calls, gl::drawCount().triangles - shadowTriangles_, shadowTriangles_};
     }
 
@@ -74,15 +84,20 @@ private:
         const Vec3 center = view.eye + view.rotation * kForward * (daylight.shadowDistance - radius);
         const Frustum shadowed = worldShadows_.aim(center, std::max(radius, 0.01F), daylight.direction);
         list_.collect(view, nullptr, radius > 0 ? &shadowed : nullptr, camera.foregroundLayers);
+        lap(clock_, "draw list");
         drawShadows(worldShadows_);
+        lap(clock_, "shadow map");
 
         // With multisampling the software driver shades hidden pixels too, which doubles the cost of a frame outdoors
         // and does worse in a house. There the screen pass smooths the edges instead.
         const Picture& picture = fitted(worldPicture_, size, software_ ? 0 : kSamples);
         picture.begin();
-        drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps}, &skybox);
+        drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps, !picture.isMultisampled()},
+                 &skybox);
         ui_.drawLabels(view.toView, view.projection);
+        lap(clock_, "3D labels");
         picture.finish();
+        lap(clock_, "multisample resolve");
     }
 
     void drawStages() {
@@ -121,7 +136,7 @@ private:
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         const int before = gl::drawCount().triangles;
-        map.draw(list_, meshes_);
+        map.draw(list_, meshes_, clock_);
         shadowTriangles_ += gl::drawCount().triangles - before;
     }
 
@@ -130,6 +145,7 @@ private:
         meshes_.draw(list_.foreground, surroundings);
         glDepthRangef(0, 1);
         meshes_.draw(list_.opaque, surroundings);
+        lap(clock_, "meshes");
 
         glDepthMask(GL_FALSE);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -137,10 +153,13 @@ private:
             glDepthRangef(1, 1);  // Only where nothing has been drawn.
             meshes_.drawSky(*skybox, surroundings.view);
             glDepthRangef(0, 1);
+            lap(clock_, "sky");
         }
         glEnable(GL_BLEND);
         meshes_.draw(list_.seeThrough, surroundings);
+        lap(clock_, "see-through meshes");
         effects_.draw(list_.quads, surroundings.view.viewProjection);
+        lap(clock_, "effects");
     }
 
     bool software_ = isSoftwareDriver();
@@ -155,6 +174,7 @@ private:
     std::vector<std::optional<Picture>> stagePictures_;
     Skybox plainSky_;
     int shadowTriangles_ = 0;
+    PassClock* clock_ = nullptr;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
@@ -162,6 +182,10 @@ Renderer::~Renderer() = default;
 
 FrameStats Renderer::draw() {
     return passes_->draw(0);
+}
+
+void Renderer::timePasses(PassClock* clock) {
+    passes_->timePasses(clock);
 }
 
 void Renderer::finish() {

@@ -8,6 +8,8 @@
 
 namespace blorvik {
 
+class PassClock;
+
 struct FrameStats {
     int drawCalls = 0;        ///< Of all passes.
     int triangles = 0;        ///< In view.
@@ -36,6 +38,8 @@ public:
     Screenshot capture();
     /// Returns once the driver has really drawn everything.
     void finish();
+    /// Books each pass of the frames drawn from now on to `clock`, until it is given null. The clock must outlive that.
+    void timePasses(PassClock* clock);
 
 private:
     class Passes;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/files.h"
+#include "engine/render/pass_clock.h"
 
 namespace blorvik {
 
@@ -25,6 +26,7 @@ void ScreenPass::draw(const Picture& picture, std::string_view grade, GLuint fra
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, drawn.x, drawn.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    lap(clock_, "scaling up");
 }
 
 const ScreenPass::Shaders& ScreenPass::shadersFor(const Picture& picture, std::string_view grade) {
@@ -47,17 +49,20 @@ void ScreenPass::fill(const Picture& picture, const Shaders& shaders) const {
     for (const GLenum feature : {GL_BLEND, GL_CULL_FACE}) glDisable(feature);
     if (!shaders.smoothing) {
         glDisable(GL_DEPTH_TEST);
-        return drawTriangle(picture, shaders.copy);
+        drawTriangle(picture, shaders.copy);
+        return lap(clock_, "screen copy");
     }
     // The copy writes 0 to the depth where an edge may be, and 1 elsewhere; the triangle lies at 0.5.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_ALWAYS);
     drawTriangle(picture, shaders.copy);
+    lap(clock_, "edge marks and copy");
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_GREATER);
     drawTriangle(picture, *shaders.smoothing);
     glDisable(GL_DEPTH_TEST);
+    lap(clock_, "edge smoothing");
 }
 
 void ScreenPass::drawTriangle(const Picture& picture, const gl::Program& program) const {

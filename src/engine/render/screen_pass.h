@@ -8,6 +8,8 @@
 
 namespace blorvik {
 
+class PassClock;
+
 /// A colour texture with a depth buffer, as the screen pass needs to draw into.
 struct ScreenTarget {
     explicit ScreenTarget(glm::ivec2 pixels);
@@ -22,6 +24,8 @@ public:
     /// `grade` is as Camera::screenShader. The framebuffer needs a depth buffer, which this overwrites; it is left
     /// bound.
     void draw(const Picture& picture, std::string_view grade, GLuint framebuffer, glm::ivec2 size);
+    /// Books each of its passes to `clock`, until given null.
+    void timePasses(PassClock* clock) { clock_ = clock; }
 
 private:
     /// The copy and the smoothing of one grade.
@@ -37,6 +41,7 @@ private:
     std::map<std::string, Shaders, std::less<>> shaders_;
     std::optional<ScreenTarget> unscaled_;
     gl::VertexArray noVertices_;
+    PassClock* clock_ = nullptr;
 };
 
 }  // namespace blorvik

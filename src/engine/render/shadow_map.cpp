@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/render/pass_clock.h"
+
 namespace blorvik {
 namespace {
 
@@ -19,6 +21,7 @@ bool castAlike(const Draw& a, const Draw& b) {
 ShadowMap::ShadowMap(int texels)
     : texels_(texels),
       statics_(glm::ivec2(texels), GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT),
+      spare_(glm::ivec2(texels), GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT),
       all_(glm::ivec2(texels), GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT) {
     glBindTexture(GL_TEXTURE_2D, all_.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -29,34 +32,122 @@ Frustum ShadowMap::aim(Vec3 center, float radius, Vec3 sunDirection) {
     const float half = radius / (1 - kSlack);
     const float texel = 2 * half / texels_;
     const Vec3 wanted = toSun * Vec4(center, 1);
-    if (glm::distance(wanted, anchor_) > half * kSlack) anchor_ = glm::round(wanted / texel) * texel;
+    Vec3& anchor = placing_.anchor;
+    if (toSun != placing_.toSun || half != placing_.half) {
+        anchor = glm::round(wanted / texel) * texel;
+    } else {
+        // Across the rays it follows the ball closely; along them the margin leaves it room.
+        if (glm::distance(Vec2(wanted), Vec2(anchor)) > half * kSlack) {
+            anchor = Vec3(glm::round(Vec2(wanted) / texel) * texel, anchor.z);
+        }
+        if (std::abs(wanted.z - anchor.z) > kDepthMargin / 2) anchor.z = std::round(wanted.z / texel) * texel;
+    }
+    placing_.toSun = toSun;
+    placing_.half = half;
 
     const Vec3 reach(half, half, half + kDepthMargin);
-    const Vec3 low = anchor_ - reach, high = anchor_ + reach;
-    viewProjection_ = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
-    const Mat4 toMap = composeMatrix(Vec3(0.5F), kNoRotation, Vec3(0.5F)) * viewProjection_;
+    const Vec3 low = anchor - reach, high = anchor + reach;
+    placing_.viewProjection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
+    const Mat4 toMap = composeMatrix(Vec3(0.5F), kNoRotation, Vec3(0.5F)) * placing_.viewProjection;
     lookup_ = {
         .texture = all_.texture, .toMap = toMap, .middle = toMap * Vec4(center, 1), .normalOffset = 1.3F * texel};
-    return Frustum(viewProjection_);
+    return Frustum(placing_.viewProjection);
 }
 
-void ShadowMap::draw(const DrawList& list, MeshPass& meshes) {
+std::optional<glm::ivec2> ShadowMap::shift(const DrawList& list) const {
+    const Placing& before = staticsPlacing_;
+    if (placing_.toSun != before.toSun || placing_.half != before.half || placing_.anchor.z != before.anchor.z) {
+        return std::nullopt;
+    }
+    const float texel = 2 * placing_.half / texels_;
+    const glm::ivec2 offset = glm::round((Vec2(placing_.anchor) - Vec2(before.anchor)) / texel);
+    if (glm::any(glm::greaterThanEqual(glm::abs(offset), glm::ivec2(texels_)))) return std::nullopt;
+
+    // Casters come and go as the map moves. One that comes where the map was, or goes from where it is, has been
+    // added, moved or taken away, and the map must be drawn anew.
+    const Frustum was(before.viewProjection), is(placing_.viewProjection);
+    const auto keeps = [](std::span<const Draw> casters, const Draw& caster, std::size_t& hint) {
+        // The lists are in the same order from frame to frame, so the search seldom goes far.
+        for (std::size_t step = 0; step < casters.size(); ++step) {
+            const std::size_t i = (hint + step) % casters.size();
+            if (castAlike(casters[i], caster)) return hint = i + 1, true;
+        }
+        return false;
+    };
+    std::size_t hint = 0;
+    for (const Draw& caster : list.staticCasters) {
+        if (!keeps(staticCasters_, caster, hint) && was.touches(caster.bounds)) return std::nullopt;
+    }
+    hint = 0;
+    for (const Draw& caster : staticCasters_) {
+        if (!keeps(list.staticCasters, caster, hint) && is.touches(caster.bounds)) return std::nullopt;
+    }
+    return offset;
+}
+
+void ShadowMap::drawStatics(const DrawList& list, MeshPass& meshes) {
+    glBindFramebuffer(GL_FRAMEBUFFER, statics_.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    meshes.drawDepth(list.staticCasters, placing_.viewProjection);
+}
+
+void ShadowMap::shiftStatics(const DrawList& list, MeshPass& meshes, glm::ivec2 offset) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, spare_.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, statics_.framebuffer);
+    const glm::ivec2 from = glm::max(offset, 0), to = glm::max(-offset, 0),
+                     kept = glm::ivec2(texels_) - glm::abs(offset);
+    glBlitFramebuffer(from.x, from.y, from.x + kept.x, from.y + kept.y, to.x, to.y, to.x + kept.x, to.y + kept.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, spare_.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    // The strips that came into view: one along each axis that the map moved on, with only the casters that reach it.
+    const float texel = 2 * placing_.half / texels_;
+    const Vec3 low = placing_.anchor - Vec3(placing_.half, placing_.half, placing_.half + kDepthMargin);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (offset[axis] == 0) continue;
+        glm::ivec2 start(0), size(texels_);
+        size[axis] = std::abs(offset[axis]);
+        start[axis] = offset[axis] > 0 ? texels_ - size[axis] : 0;
+        glScissor(start.x, start.y, size.x, size.y);
+        const Vec2 stripLow = Vec2(low) + Vec2(start) * texel, stripHigh = stripLow + Vec2(size) * texel;
+        const Frustum strip(glm::orthoLH_NO(stripLow.x, stripHigh.x, stripLow.y, stripHigh.y, low.z,
+                                            low.z + 2 * (placing_.half + kDepthMargin)) *
+                            placing_.toSun);
+        stripCasters_.clear();
+        for (const Draw& caster : list.staticCasters) {
+            if (strip.touches(caster.bounds)) stripCasters_.push_back(caster);
+        }
+        meshes.drawDepth(stripCasters_, placing_.viewProjection);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    std::swap(statics_, spare_);
+}
+
+void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
     glViewport(0, 0, texels_, texels_);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 4);
-    if (viewProjection_ != staticsViewProjection_ ||
+    if (placing_.viewProjection != staticsPlacing_.viewProjection ||
         !std::ranges::equal(list.staticCasters, staticCasters_, castAlike)) {
-        staticsViewProjection_ = viewProjection_;
+        if (const std::optional<glm::ivec2> offset = shift(list)) {
+            shiftStatics(list, meshes, *offset);
+            if (clock) clock->lapDetail("shadow map: static casters shifted");
+        } else {
+            drawStatics(list, meshes);
+            if (clock) clock->lapDetail("shadow map: static casters drawn anew");
+        }
+        staticsPlacing_ = placing_;
         staticCasters_ = list.staticCasters;
-        glBindFramebuffer(GL_FRAMEBUFFER, statics_.framebuffer);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        meshes.drawDepth(list.staticCasters, viewProjection_);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, statics_.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, all_.framebuffer);
     glBlitFramebuffer(0, 0, texels_, texels_, 0, 0, texels_, texels_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    meshes.drawDepth(list.movingCasters, viewProjection_);
+    if (clock) clock->lapDetail("shadow map: copy of the static casters");
+    meshes.drawDepth(list.movingCasters, placing_.viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    if (clock) clock->lapDetail("shadow map: moving casters");
 }
 
 }  // namespace blorvik

@@ -1,32 +1,52 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/mesh_pass.h"
 #include "engine/render/picture.h"
 
 namespace blorvik {
 
+class PassClock;
+
 /// The sun's view of the space before the camera. It moves in whole texels, so that edges do not crawl, and only now
-/// and then, so that the static casters are drawn once for many frames.
+/// and then, so that the static casters are drawn once for many frames. When it moves across the sun's rays, what it
+/// has of them is shifted, and they are drawn only in the strips that come into view.
 class ShadowMap {
 public:
     explicit ShadowMap(int texels);
 
     /// Makes it cover a ball, and returns the space whose casters fall into it.
     Frustum aim(Vec3 center, float radius, Vec3 sunDirection);
-    void draw(const DrawList& list, MeshPass& meshes);
+    /// Books its steps to `clock`, if given one.
+    void draw(const DrawList& list, MeshPass& meshes, PassClock* clock = nullptr);
     const ShadowLookup& lookup() const { return lookup_; }
 
 private:
+    /// Where the map stands: all but `anchor` must be the same for its static casters to be shifted.
+    struct Placing {
+        Mat4 toSun{0};
+        float half = 0;          ///< Metres from the middle to an edge.
+        Vec3 anchor{kInfinity};  ///< The middle, in the sun's space.
+        Mat4 viewProjection{0};
+    };
+
+    /// The offset in texels by which the static casters can be shifted into the new placing, if they can.
+    std::optional<glm::ivec2> shift(const DrawList& list) const;
+    void drawStatics(const DrawList& list, MeshPass& meshes);
+    void shiftStatics(const DrawList& list, MeshPass& meshes, glm::ivec2 offset);
+
     int texels_;
     RenderTexture statics_;
+    RenderTexture spare_;  ///< Takes the static casters as they are shifted.
     RenderTexture all_;
-    Vec3 anchor_{kInfinity};  ///< The map's middle, in the sun's space.
-    Mat4 viewProjection_{1};
+    Placing placing_;
     ShadowLookup lookup_;
 
     // What `statics_` holds.
-    Mat4 staticsViewProjection_{0};
+    Placing staticsPlacing_;
     std::vector<Draw> staticCasters_;
+    std::vector<Draw> stripCasters_;
 };
 
 }  // namespace blorvik

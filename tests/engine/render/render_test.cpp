@@ -172,6 +172,26 @@ TEST_F(Render, KeptShadowsFollowTheirCasters) {
     }
 }
 
+TEST_F(Render, KeptShadowsStayInPlaceAsTheMapFollowsTheCamera) {
+    const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
+    root.addChild("Sun", {}, euler(0, 45, 0)).add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});
+    root.addChild("Wall", {0, 0, 8}).setLocalScale(40).add<MeshRenderer>(square());
+    Node& caster = root.addChild("Caster", {-3, 0, 5});
+    caster.add<MeshRenderer>(square()).isStatic = true;
+    const auto isShaded = [this](float x) { return colorAt({x, 0, 8}).g < 0.5F; };
+
+    // Steps of a metre and a half move the map now and then, and by whole texels, across the sun's rays.
+    for (const float x : {0.0F, 1.5F, 3.0F, 4.5F, 6.0F}) {
+        SCOPED_TRACE(x);
+        camera.node().setPosition({x, 0, 0});
+        EXPECT_TRUE(isShaded(0) && !isShaded(-1.5F) && !isShaded(1.5F));
+    }
+    // A caster that moves while the map does is drawn where it has gone, and not also where it was.
+    camera.node().setPosition({3, 0, 0});
+    caster.setPosition({-1, 0, 5});
+    EXPECT_TRUE(!isShaded(0) && isShaded(2));
+}
+
 TEST_F(Render, AStageStandsBetweenTwoLayersOfTheUi) {
     Stage& stage = add("model", {0, 0, 0}, kRed).node().add<Stage>();
     stage.eye = {0, 0, -3};
