@@ -249,12 +249,11 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
         shader.setMaterial(material, surroundings.sky);
         shader.setPose(draw);
         glUniform3uiv(shader.lamps, variant.lamps, &lamps.words[0].x);
-        // Each draw's faces get numbers of their own, which the shader wraps round; neighbours on the screen are
-        // seldom as far apart in the order of drawing.
-        constexpr int kFacesPerDraw = 3, kNumberedDraws = 1000;
-        numbered_ = (numbered_ + 1) % kNumberedDraws;
-        glUniform1i(shader.face,
-                    surroundings.marksFaces && material.blend == Blend::Opaque ? 1 + numbered_ * kFacesPerDraw : 0);
+        // Each renderer's faces get numbers of their own, which the shader wraps round. They follow the renderer
+        // rather than the order of drawing, so that an edge is found alike in every frame and whatever is culled.
+        constexpr std::uint32_t kFacesPerDraw = 3, kNumberedDraws = 1000;
+        const auto numbered = static_cast<int>(draw.renderer->id().slot % kNumberedDraws * kFacesPerDraw);
+        glUniform1i(shader.face, surroundings.marksFaces && material.blend == Blend::Opaque ? 1 + numbered : 0);
         submit(*draw.mesh);
         if (clock_) clock_->lapDetail(variant.name());
 

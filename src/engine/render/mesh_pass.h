@@ -75,7 +75,6 @@ private:
     std::optional<gl::Texture> patterns_;
     bool flushesEarly_;
     std::uint64_t batch_ = 0;  ///< Counts the surroundings, so that each shader is told of them once.
-    int numbered_ = 0;         ///< Of the draws whose faces are told apart.
     PassClock* clock_ = nullptr;
 };
 
