@@ -25,7 +25,7 @@ constexpr Line kLines[]{
     {"intro/8", kYou, "Then out the front gate. Freedom!"},
     {"boy/opening", kYou, "I have to get out of here. Where is that storeroom key?"},
     {"boy/pills", kYou, "Got it! Now for the sleeping pills."},
-    {"boy/mom_has_key", kYou, "Oh no. I bet Mom has the key."},
+    {"boy/mom_has_key", kYou, "Oh no! I think Mom has got the key."},
     {"boy/find_key", kYou, "Locked. I need a key."},
     {"boy/free", kYou, "Yes! I'm free!"},
     {"boy/hello1", kYou, "Hey! Pick me!"},
