@@ -45,6 +45,7 @@ TEST_P(ScreenShapes, ButtonsFitAFingerTextsCanBeReadAndBothLieClear) {
         const Vec2 banner = HouseAds::kLargestBanner;
         std::vector<Area> taken{
             {{(screen.x - banner.x) / 2, screen.y - banner.y}, {(screen.x + banner.x) / 2, screen.y}}};
+        std::vector<std::pair<const Node*, Area>> texts;  // Beside one another within a parent, as meant.
         for (const Ui::Placed& placed : ui().arrange() | std::views::reverse) {
             if (placed.blocksTouches) break;
             const Node& node = *placed.node;
@@ -58,6 +59,16 @@ TEST_P(ScreenShapes, ButtonsFitAFingerTextsCanBeReadAndBothLieClear) {
                 const float fits = text->style.shrinkToFit ? std::min({1.0F, room.x / needs.x, room.y / needs.y}) : 1;
                 const float drawn = text->style.size * fits * std::sqrt(std::abs(placed.frame.toScreen.determinant()));
                 EXPECT_GE(drawn * perUnit, kSmallestText) << text->text();
+                // Nor do its letters lie over another's, such as a caption over a button's label.
+                const Vec2 inked = glm::min(needs * fits, room);
+                const Vec2 from = placed.frame.area.min + (room - inked) * text->style.align;
+                const Area area = placed.frame.toScreen(Area{from, from + inked});
+                for (const auto& [parent, at] : texts) {
+                    if (parent != node.parent()) {
+                        EXPECT_FALSE(overlap(area, at)) << "over " << parent->path();
+                    }
+                }
+                texts.emplace_back(node.parent(), area);
             }
             if (!node.get<Button>() || node.getInParent<ScrollView>() || node.parent()->getInParent<Button>()) continue;
             if (node.path().starts_with("AdsManager")) continue;  // The ad itself, which the others keep clear of.
