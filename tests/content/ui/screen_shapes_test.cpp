@@ -123,5 +123,29 @@ TEST_P(MenuCasts, StandInThePictureAtEveryShape) {
 INSTANTIATE_TEST_SUITE_P(Menus, MenuCasts, testing::Values("Menu", "EscapeMenu"),
                          [](const auto& scene) { return std::string(scene.param); });
 
+/// The start menu's window leaves the boy who waits beside it in view, at every shape.
+TEST(StartMenu, TheWindowLeavesTheBoyInView) {
+    Harness game;
+    game.start("MainMenu");
+    game.waitForAds();
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+        game.resize(width, height);
+        game.run(0.5F, 0.1F);
+        const Vec2 middle = game.pixelOf("StartPage/Window");
+        const Vec2 half = Vec2{game.node("StartPage/Window").require<Widget>().size} / 2.0F * ui().pixelsPerUnit();
+        const Area window{middle - half, middle + half};
+        // His shoulders and hips, and his head.
+        const Vec3 across = mainCamera()->node().right() * 0.25F;
+        for (const Vec3 part :
+             {kUp * 0.6F - across, kUp * 0.6F + across, kUp * 1.1F - across, kUp * 1.1F + across, kUp * 1.4F}) {
+            const std::optional<Vec2> at =
+                mainCamera()->toScreen(game.node("Boy").position() + part, ui().windowSize());
+            ASSERT_TRUE(at);
+            EXPECT_FALSE(window.contains(*at)) << part.x << ", " << part.y << ", " << part.z;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace blorvik
