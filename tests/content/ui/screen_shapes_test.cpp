@@ -147,5 +147,46 @@ TEST(StartMenu, TheWindowLeavesTheBoyInView) {
     }
 }
 
+/// Windows that a player meets later, laid out anew for a tall screen rather than shrunk to fit it: at every shape
+/// each of their buttons lies on the screen at its full size.
+class LaterWindows : public testing::TestWithParam<std::pair<const char*, const char*>> {
+protected:
+    Harness game;
+};
+
+TEST_P(LaterWindows, KeepTheirSizeAndLieOnTheScreenAtEveryShape) {
+    const auto [scene, window] = GetParam();
+    game.start(scene);
+    game.waitForAds();
+    game.run(0.5F, 0.1F);
+    for (Node* node = &game.node(window); node; node = node->parent()) node->setActive(true);
+    game.step();
+    // Alone on its screen, as what opens with it may hide it.
+    Node& shown = game.node(window);
+    for (const auto& other : shown.parent()->children()) other->setActive(other.get() == &shown);
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+        game.resize(width, height);
+        game.run(0.5F, 0.1F);
+        const Area whole{Vec2{0}, ui().size()};
+        int buttons = 0;
+        for (const Ui::Placed& placed : ui().arrange()) {
+            if (!placed.node->get<Button>() || !placed.node->isInside(game.node(window))) continue;
+            SCOPED_TRACE(placed.node->path());
+            ++buttons;
+            const Area area = placed.frame.toScreen(placed.frame.area);
+            EXPECT_TRUE(whole.contains(area.min) && whole.contains(area.max));
+            EXPECT_NEAR(std::sqrt(std::abs(placed.frame.toScreen.determinant())), 1, 0.01F) << "shrunk";
+            EXPECT_GE(std::min(area.size().x, area.size().y), 72);
+        }
+        EXPECT_GE(buttons, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LaterWindows,
+                         testing::Values(std::pair{"Steal", "AdBreakReward"},
+                                         std::pair{"EscapeMenu", "MoreGamesPanel"}),
+                         [](const auto& param) { return std::string(param.param.first); });
+
 }  // namespace
 }  // namespace blorvik
