@@ -1,6 +1,8 @@
 #include <ranges>
 
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "frontend/menu_fixture.h"
 #include "platform/ads/house_ads.h"
@@ -41,6 +43,29 @@ protected:
             taken.push_back(area);
         }
     }
+
+    /// The offline notice and the logo, as far as they are seen above the top-most shade, lie over no text: not a
+    /// window's title, nor a counter.
+    static void expectCornersOverNoText() {
+        std::vector<std::pair<const Node*, Area>> corners;
+        std::vector<std::pair<const Node*, Area>> texts;
+        for (const Ui::Placed& placed : ui().arrange() | std::views::reverse) {
+            if (placed.blocksTouches) break;
+            const Node& node = *placed.node;
+            const Area area = placed.frame.toScreen(placed.frame.area);
+            const bool notice = node.path().find("/NoInternet") != std::string::npos;
+            if ((notice && (node.get<Text>() || node.get<Image>())) || node.name() == "Logo") {
+                corners.emplace_back(&node, area);
+            } else if (const Text* text = node.get<Text>(); text && !text->text().empty()) {
+                texts.emplace_back(&node, area);
+            }
+        }
+        for (const auto& [corner, area] : corners) {
+            for (const auto& [text, other] : texts) {
+                EXPECT_FALSE(overlap(area, other)) << corner->path() << " lies over " << text->path();
+            }
+        }
+    }
 };
 
 TEST_F(MenuLayout, EveryPanelHasAWayOutAndNoButtonLiesUnderAnotherOrAnAd) {
@@ -60,6 +85,7 @@ TEST_F(MenuLayout, EveryPanelHasAWayOutAndNoButtonLiesUnderAnotherOrAnAd) {
             game.resize(width, height);
             game.step();
             expectButtonsClear();
+            expectCornersOverNoText();
         }
     }
 }

@@ -51,5 +51,29 @@ TEST_F(HouseViews, AWalkIntoABanisterPostLooksOverIt) {
     }
 }
 
+/// The opening scene's first shot, of the boy and his mother, has both of them whole in the picture at every shape:
+/// their shoulders on either side, and their feet.
+TEST(OpeningScene, TheFirstShotHasTheBoyAndHisMotherInViewAtEveryShape) {
+    Harness game;
+    game.start("House");
+    game.waitForAds();
+    game.run(1, 0.1F);
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}, {1024, 768}, {2560, 1080}}) {
+        game.resize(width, height);
+        game.step();
+        const Camera& camera = *drawingCamera();
+        const Vec3 across = camera.node().right() * 0.3F;
+        for (const char* name : {"Intro boy", "Intro mother"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", name, width, height));
+            ASSERT_TRUE(game.node(name).isActiveInHierarchy());
+            for (const Vec3 part : {kUp * 0.1F, kUp * 1.0F - across, kUp * 1.0F + across}) {
+                const std::optional<Vec2> at = camera.toScreen(game.node(name).position() + part, ui().windowSize());
+                ASSERT_TRUE(at);
+                EXPECT_TRUE((blorvik::Area{Vec2{0}, ui().windowSize()}.contains(*at))) << at->x << ", " << at->y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace blorvik

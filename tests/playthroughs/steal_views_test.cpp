@@ -223,5 +223,26 @@ TEST_F(InTheWay, APlayerBehindACreatureOnItsPedestalStaysInSight) {
     }
 }
 
+/// The card that teaches a new player the game stays up for the first minute: at every shape it leaves his body and
+/// head in view.
+TEST_F(InTheWay, TheHowToPlayCardLeavesThePlayerInViewAtEveryShape) {
+    play.start();
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+        game.resize(width, height);
+        game.run(0.5F);
+        ASSERT_TRUE(game.node("HowToPlay").isActiveInHierarchy());
+        const Vec2 middle = game.pixelOf("HowToPlay");
+        const Vec2 half = Vec2{game.node("HowToPlay").require<Widget>().size} / 2.0F * ui().pixelsPerUnit();
+        const Area card{middle - half, middle + half};
+        for (const float above : {0.4F, 0.9F, 1.4F}) {
+            const std::optional<Vec2> at =
+                drawingCamera()->toScreen(play.player().position() + kUp * above, ui().windowSize());
+            ASSERT_TRUE(at);
+            EXPECT_FALSE(card.contains(*at)) << above << " above his feet, at " << at->x << ", " << at->y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace blorvik

@@ -97,6 +97,9 @@ void addMoreGamesPanel(Node& screen, Mainmenu& menu) {
     onTap(*dialog.close, {menu, &Mainmenu::No_Exit});
 
     Node& row = addRow(dialog.body, "Games", pinned(anchor::kTop, {0, -16}, {800, 200}), 18);
+    // Two by two on a tall screen, in a narrower window.
+    whenTall(*dialog.body.parent(), {.size = {600, 640}});
+    whenTall(row, {.size = {382, 418}, .columns = 2, .spacing = 18});
     for (int index = 0; index < std::ssize(kOtherGames); ++index) {
         const OtherGame& game = kOtherGames[index];
         Button& card = addCardButton(row, "Game " + std::to_string(index + 1), sized({182, 200}), game.color);

@@ -54,8 +54,8 @@ void buildStartMenuScene(Node& root) {
     loading.root.setActive(false);
 
     const Window window = addWindow(page, "YOUR ESCAPE", centered({540, 520}, {310, -42}), kOrange);
-    // A tall screen has the window in the middle, below the bed.
-    whenTall(window.frame, {.shift = {-310, -240}});
+    // A tall screen has the window in the middle, above the boy, whom it would cover lower down.
+    whenTall(window.frame, {.shift = {-310, 290}});
     Node& body = window.body;
     Node& column = addColumn(body, "Choices", stretched(), 18);
     menu.continueButton =

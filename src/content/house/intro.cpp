@@ -72,7 +72,8 @@ constexpr Step kSteps[]{
 
 void directCamera(Timeline& timeline) {
     Node& camera = timeline.node().addChild("Intro camera");
-    camera.add<Camera>().lens.fieldOfView = 55;
+    // The shots are framed for a wide screen: a narrower one keeps their width, so that the cast stays in them.
+    camera.add<Camera>().lens = {.fieldOfView = 55, .keepsWidthBelow = 1.6F};
     camera.setLocalPose(kShots[0].fromEye, lookRotation(kShots[0].fromTarget - kShots[0].fromEye));
     for (const Shot& shot : kShots) {
         const float end = &shot == std::end(kShots) - 1 ? kEnd : (&shot + 1)->start;
@@ -160,6 +161,8 @@ Node& addCinemaScreen(Node& stage, GameManger& hub) {
     }
     Node& page = addPage(screen, "Page");
     addSubtitles(page);
+    // Above the skip button on a tall screen, which has no room beside it.
+    whenTall(*page.find("Subtitles"), {.shift = {0, 90}});
     Button& skip = addAdButton(page, "Skip", pinned(anchor::kBottomRight, {-theme::kMargin, 14}, {200, 76}), "SKIP");
     skip.key = Hotkey::Space;
     onTap(skip, {hub, &GameManger::On_Skip_FirstCutscene});

@@ -95,6 +95,8 @@ void addButtons(const Hud& hud, GameManger& hub, PlayerController& player) {
     HoldButton& exercise =
         addCrouchButton(hud, player, pinned(anchor::kBottomRight, {-60, 70}, Vec2{190}), "TAP! TAP!");
     exercise.node().add<Sway>(SwayStyle{.pulse = .04F, .period = .7F});
+    // Above the parent's words on a tall screen, which has no room beside them.
+    whenTall(exercise.node(), {.shift = {0, 120}});
     const Placement besidePause = pinned(anchor::kTopRight, {-kMargin - kTouchSize - 12, -kMargin}, {190, kTouchSize});
     Button& skip = addAdButton(hud.controls, "Skip", besidePause, "SKIP");
     onTap(skip, {hub, &GameManger::OnSkip_Punishment});

@@ -111,8 +111,10 @@ NoInternetPanel& addOfflineNotice(Node& screen) {
     return panel;
 }
 
-/// The dialogs and windows that open over the pages. Added after those, they are drawn on top.
+/// The dialogs and windows that open over the pages. Added after those, they are drawn on top, and so is their shade
+/// over the notice, which a tall window has no room to keep clear of their titles.
 void addDialogs(Node& root, Node& screen, MainMenuUIManager& hub) {
+    hub.noInternetPanel = addOfflineNotice(screen);
     const SettingsDialog settings = addSettingsDialog(screen, false);
     settings.close.onClick.wire(settings.panel, &SettingPannel::OnCloaseClick);
     hub.settingsPanel = settings.panel;
@@ -123,7 +125,6 @@ void addDialogs(Node& root, Node& screen, MainMenuUIManager& hub) {
     const ShopDialog shop = addShopDialog(screen);
     shop.close.onClick.wire(playButtonSound);
     hub.shopPannel = shop.shop;
-    hub.noInternetPanel = addOfflineNotice(screen);
     hub.mainMenuPanel->coinsParticals = addShower(screen, "CashShower");
 }
 

@@ -16,6 +16,8 @@ constexpr float kSegmentDegrees = 360.0F / kMoney.size();
 constexpr Vec2 kAxle{-24, -34};  ///< From the middle of the screen: clear of the banner and the medium rectangle.
 constexpr float kRimRadius = 278;
 constexpr float kFaceRadius = 240;
+/// A tall screen has the board below the wheel, and room for the wheel above the middle.
+constexpr TallLook kAboveTheBoard{.shift = {0, 180}};
 constexpr float kPegRadius = 228;
 
 /// Runs the lights round the rim, faster while the wheel turns.
@@ -131,16 +133,19 @@ void addSparkles(Node& window) {
     constexpr Vec3 kSparkles[]{{-350, 170, 64}, {-440, 60, 40}, {-250, 270, 36}, {-530, 190, 48},
                                {230, 270, 52},  {370, 290, 34}, {490, 270, 44},  {250, -270, 42}};
     for (const Vec3 sparkle : kSparkles) {
-        addIcon(window, "star", centered(Vec2{sparkle.z}, kAxle + Vec2{sparkle}))
-            .node()
-            .add<Sway>(SwayStyle{.pulse = 0.14F, .rock = 14, .period = sparkle.z / 20});
+        Node& star = addIcon(window, "star", centered(Vec2{sparkle.z}, kAxle + Vec2{sparkle})).node();
+        whenTall(star, kAboveTheBoard);
+        star.add<Sway>(SwayStyle{.pulse = 0.14F, .rock = 14, .period = sparkle.z / 20});
     }
 }
 
 void addWheel(Node& window, SpinWheelController& wheel) {
-    addPicture(window, "Glow", "glow", centered(Vec2{900}, kAxle)).color = rgb(0xffc4e4);
+    Image& glow = addPicture(window, "Glow", "glow", centered(Vec2{900}, kAxle));
+    glow.color = rgb(0xffc4e4);
+    whenTall(glow.node(), kAboveTheBoard);
     addSparkles(window);
     Node& stand = addGroup(window, "Stand", centered(Vec2{2 * kRimRadius}, kAxle));
+    whenTall(stand, kAboveTheBoard);
     stand.add<PopIn>();
     addPicture(stand, "Foot", "wheel/foot", centered({340, 110}, {0, -kRimRadius + 16}));
     addRim(stand, wheel);

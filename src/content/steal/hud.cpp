@@ -91,6 +91,8 @@ Node& addHowToPlay(Node& parent) {
                             {"cash_pile", "3. COLLECT", "its cash by\ntouching it"}};
 
     Node& card = addCard(parent, "HowToPlay", sized({684, 152})).node().setActive(false);
+    // Above the player's head on a tall screen, where the controls leave it no room beneath the feet.
+    whenTall(card, {.shift = {0, 310}});
     card.add<PopIn>();
     Node& row = addRow(card, "Steps", pinned(anchor::kTop, {0, -12}, {660, 92}), 6);
     for (const Step& step : kSteps) {
@@ -151,8 +153,8 @@ void addOffers(Node& controls, GamePlayPannel& panel) {
 void addAdTimer(Node& page, GamePlayPannel& panel) {
     Text& text =
         addPill(page, "AdTimer", "clock", "", pinned(anchor::kTopRight, {-kMargin - kTouchSize - 14, -36}, {210, 44}));
-    // Below the banner on a tall screen.
-    whenTall(*text.node().parent(), {.shift = {0, -50}});
+    // Below the banner and the money on a tall screen, between the columns of buttons.
+    whenTall(*text.node().parent(), {.shift = {-145, -110}});
     panel.iNGAMEADTIMER = text.node().parent()->add<INGAMEADTIMER>();
     panel.iNGAMEADTIMER->timerText = text;
 }
@@ -254,7 +256,7 @@ void addHud(StealWorld& world) {
     addWayHome(controls, world);
 
     hud.money = addMoneyDisplay(page, pinned(anchor::kTopLeft, {kMargin + 12, -kMargin - 6}, {250, 60}));
-    whenTall(*hud.money, {.shift = {90, -50}});
+    whenTall(*hud.money, {.shift = {203, -50}});
     addAdTimer(page, panel);
     addNotices(page, panel);
     addWindows(world.root, hud);

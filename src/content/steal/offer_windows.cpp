@@ -98,8 +98,13 @@ void addBreakReward(Node& adBreak, HandlePannels& popups) {
     reward.normalBackground = raisedBox(kSand);
     reward.selectedBackground = raisedBox(kYellow);
 
-    addParagraph(dialog.body, "Message", "The golden card is yours!", pinned(anchor::kTop, {0, 0}, {680, 46}), 32);
+    Text& message =
+        addParagraph(dialog.body, "Message", "The golden card is yours!", pinned(anchor::kTop, {0, 0}, {680, 46}), 32);
     Node& cards = addRow(dialog.body, "Amounts", pinned(anchor::kTop, {0, -56}, {700, 170}), 12);
+    // A tall screen has the cards in two rows, in a narrower window.
+    whenTall(*dialog.body.parent(), {.size = {640, 600}});
+    whenTall(message.node(), {.size = {560, 46}});
+    whenTall(cards, {.size = {420, 352}, .columns = 3, .spacing = 12});
     constexpr const char* kIcons[]{"cash", "cash", "cash_pile", "cash_sack", "chest"};
     for (std::size_t i = 0; i < std::size(kIcons); ++i) {
         Image& card = addCard(cards, "Amount", sized({128, 170}));
@@ -110,6 +115,7 @@ void addBreakReward(Node& adBreak, HandlePannels& popups) {
     }
 
     Node& choices = addRow(dialog.body, "Choices", pinned(anchor::kBottom, {0, 4}, {620, 84}), 20);
+    whenTall(choices, {.size = {560, 84}});
     Button& once = addAdButton(choices, "Get", sized({230, 84}), "GET");
     Button& thrice = addAdButton(choices, "GetX3", sized({300, 84}), "GET x3");
     thrice.node().add<Shine>();

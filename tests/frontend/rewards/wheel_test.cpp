@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "frontend/menu_fixture.h"
 #include "frontend/rewards/spin_wheel.h"
 
@@ -166,6 +167,32 @@ TEST_F(Wheel, TheMenuOpensItOnItsSecondShowingAndOnEveryFifth) {
         press({"Close"});
     }
     EXPECT_THAT(openings, testing::ElementsAre(2, 5, 10));
+}
+
+/// The board with its ribbon, at every shape, lies clear of the rim, so that no prize is hidden under it.
+TEST_F(Wheel, TheBoardLeavesTheWholeRimInView) {
+    openWheel();
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+        game.resize(width, height);
+        game.run(0.5F, kStep);
+        std::optional<Area> rim;
+        std::vector<Area> board;
+        for (const Ui::Placed& placed : ui().arrange()) {
+            const std::string path = placed.node->path();
+            const Area area = placed.frame.toScreen(placed.frame.area);
+            if (path.ends_with("SpinWheel/Stand/Rim")) rim = area;
+            if (path.ends_with("SpinWheel/Window") || path.ends_with("SpinWheel/Window/Ribbon")) board.push_back(area);
+        }
+        ASSERT_TRUE(rim);
+        ASSERT_EQ(board.size(), 2U);
+        const Vec2 middle = (rim->min + rim->max) / 2.0F;
+        const float radius = rim->size().x / 2;
+        for (const Area& part : board) {
+            const Vec2 nearest = glm::clamp(middle, part.min, part.max);
+            EXPECT_GE(glm::distance(nearest, middle), radius) << part.min.x << ", " << part.min.y;
+        }
+    }
 }
 
 }  // namespace
