@@ -20,7 +20,7 @@ constexpr Line kLines[]{
     {"intro/3", kYou, "Grounded? No way. I need a plan."},
     {"intro/4", kYou, "First, find the storeroom key."},
     {"intro/5", kYou, "Then get the sleeping pills."},
-    {"intro/6", kYou, "Then put them in Dad's drink."},
+    {"intro/6", kYou, "Then drop them in Dad's drink."},
     {"intro/7", kYou, "Find the main key."},
     {"intro/8", kYou, "Then out the front gate. Freedom!"},
     {"boy/opening", kYou, "I have to get out of here. Where is that storeroom key?"},
