@@ -1,6 +1,7 @@
 // What the player has earned stays earned: through a kill at any moment, a quit, or a scene left halfway.
 
 #include <array>
+#include <memory>
 
 #include "content/models/creatures/creature_kinds.h"
 #include "engine/scene/scenes.h"
@@ -55,6 +56,18 @@ protected:
         return play.walkUntil([&] { return spot; },
                               [&] { return glm::distance(play.player().position(), spot) < 1.3F; }) &&
                game.canTap(button);
+    }
+
+    /// Watches the ad of an offer on the street, and keeps every state of the disk from the tap until `seconds`
+    /// later; none if the offer could not be reached.
+    std::unique_ptr<DiskMoments> watchAdOf(std::string_view offer, float seconds) {
+        if (!walkToOffer(offer)) return nullptr;
+        game.tap("RewardAd");
+        auto disk = std::make_unique<DiskMoments>(game.dataFolder());
+        game.watchAd();
+        game.run(seconds);
+        disk->stop();
+        return disk;
     }
 
     /// What stands in a slot of the player's base, creature or car.
@@ -117,15 +130,11 @@ INSTANTIATE_TEST_SUITE_P(CreaturesAndCars, KilledSale, testing::Values(WorldMode
 
 TEST_F(Earnings, AWonDisplayIsAtHomeOrStillOnOfferAfterAKillAtAnyMoment) {
     start();
-    ASSERT_TRUE(walkToOffer("RexoloDisplay"));
-    game.tap("RewardAd");
-    DiskMoments disk(game.dataFolder());
-    game.watchAd();
-    game.run(0.5F);
-    disk.stop();
+    const std::unique_ptr<DiskMoments> disk = watchAdOf("RexoloDisplay", 0.5F);
+    ASSERT_TRUE(disk) << "the offer is out of reach";
     ASSERT_THAT(owned(), ElementsAre("Rexolo"));
 
-    fromEachMoment(disk, [&](std::size_t /*moment*/) {
+    fromEachMoment(*disk, [&](std::size_t /*moment*/) {
         if (game.visible("RexoloDisplay")) {
             EXPECT_THAT(owned(), IsEmpty());
         } else {
@@ -198,17 +207,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, LeftReveal, testing::Values(WayOut::MainMenu, Way
 
 TEST_F(Earnings, ALuckyBoxThatHasPaidGivesItsPrizeOnceAfterAKillAtAnyMoment) {
     start();
-    ASSERT_TRUE(walkToOffer("LuckyBox 0"));
-    game.tap("RewardAd");
-    DiskMoments disk(game.dataFolder());
-    game.watchAd();
-    game.run(2.5F);
-    disk.stop();
+    const std::unique_ptr<DiskMoments> disk = watchAdOf("LuckyBox 0", 2.5F);
+    ASSERT_TRUE(disk) << "the offer is out of reach";
     ASSERT_EQ(owned().size(), 1U);
 
     // Once a moment has the prize at home, every later one has it too, and none has it twice.
     std::size_t got = 0;
-    fromEachMoment(disk, [&](std::size_t /*moment*/) {
+    fromEachMoment(*disk, [&](std::size_t /*moment*/) {
         EXPECT_GE(owned().size(), got);
         got = owned().size();
         game.run(2.5F);
