@@ -96,6 +96,24 @@ TEST(StealViews, OfPavingLaidOnPavingTheTopIsDrawnFirst) {
     EXPECT_GT(covering, 0);
 }
 
+/// The hills stand before the mountains, and are drawn before them, so that what they hide is never shaded.
+TEST(StealViews, TheHorizonIsDrawnNearestFirst) {
+    Harness game;
+    StealPlay play{game};
+    play.start();
+    const MeshRenderer& horizon = game.node("Horizon/Chunk").require<MeshRenderer>();
+    const Mesh& mesh = *horizon.mesh;
+    const std::size_t triangles = mesh.indices.size() / 3;
+    // How far from the middle of the world the faces are, on average, from one in drawing order to another.
+    const auto reach = [&](std::size_t from, std::size_t to) {
+        float sum = 0;
+        for (std::size_t i = 3 * from; i < 3 * to; ++i)
+            sum += glm::length(flat(mesh.vertices[mesh.indices[i]].position));
+        return sum / static_cast<float>(3 * (to - from));
+    };
+    EXPECT_LT(reach(0, triangles / 4), reach(3 * triangles / 4, triangles));
+}
+
 /// Where a text lies in the window, in pixels from the top left: of each line the box that it wraps into.
 std::optional<Area> pixelsOf(const Label3D& label) {
     const Node& node = label.node();

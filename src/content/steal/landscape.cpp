@@ -286,6 +286,14 @@ void addHorizon(Node& root) {
     horizon.add(sailboat, {.at = {68, 0, 14}, .turn = {0, 70, 0}});
     horizon.add(sailboat, {.at = {90, 0, -32}, .turn = {0, -60, 0}});
     horizon.add(hill, {.at = {130, -3, 40}});
+    // Merged scenery is drawn last to first: the farthest last, so that the hills hide the mountains behind them
+    // before those are shaded.
+    Node& pieces = root.require("Horizon");
+    std::vector<Node*> byDistance;
+    for (const auto& piece : pieces.children()) byDistance.push_back(piece.get());
+    std::ranges::sort(byDistance, std::greater{},
+                      [](const Node* piece) { return glm::length(flat(piece->position())); });
+    for (int i = 0; i < std::ssize(byDistance); ++i) byDistance[i]->setSiblingIndex(i);
     horizon.finish(Scenery::kOneChunk);
 }
 
