@@ -1,6 +1,9 @@
 #include "content/house/shell.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
+#include "escape/doors/door.h"
 #include "escape/house_fixture.h"
 #include "support/first_person.h"
 
@@ -8,6 +11,10 @@ namespace blorvik {
 namespace {
 
 using namespace house;
+
+std::string describe(Vec3 at) {
+    return fmt::format("at {}, {}, {}", at.x, at.y, at.z);
+}
 
 class HouseViews : public InTheHouse {
 protected:
@@ -49,6 +56,36 @@ TEST_F(HouseViews, AWalkIntoABanisterPostLooksOverIt) {
         game.keyUp(Hotkey::W);
         EXPECT_LT(shareOfViewOf(posts[i]), .15F);
     }
+}
+
+/// A room is left out of the picture while it lies behind a shut door, and only then.
+TEST_F(HouseViews, BehindAShutDoorNothingIsDrawnAndNothingCouldBeSeen) {
+    mother().node().setActive(false);
+    Door& door = game.node("Bedroom door").require<Door>();
+    ASSERT_EQ(door.state, Door::kClosed);
+    const auto landingLeftOut = [&] {
+        bool leftOut = true;
+        for (const MeshRenderer* renderer : game.node("Landing/Shell").getAllInChildren<MeshRenderer>())
+            leftOut &= !renderer->mesh || renderer->occluded;
+        return leftOut;
+    };
+    // In the bedroom, facing its door, and a step aside, so that the door fills only part of the picture.
+    for (const Vec3 feet : {Vec3{5, kUpstairs, 2.2}, Vec3{4, kUpstairs, 4}}) {
+        SCOPED_TRACE(describe(feet));
+        put(player(), feet, kEast);
+        game.run(0.2F);
+        boy.lookAt({7, kUpstairs + 1.2F, 2.2});
+        game.step();
+        EXPECT_TRUE(landingLeftOut());
+        const Screenshot culled = game.capture();
+        for (MeshRenderer* renderer : MeshRenderer::all()) renderer->occluded = false;
+        EXPECT_TRUE(game.capture().pixels == culled.pixels);
+    }
+    door.InteractDoor(1);
+    game.step();
+    EXPECT_FALSE(landingLeftOut());  // It swings: the landing shows round its edge.
+    game.run(1);
+    EXPECT_FALSE(landingLeftOut());
 }
 
 /// The opening scene's first shot, of the boy and his mother, has both of them whole in the picture at every shape:

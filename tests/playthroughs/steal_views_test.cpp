@@ -43,6 +43,77 @@ TEST(StealViews, TheWorldWithTheTowerShowsItFromTheStart) {
     EXPECT_GT(shareDiffering(galaxy, tower), 0.25F);
 }
 
+/// Where `point` lies on a triangle that faces up, seen from above, if it does.
+bool isOver(Vec2 point, const std::array<Vec3, 3>& corners) {
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 from = corners[i], to = corners[(i + 1) % 3];
+        const float side = (to.x - from.x) * (point.y - from.z) - (to.z - from.z) * (point.x - from.x);
+        if (std::abs(side) < 1e-6F) continue;
+        if (sign * side < 0) return false;
+        sign = side;
+    }
+    return true;
+}
+
+/// Paving laid on paving: the patch on top must come first in its chunk's drawing, so that the early depth test
+/// spares the shading of all that it covers.
+TEST(StealViews, OfPavingLaidOnPavingTheTopIsDrawnFirst) {
+    Harness game;
+    StealPlay play{game};
+    play.start();
+    int covering = 0;
+    for (const char* scenery : {"Ground", "Avenue/Pedestals", "PlayerBase/Yard"}) {
+        SCOPED_TRACE(scenery);
+        int shadedTwice = 0;
+        for (const MeshRenderer* chunk : game.node(scenery).getAllInChildren<MeshRenderer>()) {
+            if (!chunk->mesh) continue;  // One of the pieces that went into it.
+            // Each face that looks up, in drawing order.
+            std::vector<std::array<Vec3, 3>> faces;
+            const Mesh& mesh = *chunk->mesh;
+            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                std::array<Vec3, 3> corners{};
+                for (int k = 0; k < 3; ++k) corners[k] = mesh.vertices[mesh.indices[i + k]].position;
+                const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+                if (std::abs(normal.y) > .99F * glm::length(normal) && corners[0].y < .5F) faces.push_back(corners);
+            }
+            for (const auto& face : faces) {
+                const Vec2 middle = Vec2(face[0].x + face[1].x + face[2].x, face[0].z + face[1].z + face[2].z) / 3.0F;
+                const std::array<Vec3, 3>* first = nullptr;
+                float top = -kInfinity;
+                for (const auto& other : faces) {
+                    if (!isOver(middle, other)) continue;
+                    if (!first) first = &other;
+                    top = std::max(top, other[0].y);
+                }
+                ASSERT_TRUE(first);
+                covering += top > face[0].y;
+                shadedTwice += (*first)[0].y < top - .001F;
+            }
+        }
+        EXPECT_EQ(shadedTwice, 0);
+    }
+    EXPECT_GT(covering, 0);
+}
+
+/// The hills stand before the mountains, and are drawn before them, so that what they hide is never shaded.
+TEST(StealViews, TheHorizonIsDrawnNearestFirst) {
+    Harness game;
+    StealPlay play{game};
+    play.start();
+    const MeshRenderer& horizon = game.node("Horizon/Chunk").require<MeshRenderer>();
+    const Mesh& mesh = *horizon.mesh;
+    const std::size_t triangles = mesh.indices.size() / 3;
+    // How far from the middle of the world the faces are, on average, from one in drawing order to another.
+    const auto reach = [&](std::size_t from, std::size_t to) {
+        float sum = 0;
+        for (std::size_t i = 3 * from; i < 3 * to; ++i)
+            sum += glm::length(flat(mesh.vertices[mesh.indices[i]].position));
+        return sum / static_cast<float>(3 * (to - from));
+    };
+    EXPECT_LT(reach(0, triangles / 4), reach(3 * triangles / 4, triangles));
+}
+
 /// Where a text lies in the window, in pixels from the top left: of each line the box that it wraps into.
 std::optional<Area> pixelsOf(const Label3D& label) {
     const Node& node = label.node();

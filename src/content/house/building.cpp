@@ -82,7 +82,7 @@ void addNavSurface(Node& root) {
 Building addBuilding(Node& root) {
     Building building;
     Node& home = root.addChild("Building");
-    home.add<RoomCulling>();
+    building.culling = home.add<RoomCulling>();
     for (int i = 0; i < RoomCount; ++i) building.lights[i] = &addRoom(home, static_cast<RoomId>(i));
     addStaircase(home);
     addExterior(home);

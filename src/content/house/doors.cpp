@@ -1,3 +1,4 @@
+#include "content/house/room_culling.h"
 #include "content/house/thing_kit.h"
 #include "content/models/furniture/fittings.h"
 #include "engine/anim/animator.h"
@@ -104,7 +105,7 @@ void addLatch(Node& parent, Door& door) {
 
 }  // namespace
 
-LockedDoors addDoors(Node& parent) {
+LockedDoors addDoors(Node& parent, RoomCulling& culling) {
     Node& doors = parent.addChild("Doors");
     LockedDoors locked;
     for (int index = 0; index < std::ssize(kDoorways); ++index) {
@@ -112,6 +113,8 @@ LockedDoors addDoors(Node& parent) {
         if (way.kind == DoorKind::Arch) continue;
         Door& door = addDoor(doors, way);
         door.node().add<ObjectSaveID>(saveId::kDoors + index, ObjectType::door);
+        // The gate's bars let the garden through.
+        if (way.kind != DoorKind::Gate) culling.addDoor(index, door);
         if (way.kind == DoorKind::Storeroom) locked.storeroom = door;
         if (way.kind == DoorKind::Gate) locked.gate = door;
     }

@@ -2,14 +2,17 @@
 
 #include <bitset>
 
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
+#include "escape/doors/door.h"
 
 namespace blorvik::house {
 namespace {
 
 using Rooms = std::bitset<RoomCount>;
+using Doorways = std::bitset<std::size(kDoorways)>;
 
 /// How far an opening reaches to either side of its wall or floor: past its frame, and the camera's near plane.
 constexpr float kHalfDepth = .35F;
@@ -25,15 +28,17 @@ Rooms roomsTouching(const Bounds& box) {
 
 struct Opening {
     Bounds box;
+    int doorway = -1;  ///< In the plan, if it is one.
     Rooms rooms = roomsTouching(box);
 };
 
 std::vector<Opening> findOpenings() {
     const Vec3 well = Vec3(kStairwell.size().x, 0, kStairwell.size().y) / 2.0F + Vec3(-.01F, kHalfDepth, 0);
     std::vector<Opening> openings{{{kStairwell.center(kUpstairs) - well, kStairwell.center(kUpstairs) + well}}};
-    for (const Doorway& door : kDoorways) {
+    for (int id = 0; id < std::ssize(kDoorways); ++id) {
+        const Doorway& door = kDoorways[id];
         const Bounds gap{{-door.width / 2, .001F, -kHalfDepth}, {door.width / 2, kDoorHeight, kHalfDepth}};
-        openings.push_back({transformed(gap, door.middle.matrix())});
+        openings.push_back({transformed(gap, door.middle.matrix()), id});
     }
     return openings;
 }
@@ -58,21 +63,38 @@ Window narrowed(const Window& window, const Bounds& box, const View& view) {
     return {glm::max(window.min, covered.min), glm::min(window.max, covered.max)};
 }
 
-/// The rooms `here`, and those seen from them through `window` without going back into any that were `passed`.
-Rooms seenFrom(Rooms here, Rooms passed, const Window& window, const View& view) {
+/// The rooms `here`, and those seen from them through `window` without going back into any that were `passed`, nor
+/// through a doorway that is `shut`.
+Rooms seenFrom(Rooms here, Rooms passed, const Window& window, const View& view, const Doorways& shut) {
     static const std::vector<Opening> kOpenings = findOpenings();
     Rooms seen = here;
     passed |= here;
     for (const Opening& opening : kOpenings) {
         const Rooms beyond = opening.rooms & ~passed;
         if ((opening.rooms & here).none() || beyond.none()) continue;
+        if (opening.doorway >= 0 && shut[opening.doorway]) continue;
         const Window through = narrowed(window, opening.box, view);
-        if (!through.isEmpty()) seen |= seenFrom(beyond, passed, through, view);
+        if (!through.isEmpty()) seen |= seenFrom(beyond, passed, through, view, shut);
     }
     return seen;
 }
 
 }  // namespace
+
+void RoomCulling::addDoor(int doorway, Door& door) {
+    leaves_.at(doorway) = {door, door.node().localPosition(), door.node().localRotation()};
+}
+
+bool RoomCulling::isShut(const Leaf& leaf) {
+    constexpr float kStill = 1e-4F;
+    const Door* door = leaf.door.get();
+    if (!door || !door->node().isActiveInHierarchy() || door->state != Door::kClosed) return false;
+    if (door->animationDoor && door->animationDoor->isPlaying()) return false;
+    // A padlocked door may have fallen out of its frame.
+    const Node& node = door->node();
+    return glm::distance(node.localPosition(), leaf.at) < kStill &&
+           1 - std::abs(glm::dot(node.localRotation(), leaf.turn)) < kStill;
+}
 
 void RoomCulling::onLateUpdate() {
     const Camera* camera = drawingCamera();
@@ -82,7 +104,9 @@ void RoomCulling::onLateUpdate() {
     const Rooms here = roomsTouching({view.eye - kHalfDepth, view.eye + kHalfDepth});
     // From outside, any room may show through its windows.
     const bool outside = roomsTouching({view.eye - .001F, view.eye + .001F}).none();
-    const Rooms seen = outside ? ~Rooms() : seenFrom(here, {}, {}, view);
+    Doorways shut;
+    for (std::size_t id = 0; id < leaves_.size(); ++id) shut[id] = isShut(leaves_[id]);
+    const Rooms seen = outside ? ~Rooms() : seenFrom(here, {}, {}, view, shut);
     for (int id = 0; id < RoomCount; ++id) {
         for (MeshRenderer* surface : surfaces[id]) {
             if (surface) surface->occluded = !seen[id];

@@ -7,18 +7,31 @@
 #include "engine/scene/component.h"
 
 namespace blorvik {
+class Door;
 class MeshRenderer;
-}
+}  // namespace blorvik
 
 namespace blorvik::house {
 
-/// Leaves out the rooms that a camera indoors cannot see into through any line of doorways, open or shut.
+/// Leaves out the rooms that a camera indoors cannot see into through any line of open doorways.
 class RoomCulling : public Component {
 public:
     std::array<std::vector<Ref<MeshRenderer>>, RoomCount> surfaces;
+    /// Takes the leaf in a doorway, of those in the plan, as it stands shut. While it is shut and still, nothing is
+    /// seen through that doorway, so give only leaves that hide all that lies behind them.
+    void addDoor(int doorway, Door& door);
 
 private:
+    struct Leaf {
+        Ref<Door> door;
+        Vec3 at{0};  ///< Where it stands shut.
+        Quat turn = kNoRotation;
+    };
+
+    static bool isShut(const Leaf& leaf);
     void onLateUpdate() override;
+
+    std::array<Leaf, std::size(kDoorways)> leaves_;
 };
 
 }  // namespace blorvik::house

@@ -14,6 +14,8 @@ class QuestManager;
 // What the steps of `addThings` share.
 namespace blorvik::house {
 
+class RoomCulling;
+
 enum ItemId : int { kBookItem = 1, kStoreroomKeyItem, kPillsItem, kMainKeyItem, kCupItem };
 
 /// The ids in the level's save. Saved games rely on them: add to the end of a range, and never reorder.
@@ -44,7 +46,8 @@ void addToyPanels(const Contents& home);
 struct LockedDoors {
     Ref<Door> storeroom, gate;
 };
-LockedDoors addDoors(Node& parent);
+/// Hands `culling` the leaves that hide what lies behind them.
+LockedDoors addDoors(Node& parent, RoomCulling& culling);
 
 void addEscapeRoute(const Contents& home, const LockedDoors& doors);
 void addPuzzle(const Contents& home);

@@ -196,7 +196,7 @@ void addThings(Level& level) {
     Node& things = level.root.addChild("Things");
     const Contents home{level, things, inventory, interact, quest, things.add<HintManager>()};
 
-    addEscapeRoute(home, addDoors(things));
+    addEscapeRoute(home, addDoors(things, *level.building.culling));
     addPuzzle(home);
     for (int room = 0; room < RoomCount; ++room) addLightSwitch(things, kRooms[room], *level.building.lights[room]);
     addSoundingFurniture(home);

@@ -20,10 +20,10 @@ constexpr float kLength = kAvenueRowSpacing * (kAvenueRows - 1);
 
 void pavement(Model& m) {
     const Vec3 middle = kAvenueStart + kForward * kLength / 2.0F;
-    addPaving(m, rectangleOutline({3.6, kLength + 8}, .8), patterned(kRed, Pattern::Carpet), middle, 6);
-    addPaving(m, rectangleOutline({4, kLength + 8.4F}, 1), kGold, middle, 5);
     addPaving(m, rectangleOutline({2 * kAvenueHalfWidth + 3.6F, kLength + 12}), patterned(kCream, Pattern::Tiles),
               middle, 1);
+    addPaving(m, rectangleOutline({4, kLength + 8.4F}, 1), kGold, middle, 5);
+    addPaving(m, rectangleOutline({3.6, kLength + 8}, .8), patterned(kRed, Pattern::Carpet), middle, 6);
 }
 
 }  // namespace

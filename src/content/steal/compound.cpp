@@ -88,10 +88,10 @@ void addGate(Model& m, Color color) {
 void addYard(Model& m, const CompoundPlan& plan) {
     const Vec2 size = plan.plot.size;
     const Vec3 middle{0, 0, -size.y / 2};
-    for (Vec3 slot : plan.slots) addSlotMat(m, slot, plan.color);
-    addPaving(m, rectangleOutline({kGateWidth, 1}), patterned(kYellow, Pattern::Checker), {}, 4);
-    addPaving(m, rectangleOutline({3.4, size.y}), patterned(blend(plan.color, kWhite, .2), Pattern::Carpet), middle, 3);
     addPaving(m, rectangleOutline(size), patterned(blend(plan.color, kWhite, .72), Pattern::Tiles), middle, 2);
+    addPaving(m, rectangleOutline({3.4, size.y}), patterned(blend(plan.color, kWhite, .2), Pattern::Carpet), middle, 3);
+    addPaving(m, rectangleOutline({kGateWidth, 1}), patterned(kYellow, Pattern::Checker), {}, 4);
+    for (Vec3 slot : plan.slots) addSlotMat(m, slot, plan.color);
 }
 
 void gateBars(Model& m) {

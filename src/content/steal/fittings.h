@@ -39,8 +39,8 @@ Label3D& addSignText(Node& parent, std::string_view text, const Place& place, Ve
 BoxCollider& addZone(Node& node, Vec3 size);
 /// Lets the camera slip past every collider at and below `node`.
 void makeProps(Node& node);
-/// A level patch that faces up. Of two that overlap, the higher `level` shows; add that one first, and what it
-/// covers is never shaded.
+/// A level patch that faces up. Of two that overlap, the higher `level` shows; add that one after the other, as a
+/// detail on what it covers: merged scenery is drawn last to first, so what it covers is then never shaded.
 void addPaving(Model& m, const Outline& outline, const Paint& paint, Vec3 at, int level = 1);
 
 }  // namespace blorvik

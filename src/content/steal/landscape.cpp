@@ -42,18 +42,18 @@ void land(Model& m) {
 
 void plaza(Model& m) {
     const auto disc = [](float radius) { return ovalOutline(Vec2{radius}, 32); };
-    addPaving(m, starOutline(8, 6, 3.8), kButter, kPlaza, 5);
-    addPaving(m, disc(kPlazaRadius), patterned(blend(kLilac, kWhite, .35), Pattern::Tiles), kPlaza, 4);
     addPaving(m, disc(kPlazaRadius + .4F), kWhite, kPlaza, 3);
+    addPaving(m, disc(kPlazaRadius), patterned(blend(kLilac, kWhite, .35), Pattern::Tiles), kPlaza, 4);
+    addPaving(m, starOutline(8, 6, 3.8), kButter, kPlaza, 5);
 }
 
 void pond(Model& m) {
+    addPaving(m, ovalOutline({6.6, 5.1}, 20), patterned(kSand, Pattern::Sand), kPond, 1);
+    addPaving(m, ovalOutline({6, 4.5}, 20), patterned(kSky, Pattern::Water), kPond, 2);
     for (Vec3 at : {Vec3{-3, 0, 1}, Vec3{-1.8, 0, 2.2}, Vec3{2.6, 0, -1.4}, Vec3{3.4, 0, 1.2}}) {
         addPaving(m, ovalOutline(Vec2{.55}, 7), kGreen, kPond + at, 3);
         m.lathe({{0, 0}, {.24, .22}, {0, .14}}, glowing(kBlush, .5), {.at = kPond + at}, 5);
     }
-    addPaving(m, ovalOutline({6, 4.5}, 20), patterned(kSky, Pattern::Water), kPond, 2);
-    addPaving(m, ovalOutline({6.6, 5.1}, 20), patterned(kSand, Pattern::Sand), kPond, 1);
 }
 
 void streets(Model& m) {
@@ -77,7 +77,7 @@ void streets(Model& m) {
 void addGround(Node& root) {
     Scenery ground(root, "Ground");
     ground.material.castsShadows = false;
-    for (ModelFunction layer : {plaza, pond, streets, land}) ground.add(layer);
+    for (ModelFunction layer : {land, streets, pond, plaza}) ground.add(layer);
     ground.barrier({kWorld.size().x + 40, 1, kWorld.size().z + 40}, {.at = flat(kWorld.center()) + kDown * .5F});
     ground.finish(Scenery::kOneChunk);
 }
@@ -286,6 +286,14 @@ void addHorizon(Node& root) {
     horizon.add(sailboat, {.at = {68, 0, 14}, .turn = {0, 70, 0}});
     horizon.add(sailboat, {.at = {90, 0, -32}, .turn = {0, -60, 0}});
     horizon.add(hill, {.at = {130, -3, 40}});
+    // Merged scenery is drawn last to first: the farthest last, so that the hills hide the mountains behind them
+    // before those are shaded.
+    Node& pieces = root.require("Horizon");
+    std::vector<Node*> byDistance;
+    for (const auto& piece : pieces.children()) byDistance.push_back(piece.get());
+    std::ranges::sort(byDistance, std::greater{},
+                      [](const Node* piece) { return glm::length(flat(piece->position())); });
+    for (int i = 0; i < std::ssize(byDistance); ++i) byDistance[i]->setSiblingIndex(i);
     horizon.finish(Scenery::kOneChunk);
 }
 

@@ -124,13 +124,42 @@ void ShadowMap::shiftStatics(const DrawList& list, MeshPass& meshes, glm::ivec2 
     std::swap(statics_, spare_);
 }
 
+ShadowMap::Texels ShadowMap::texelsOf(const Bounds& bounds) const {
+    // Two texels round it, for the rounding of its edges.
+    constexpr int kMargin = 2;
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4));
+        const Vec2 onMap = (Vec2(placing_.viewProjection * Vec4(point, 1)) * 0.5F + 0.5F) * static_cast<float>(texels_);
+        low = glm::min(low, onMap);
+        high = glm::max(high, onMap);
+    }
+    const glm::ivec2 last(texels_);
+    return {glm::clamp(glm::ivec2(glm::floor(low)) - kMargin, glm::ivec2(0), last),
+            glm::clamp(glm::ivec2(glm::ceil(high)) + kMargin, glm::ivec2(0), last)};
+}
+
+void ShadowMap::copyStatics(bool whole) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, statics_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, all_.framebuffer);
+    if (whole || !allHoldsStatics_) drawnOver_.assign(1, {glm::ivec2(0), glm::ivec2(texels_)});
+    for (const Texels& part : drawnOver_) {
+        if (glm::any(glm::greaterThanEqual(part.low, part.high))) continue;
+        glBlitFramebuffer(part.low.x, part.low.y, part.high.x, part.high.y, part.low.x, part.low.y, part.high.x,
+                          part.high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    drawnOver_.clear();
+    allHoldsStatics_ = true;
+}
+
 void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
     glViewport(0, 0, texels_, texels_);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 4);
-    if (placing_.viewProjection != staticsPlacing_.viewProjection ||
-        !std::ranges::equal(list.staticCasters, staticCasters_, castAlike)) {
+    const bool staticsChange = placing_.viewProjection != staticsPlacing_.viewProjection ||
+                               !std::ranges::equal(list.staticCasters, staticCasters_, castAlike);
+    if (staticsChange) {
         if (const std::optional<glm::ivec2> offset = shift(list)) {
             shiftStatics(list, meshes, *offset);
             if (clock) clock->lapDetail("shadow map: static casters shifted");
@@ -141,10 +170,10 @@ void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
         staticsPlacing_ = placing_;
         staticCasters_ = list.staticCasters;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, statics_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, all_.framebuffer);
-    glBlitFramebuffer(0, 0, texels_, texels_, 0, 0, texels_, texels_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    copyStatics(staticsChange);
     if (clock) clock->lapDetail("shadow map: copy of the static casters");
+    glBindFramebuffer(GL_FRAMEBUFFER, all_.framebuffer);
+    for (const Draw& caster : list.movingCasters) drawnOver_.push_back(texelsOf(caster.bounds));
     meshes.drawDepth(list.movingCasters, placing_.viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
     if (clock) clock->lapDetail("shadow map: moving casters");

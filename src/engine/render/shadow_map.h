@@ -11,7 +11,8 @@ class PassClock;
 
 /// The sun's view of the space before the camera. It moves in whole texels, so that edges do not crawl, and only now
 /// and then, so that the static casters are drawn once for many frames. When it moves across the sun's rays, what it
-/// has of them is shifted, and they are drawn only in the strips that come into view.
+/// has of them is shifted, and they are drawn only in the strips that come into view. The moving casters go over a
+/// copy of the static ones, which is mended from frame to frame only where they were drawn.
 class ShadowMap {
 public:
     explicit ShadowMap(int texels);
@@ -31,8 +32,17 @@ private:
         Mat4 viewProjection{0};
     };
 
+    /// A rectangle of texels: the lower corner, and the one past the upper.
+    struct Texels {
+        glm::ivec2 low, high;
+    };
+
     /// The offset in texels by which the static casters can be shifted into the new placing, if they can.
     std::optional<glm::ivec2> shift(const DrawList& list) const;
+    /// Where in the map a caster may be drawn.
+    Texels texelsOf(const Bounds& bounds) const;
+    /// Copies the static casters over the whole of `all_`, or only where moving ones were drawn since.
+    void copyStatics(bool whole);
     void drawStatics(const DrawList& list, MeshPass& meshes);
     void shiftStatics(const DrawList& list, MeshPass& meshes, glm::ivec2 offset);
 
@@ -47,6 +57,9 @@ private:
     Placing staticsPlacing_;
     std::vector<Draw> staticCasters_;
     std::vector<Draw> stripCasters_;
+
+    bool allHoldsStatics_ = false;   ///< `all_` holds `statics_` as they are, but for `drawnOver_`.
+    std::vector<Texels> drawnOver_;  ///< By moving casters.
 };
 
 }  // namespace blorvik
