@@ -127,6 +127,20 @@ TEST_F(Render, AFrameShowsEachThingWhereTheCameraSaysItIs) {
     EXPECT_TRUE(grey.r > 0.2F && grey.r == grey.g && grey.g == grey.b);
 }
 
+TEST_F(Render, ALitFaceShowsItsGlowItsEmissionAndTheFog) {
+    MeshData glowing = *square(kRed);
+    for (Vertex& vertex : glowing.vertices) vertex.glow = 255;
+    const Vec3 glows{-1, 0, 4}, emits{1, 0, 4}, fogged{0, 0, 60};
+    root.addChild("glows", glows).add<MeshRenderer>(makeMesh(glowing), Material{.fogged = false});
+    root.addChild("emits", emits).add<MeshRenderer>(square({0, 0, 0}), Material{.emission = kBlue, .fogged = false});
+    root.addChild("fogged", fogged).setLocalScale(20).add<MeshRenderer>(square(kRed));
+    setSkybox({.zenith = {0, 0, 0}, .horizon = kGreen, .fogStart = 10, .fogEnd = 30});
+
+    EXPECT_THAT(colorAt(glows), Looks(1, 0, 0));
+    EXPECT_THAT(colorAt(emits), Looks(0, 0, 1));
+    EXPECT_THAT(colorAt(fogged), Looks(0, 1, 0));
+}
+
 TEST_F(Render, ASlantedEdgeIsARampAndNotAStair) {
     // The square's top edge climbs one pixel in eight through the middle of the picture.
     add("slab", {0, 0, 5}).node().setLocalScale(40).setLocalRotation(euler(0, 0, glm::degrees(std::atan(0.125F))));
