@@ -78,16 +78,40 @@ Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 keptSide) : painter_(painte
 Painter::Painter(Atlas& atlas) : atlas_(atlas) {
     constexpr std::size_t kUsualQuads = 2048;
     vertices_.reserve(4 * kUsualQuads);
+    unsorted_.reserve(6 * kUsualQuads);
     indices_.reserve(6 * kUsualQuads);
+    pieces_.reserve(kUsualQuads);
     batches_.reserve(32);
+    firstPieces_.reserve(32);
+    batchBounds_.reserve(32);
     cuts_.reserve(4);
 }
 
 void Painter::beginFrame(float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
     vertices_.clear();
+    unsorted_.clear();
     indices_.clear();
+    pieces_.clear();
     batches_.clear();
+    firstPieces_.clear();
+    batchBounds_.clear();
+}
+
+void Painter::endFrame() {
+    // Stable, as the pieces of a batch are drawn in the order painted.
+    std::ranges::sort(pieces_, [](const Piece& one, const Piece& other) {
+        return one.batch != other.batch ? one.batch < other.batch : one.firstIndex < other.firstIndex;
+    });
+    indices_.clear();
+    for (Batch& batch : batches_) batch.indexCount = 0;
+    for (const Piece& piece : pieces_) {
+        Batch& batch = batches_[static_cast<std::size_t>(piece.batch)];
+        if (batch.indexCount == 0) batch.firstIndex = static_cast<int>(indices_.size());
+        batch.indexCount += static_cast<int>(piece.indexCount);
+        const auto first = unsorted_.begin() + piece.firstIndex;
+        indices_.insert(indices_.end(), first, first + piece.indexCount);
+    }
 }
 
 void Painter::beginNode(const Node& node, const Frame& frame) {
@@ -124,7 +148,7 @@ void Painter::rounded(const Rounded& box) {
             return blend(bottom, top, fractionBetween(box.area.min.y, box.area.max.y, y));
         };
         const float pixels = cell.size().x * cell.size().y * pixelScale_ * pixelScale_;
-        add(shape == kCovered && pixels > kLargeFace ? kPlain : atlas_.texture(),
+        add(shape == kCovered && pixels > kLargeFace ? kPlain : kShapes,
             {cell, uv, colorAt(cell.min.y), colorAt(cell.max.y), shape});
     };
     if (box.radius <= 0 && box.ring <= 0 && box.blur <= 0) return addCell(box.area, {}, kCovered);
@@ -215,16 +239,49 @@ void Painter::add(unsigned texture, const Quad& quad) {
 
     const auto count = static_cast<std::uint32_t>(polygon.corners().size());
     if (count < 3) return;
-    if (batches_.empty() || batches_.back().texture != texture) {
-        batches_.push_back({texture, static_cast<int>(indices_.size()), 0});
-    }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
+    Area bounds{Vec2{kInfinity}, Vec2{-kInfinity}};
     for (Vertex& vertex : polygon.corners()) {
         vertex.position *= pixelsPerUnit_;
         vertices_.push_back(vertex);
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
-    for (std::uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
-    batches_.back().indexCount += 3 * static_cast<int>(count - 2);
+    const int batch = batchFor(texture, bounds);
+    pieces_.push_back({batch, static_cast<std::uint32_t>(unsorted_.size()), 3 * (count - 2), bounds});
+    for (std::uint32_t i = 2; i < count; ++i) unsorted_.insert(unsorted_.end(), {first, first + i - 1, first + i});
+}
+
+/// The last batch, or else a recent one of the same texture that nothing painted since overlaps here, as then the order
+/// of the two makes no difference. Boxes, glyphs and icons take turns in every button, and this keeps them to a few
+/// draws between them.
+int Painter::batchFor(unsigned texture, const Area& bounds) {
+    constexpr int kLookBack = 4;  // Batches.
+    const auto overlap = [](const Area& one, const Area& other) {
+        return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+    };
+    const auto joined = [&](int batch) {
+        Area& united = batchBounds_[static_cast<std::size_t>(batch)];
+        united = {glm::min(united.min, bounds.min), glm::max(united.max, bounds.max)};
+        return batch;
+    };
+    const int last = static_cast<int>(batches_.size()) - 1;
+    if (last >= 0 && batches_.back().texture == texture) return joined(last);
+    for (int batch = last - 1; batch >= std::max(last - kLookBack, 0); --batch) {
+        if (batches_[static_cast<std::size_t>(batch)].texture != texture) continue;
+        const auto later = std::span(batchBounds_).subspan(static_cast<std::size_t>(batch) + 1);
+        if (std::ranges::none_of(later, [&](const Area& united) { return overlap(united, bounds); }))
+            return joined(batch);
+        const auto since = std::span(pieces_).subspan(firstPieces_[static_cast<std::size_t>(batch) + 1]);
+        if (std::ranges::none_of(
+                since, [&](const Piece& piece) { return piece.batch > batch && overlap(piece.bounds, bounds); })) {
+            return joined(batch);
+        }
+        break;
+    }
+    batches_.push_back({texture, 0, 0});
+    firstPieces_.push_back(pieces_.size());
+    batchBounds_.push_back(bounds);
+    return last + 1;
 }
 
 }  // namespace blorvik
