@@ -160,9 +160,26 @@ void Painter::rounded(const Rounded& box) {
     const float softness = std::max(box.blur, pixel);
     const Vec4 shape{0, 1 / softness, (radius + pixel / 2) / softness, box.ring > 0 ? box.ring / softness : kSolid};
     const Vec2 reach{radius + pixel};
+    // A rim leaves nothing within this of the core, and a pixel more to be safe, so the sides need not be drawn there.
+    const float hollow = box.ring > 0 ? radius + pixel / 2 - box.ring - softness - pixel : 0;
     forEachCell(gridOf(box.area.inset(Insets::all(-pixel)), box.area.inset(Insets::all(radius))),
-                gridOf({-reach, reach}, {}), [&](const Area& cell, const Area& uv, bool middle) {
-                    if (!middle || box.ring <= 0) addCell(cell, uv, middle ? kCovered : shape);
+                gridOf({-reach, reach}, {}), [&](Area cell, Area uv, bool middle) {
+                    if (middle) {
+                        if (box.ring <= 0) addCell(cell, uv, kCovered);
+                        return;
+                    }
+                    // A side runs from the core outwards along one axis; a corner, along both.
+                    const bool side = (uv.size().x == 0) != (uv.size().y == 0);
+                    for (int axis = 0; axis < 2 && side && hollow > 0; ++axis) {
+                        if (uv.min[axis] == 0 && uv.max[axis] > 0) {
+                            cell.min[axis] += hollow;
+                            uv.min[axis] = hollow;
+                        } else if (uv.max[axis] == 0 && uv.min[axis] < 0) {
+                            cell.max[axis] -= hollow;
+                            uv.max[axis] = -hollow;
+                        }
+                    }
+                    addCell(cell, uv, shape);
                 });
 }
 

@@ -47,6 +47,9 @@ TEST_F(UiDrawing, CornersFillsClipsAndFadesCoverTheRightPixels) {
     } probes[] = {
         {"outside a round corner", 5, 5, 0},
         {"the border", 50, 2, 64},
+        {"the border's inner edge", 50, 5, 64},
+        {"the side's border", 4, 50, 64},
+        {"just inside the border", 50, 8, 255},
         {"the face", 50, 50, 255},
         {"the lip", 50, 90, 128},
         {"the filled part of a bar", 128, 50, 255},
