@@ -99,9 +99,10 @@ void Painter::beginFrame(float pixelsPerUnit) {
 }
 
 void Painter::endFrame() {
+    hideCovered();
     // Stable, as the pieces of a batch are drawn in the order painted.
     std::ranges::sort(pieces_, [](const Piece& one, const Piece& other) {
-        return one.batch != other.batch ? one.batch < other.batch : one.firstIndex < other.firstIndex;
+        return one.batch != other.batch ? one.batch < other.batch : one.order < other.order;
     });
     indices_.clear();
     for (Batch& batch : batches_) batch.indexCount = 0;
@@ -264,8 +265,72 @@ void Painter::add(unsigned texture, const Quad& quad) {
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
     const int batch = batchFor(texture, bounds);
-    pieces_.push_back({batch, static_cast<std::uint32_t>(unsorted_.size()), 3 * (count - 2), bounds});
+    pieces_.push_back({batch, static_cast<std::uint32_t>(pieces_.size()), static_cast<std::uint32_t>(unsorted_.size()),
+                       3 * (count - 2), bounds});
     for (std::uint32_t i = 2; i < count; ++i) unsorted_.insert(unsorted_.end(), {first, first + i - 1, first + i});
+}
+
+std::optional<Area> Painter::plainRectangle(const Piece& piece) const {
+    if (batches_[static_cast<std::size_t>(piece.batch)].texture != kPlain || piece.indexCount != 6) return std::nullopt;
+    const std::uint32_t first = unsorted_[piece.firstIndex];
+    for (std::uint32_t i = first; i < first + 4; ++i) {
+        const Vec2 at = vertices_[i].position;
+        if ((at.x != piece.bounds.min.x && at.x != piece.bounds.max.x) ||
+            (at.y != piece.bounds.min.y && at.y != piece.bounds.max.y)) {
+            return std::nullopt;
+        }
+    }
+    return piece.bounds;
+}
+
+/// A face that is opaque all over hides whatever was painted under it, so the large plain faces under one, such as a
+/// dimmed backdrop or the face of a window under its paper, are cut down to what still shows.
+void Painter::hideCovered() {
+    const std::size_t painted = pieces_.size();
+    for (std::size_t upper = 1; upper < painted; ++upper) {
+        const std::optional<Area> cover = plainRectangle(pieces_[upper]);
+        if (!cover) continue;
+        const std::uint32_t first = unsorted_[pieces_[upper].firstIndex];
+        if (std::ranges::any_of(std::span(vertices_).subspan(first, 4),
+                                [](const Vertex& vertex) { return vertex.color.a < 1; })) {
+            continue;
+        }
+        for (std::size_t lower = 0; lower < pieces_.size(); ++lower) {
+            Piece& under = pieces_[lower];
+            if (under.order >= pieces_[upper].order || under.indexCount == 0) continue;
+            const std::optional<Area> face = plainRectangle(under);
+            if (!face) continue;
+            const Area hidden = face->intersect(*cover);
+            if (hidden.size().x <= 0 || hidden.size().y <= 0) continue;
+
+            // The colour runs from the bottom to the top of the face.
+            const std::uint32_t corner = unsorted_[under.firstIndex];
+            Vec4 bottom{}, top{};
+            for (std::uint32_t i = corner; i < corner + 4; ++i) {
+                (vertices_[i].position.y == face->min.y ? bottom : top) = vertices_[i].color;
+            }
+            const Vertex model = vertices_[corner];
+            const Piece kept = under;
+            under.indexCount = 0;
+            const auto remains = [&](const Area& part) {
+                if (part.size().x <= 0 || part.size().y <= 0) return;
+                const auto at = static_cast<std::uint32_t>(vertices_.size());
+                for (const Vec2 side :
+                     {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopRight, anchor::kTopLeft}) {
+                    Vertex vertex = model;
+                    vertex.position = part.at(side);
+                    vertex.color = blend(bottom, top, fractionBetween(face->min.y, face->max.y, vertex.position.y));
+                    vertices_.push_back(vertex);
+                }
+                pieces_.push_back({kept.batch, kept.order, static_cast<std::uint32_t>(unsorted_.size()), 6, part});
+                unsorted_.insert(unsorted_.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+            };
+            remains({face->min, {face->max.x, hidden.min.y}});
+            remains({{face->min.x, hidden.max.y}, face->max});
+            remains({{face->min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}});
+            remains({{hidden.max.x, hidden.min.y}, {face->max.x, hidden.max.y}});
+        }
+    }
 }
 
 /// The last batch, or else a recent one of the same texture that nothing painted since overlaps here, as then the order

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -88,6 +89,7 @@ private:
     /// The triangles of one quad, as it was cut and clipped.
     struct Piece {
         int batch;
+        std::uint32_t order;       ///< In which it was painted.
         std::uint32_t firstIndex;  ///< In `unsorted_`.
         std::uint32_t indexCount;
         Area bounds;  ///< In window pixels.
@@ -96,6 +98,9 @@ private:
     void rounded(const Rounded& box);
     void add(unsigned texture, const Quad& quad);
     int batchFor(unsigned texture, const Area& bounds);
+    void hideCovered();
+    /// The rectangle of a large face of plain colour; none when it was cut slanted.
+    std::optional<Area> plainRectangle(const Piece& piece) const;
     Vec4 ink(const Color& color) const;
 
     Atlas& atlas_;

@@ -61,6 +61,7 @@ public:
         blendPremultiplied();
         stream_.send(painter_.vertices(), painter_.indices());
         for (const Painter::Batch& batch : painter_.batches()) {
+            if (batch.indexCount == 0) continue;  // All of it was hidden.
             const bool textured = batch.texture != Painter::kPlain && batch.texture != Painter::kShapes;
             const Shader& shader = batch.texture == Painter::kPlain    ? plain_
                                    : batch.texture == Painter::kShapes ? shapes_

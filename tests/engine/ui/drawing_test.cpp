@@ -137,6 +137,25 @@ TEST_F(UiDrawing, WhereBoxesAndPicturesOverlapEachStaysOverWhatWasPaintedBefore)
     }
 }
 
+TEST_F(UiDrawing, AnOpaqueWindowOverADimmedBackdropLeavesTheBackdropAsItWasAroundIt) {
+    Image& backdrop = addImage(canvas, pinned(anchor::kTopLeft, {0, 0}, {1280, 720}));
+    backdrop.box = {.top = {1, 1, 1, 0.5F}, .bottom = Color{1, 1, 1, 0.2F}};
+    Image& window = addImage(canvas, centered({600, 400}));
+    window.box = {.top = rgb(0x2080ff), .bottom = rgb(0x1040a0)};
+    addImage(window.node(), centered({100, 100})).sprite = "icons/coin";
+    window.node().setActive(false);
+    const Screenshot alone = game.capture();
+
+    window.node().setActive(true);
+    const Screenshot covered = game.capture();
+    for (const auto& [x, y] : {std::pair{100, 360}, {640, 60}, {640, 660}, {1200, 360}, {320, 158}, {960, 562}}) {
+        EXPECT_NEAR(covered.at(x, y).r, alone.at(x, y).r, 1) << x << ", " << y;
+    }
+    EXPECT_EQ(covered.at(400, 200), covered.at(880, 200)) << "the window's face";
+    EXPECT_NEAR(covered.at(400, 200).b, 0xf0, 12);
+    EXPECT_GT(covered.at(640, 360).r, 128) << "the coin on it";
+}
+
 TEST_F(UiDrawing, ALabelFacesTheCameraAndFadesWhileASignShowsOnlyItsFront) {
     addCamera();
     Label3D& label = sceneGraph().root().addChild("Label").add<Label3D>();
