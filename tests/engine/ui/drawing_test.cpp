@@ -140,6 +140,7 @@ TEST_F(UiDrawing, WhereBoxesAndPicturesOverlapEachStaysOverWhatWasPaintedBefore)
 TEST_F(UiDrawing, AnOpaqueWindowOverADimmedBackdropLeavesTheBackdropAsItWasAroundIt) {
     Image& backdrop = addImage(canvas, pinned(anchor::kTopLeft, {0, 0}, {1280, 720}));
     backdrop.box = {.top = {1, 1, 1, 0.5F}, .bottom = Color{1, 1, 1, 0.2F}};
+    addImage(canvas, centered({80, 80}, {-150, 0})).sprite = "icons/star";  // Under the window, all of it.
     Image& window = addImage(canvas, centered({600, 400}));
     window.box = {.top = rgb(0x2080ff), .bottom = rgb(0x1040a0)};
     addImage(window.node(), centered({100, 100})).sprite = "icons/coin";
@@ -152,6 +153,7 @@ TEST_F(UiDrawing, AnOpaqueWindowOverADimmedBackdropLeavesTheBackdropAsItWasAroun
         EXPECT_NEAR(covered.at(x, y).r, alone.at(x, y).r, 1) << x << ", " << y;
     }
     EXPECT_EQ(covered.at(400, 200), covered.at(880, 200)) << "the window's face";
+    EXPECT_EQ(covered.at(490, 360), covered.at(790, 360)) << "the face over the star";
     EXPECT_NEAR(covered.at(400, 200).b, 0xf0, 12);
     EXPECT_GT(covered.at(640, 360).r, 128) << "the coin on it";
 }
