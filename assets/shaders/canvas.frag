@@ -7,9 +7,21 @@ void main() {
     result = color;
 }
 
+#elif defined(SHAPES)
+
+// Round corners, soft edges and rims, as below with shape.x at 0: the same coverage without a texture read, which
+// costs a software driver as much as all the rest of the full shader.
+in vec2 uv;
+flat in vec4 shape;
+
+void main() {
+    float inside = shape.z - length(uv) * shape.y;
+    result = color * (clamp(inside, 0.0, 1.0) - clamp(inside - shape.w, 0.0, 1.0));
+}
+
 #else
 
-// Boxes, glyphs and sprites share this shader so that they share a draw. It has no branches, since a software driver
+// Glyphs and sprites share this shader so that they share a draw. It has no branches, since a software driver
 // runs both sides of each. How far a fragment is inside its shape, in pixels, is the sum of
 //   shape.x times the texture's alpha (a glyph's distance field, a sprite's silhouette),
 //   minus shape.y times the length of the uv (a box's round corner),

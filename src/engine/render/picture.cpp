@@ -39,11 +39,11 @@ Picture::Picture(glm::ivec2 size, int samples) : result_(size, GL_RGBA8, GL_COLO
     requireComplete();
 }
 
-void Picture::begin() const {
+void Picture::begin(const Color& background) const {
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_->framebuffer : result_.framebuffer);
     glViewport(0, 0, size().x, size().y);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 0);
+    glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

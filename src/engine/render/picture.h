@@ -26,8 +26,8 @@ public:
     bool isMultisampled() const { return multisampled_.has_value(); }
     GLuint texture() const { return result_.texture; }
 
-    /// Clears it to transparent black and directs drawing into it.
-    void begin() const;
+    /// Clears it, to transparent black unless told otherwise, and directs drawing into it.
+    void begin(const Color& background = {0, 0, 0, 0}) const;
     /// Brings the texture up to date.
     void finish() const;
 

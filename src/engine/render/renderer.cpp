@@ -91,7 +91,7 @@ private:
         // With multisampling the software driver shades hidden pixels too, which doubles the cost of a frame outdoors
         // and does worse in a house. There the screen pass smooths the edges instead.
         const Picture& picture = fitted(worldPicture_, size, software_ ? 0 : kSamples);
-        picture.begin();
+        picture.begin(skybox.meshes().belowHorizon);
         drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps, !picture.isMultisampled()},
                  &skybox);
         ui_.drawLabels(view.toView, view.projection);

@@ -116,7 +116,6 @@ MeshPtr buildDome(const Sky& sky) {
         return glm::smoothstep(-0.15F, 0.8F, glm::perlin(at * 1.9F) + 0.4F * glm::perlin(at * 4.1F));
     };
     MeshData dome;
-    for (unsigned column = 0; column <= columns; ++column) addVertex(dome, {0, -1, 0}, sky.horizon.toVec3());
     for (unsigned row = 0; row <= rows; ++row) {
         for (unsigned column = 0; column <= columns; ++column) {
             const Vec3 at = direction(360.0F * (column % columns) / columns, 90 * std::pow(1.0F * row / rows, 1.4F));
@@ -128,7 +127,7 @@ MeshPtr buildDome(const Sky& sky) {
             addVertex(dome, at, color);
         }
     }
-    joinGrid(dome, rows + 2, columns + 1);
+    joinGrid(dome, rows + 1, columns + 1);
     return makeMesh(std::move(dome));
 }
 
@@ -200,7 +199,9 @@ SkyMeshes buildSkyMeshes(const Sky& sky) {
         const float elevation = 3 + 32 * std::pow(1.0F * i / sky.clouds, 1.8F);
         addCloud(clouds, sky, 137.5F * i + scatter.between(-8, 8), elevation, scatter);
     }
-    return {buildDome(sky), makeMesh(std::move(bodies)), sky.ornament, makeMesh(std::move(clouds))};
+    // As the dome's vertices hold it, so that the two meet without a seam.
+    const Color belowHorizon = toColor(toRgba8(sky.horizon.withAlpha(1)));
+    return {belowHorizon, buildDome(sky), makeMesh(std::move(bodies)), sky.ornament, makeMesh(std::move(clouds))};
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ struct Sky {
 /// A sky as geometry around the origin, to be drawn unlit in this order. Vertex colours cost a software driver far
 /// less than a sky shader or a cube map would, and stay sharp at any size.
 struct SkyMeshes {
-    MeshPtr dome;
+    /// All below the horizon is this one colour, so the view is cleared to it rather than covered by the dome: a
+    /// software driver tests the depth of every pixel that a triangle covers, even where the ground has hidden it.
+    Color belowHorizon;
+    MeshPtr dome;    ///< From the horizon up.
     MeshPtr bodies;  ///< Stars and discs.
     MeshPtr ornament;
     MeshPtr clouds;

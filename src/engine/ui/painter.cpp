@@ -78,16 +78,41 @@ Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 keptSide) : painter_(painte
 Painter::Painter(Atlas& atlas) : atlas_(atlas) {
     constexpr std::size_t kUsualQuads = 2048;
     vertices_.reserve(4 * kUsualQuads);
+    unsorted_.reserve(6 * kUsualQuads);
     indices_.reserve(6 * kUsualQuads);
+    pieces_.reserve(kUsualQuads);
     batches_.reserve(32);
+    firstPieces_.reserve(32);
+    batchBounds_.reserve(32);
     cuts_.reserve(4);
 }
 
 void Painter::beginFrame(float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
     vertices_.clear();
+    unsorted_.clear();
     indices_.clear();
+    pieces_.clear();
     batches_.clear();
+    firstPieces_.clear();
+    batchBounds_.clear();
+}
+
+void Painter::endFrame() {
+    hideCovered();
+    // Stable, as the pieces of a batch are drawn in the order painted.
+    std::ranges::sort(pieces_, [](const Piece& one, const Piece& other) {
+        return one.batch != other.batch ? one.batch < other.batch : one.order < other.order;
+    });
+    indices_.clear();
+    for (Batch& batch : batches_) batch.indexCount = 0;
+    for (const Piece& piece : pieces_) {
+        Batch& batch = batches_[static_cast<std::size_t>(piece.batch)];
+        if (batch.indexCount == 0) batch.firstIndex = static_cast<int>(indices_.size());
+        batch.indexCount += static_cast<int>(piece.indexCount);
+        const auto first = unsorted_.begin() + piece.firstIndex;
+        indices_.insert(indices_.end(), first, first + piece.indexCount);
+    }
 }
 
 void Painter::beginNode(const Node& node, const Frame& frame) {
@@ -124,7 +149,7 @@ void Painter::rounded(const Rounded& box) {
             return blend(bottom, top, fractionBetween(box.area.min.y, box.area.max.y, y));
         };
         const float pixels = cell.size().x * cell.size().y * pixelScale_ * pixelScale_;
-        add(shape == kCovered && pixels > kLargeFace ? kPlain : atlas_.texture(),
+        add(shape == kCovered && pixels > kLargeFace ? kPlain : kShapes,
             {cell, uv, colorAt(cell.min.y), colorAt(cell.max.y), shape});
     };
     if (box.radius <= 0 && box.ring <= 0 && box.blur <= 0) return addCell(box.area, {}, kCovered);
@@ -136,9 +161,26 @@ void Painter::rounded(const Rounded& box) {
     const float softness = std::max(box.blur, pixel);
     const Vec4 shape{0, 1 / softness, (radius + pixel / 2) / softness, box.ring > 0 ? box.ring / softness : kSolid};
     const Vec2 reach{radius + pixel};
+    // A rim leaves nothing within this of the core, and a pixel more to be safe, so the sides need not be drawn there.
+    const float hollow = box.ring > 0 ? radius + pixel / 2 - box.ring - softness - pixel : 0;
     forEachCell(gridOf(box.area.inset(Insets::all(-pixel)), box.area.inset(Insets::all(radius))),
-                gridOf({-reach, reach}, {}), [&](const Area& cell, const Area& uv, bool middle) {
-                    if (!middle || box.ring <= 0) addCell(cell, uv, middle ? kCovered : shape);
+                gridOf({-reach, reach}, {}), [&](Area cell, Area uv, bool middle) {
+                    if (middle) {
+                        if (box.ring <= 0) addCell(cell, uv, kCovered);
+                        return;
+                    }
+                    // A side runs from the core outwards along one axis; a corner, along both.
+                    const bool side = (uv.size().x == 0) != (uv.size().y == 0);
+                    for (int axis = 0; axis < 2 && side && hollow > 0; ++axis) {
+                        if (uv.min[axis] == 0 && uv.max[axis] > 0) {
+                            cell.min[axis] += hollow;
+                            uv.min[axis] = hollow;
+                        } else if (uv.max[axis] == 0 && uv.min[axis] < 0) {
+                            cell.max[axis] -= hollow;
+                            uv.max[axis] = -hollow;
+                        }
+                    }
+                    addCell(cell, uv, shape);
                 });
 }
 
@@ -215,16 +257,113 @@ void Painter::add(unsigned texture, const Quad& quad) {
 
     const auto count = static_cast<std::uint32_t>(polygon.corners().size());
     if (count < 3) return;
-    if (batches_.empty() || batches_.back().texture != texture) {
-        batches_.push_back({texture, static_cast<int>(indices_.size()), 0});
-    }
     const auto first = static_cast<std::uint32_t>(vertices_.size());
+    Area bounds{Vec2{kInfinity}, Vec2{-kInfinity}};
     for (Vertex& vertex : polygon.corners()) {
         vertex.position *= pixelsPerUnit_;
         vertices_.push_back(vertex);
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
-    for (std::uint32_t i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
-    batches_.back().indexCount += 3 * static_cast<int>(count - 2);
+    const int batch = batchFor(texture, bounds);
+    pieces_.push_back({batch, static_cast<std::uint32_t>(pieces_.size()), static_cast<std::uint32_t>(unsorted_.size()),
+                       3 * (count - 2), bounds});
+    for (std::uint32_t i = 2; i < count; ++i) unsorted_.insert(unsorted_.end(), {first, first + i - 1, first + i});
+}
+
+std::optional<Area> Painter::plainRectangle(const Piece& piece) const {
+    if (batches_[static_cast<std::size_t>(piece.batch)].texture != kPlain || piece.indexCount != 6) return std::nullopt;
+    const std::uint32_t first = unsorted_[piece.firstIndex];
+    for (std::uint32_t i = first; i < first + 4; ++i) {
+        const Vec2 at = vertices_[i].position;
+        if ((at.x != piece.bounds.min.x && at.x != piece.bounds.max.x) ||
+            (at.y != piece.bounds.min.y && at.y != piece.bounds.max.y)) {
+            return std::nullopt;
+        }
+    }
+    return piece.bounds;
+}
+
+/// A face that is opaque all over hides whatever was painted under it, so the large plain faces under one, such as a
+/// dimmed backdrop or the face of a window under its paper, are cut down to what still shows.
+void Painter::hideCovered() {
+    const std::size_t painted = pieces_.size();
+    for (std::size_t upper = 1; upper < painted; ++upper) {
+        const std::optional<Area> cover = plainRectangle(pieces_[upper]);
+        if (!cover) continue;
+        const std::uint32_t first = unsorted_[pieces_[upper].firstIndex];
+        if (std::ranges::any_of(std::span(vertices_).subspan(first, 4),
+                                [](const Vertex& vertex) { return vertex.color.a < 1; })) {
+            continue;
+        }
+        for (std::size_t lower = 0; lower < pieces_.size(); ++lower) {
+            Piece& under = pieces_[lower];
+            if (under.order >= pieces_[upper].order || under.indexCount == 0) continue;
+            const std::optional<Area> face = plainRectangle(under);
+            if (!face) continue;
+            const Area hidden = face->intersect(*cover);
+            if (hidden.size().x <= 0 || hidden.size().y <= 0) continue;
+
+            // The colour runs from the bottom to the top of the face.
+            const std::uint32_t corner = unsorted_[under.firstIndex];
+            Vec4 bottom{}, top{};
+            for (std::uint32_t i = corner; i < corner + 4; ++i) {
+                (vertices_[i].position.y == face->min.y ? bottom : top) = vertices_[i].color;
+            }
+            const Vertex model = vertices_[corner];
+            const Piece kept = under;
+            under.indexCount = 0;
+            const auto remains = [&](const Area& part) {
+                if (part.size().x <= 0 || part.size().y <= 0) return;
+                const auto at = static_cast<std::uint32_t>(vertices_.size());
+                for (const Vec2 side :
+                     {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopRight, anchor::kTopLeft}) {
+                    Vertex vertex = model;
+                    vertex.position = part.at(side);
+                    vertex.color = blend(bottom, top, fractionBetween(face->min.y, face->max.y, vertex.position.y));
+                    vertices_.push_back(vertex);
+                }
+                pieces_.push_back({kept.batch, kept.order, static_cast<std::uint32_t>(unsorted_.size()), 6, part});
+                unsorted_.insert(unsorted_.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+            };
+            remains({face->min, {face->max.x, hidden.min.y}});
+            remains({{face->min.x, hidden.max.y}, face->max});
+            remains({{face->min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}});
+            remains({{hidden.max.x, hidden.min.y}, {face->max.x, hidden.max.y}});
+        }
+    }
+}
+
+/// The last batch, or else a recent one of the same texture that nothing painted since overlaps here, as then the order
+/// of the two makes no difference. Boxes, glyphs and icons take turns in every button, and this keeps them to a few
+/// draws between them.
+int Painter::batchFor(unsigned texture, const Area& bounds) {
+    constexpr int kLookBack = 4;  // Batches.
+    const auto overlap = [](const Area& one, const Area& other) {
+        return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+    };
+    const auto joined = [&](int batch) {
+        Area& united = batchBounds_[static_cast<std::size_t>(batch)];
+        united = {glm::min(united.min, bounds.min), glm::max(united.max, bounds.max)};
+        return batch;
+    };
+    const int last = static_cast<int>(batches_.size()) - 1;
+    if (last >= 0 && batches_.back().texture == texture) return joined(last);
+    for (int batch = last - 1; batch >= std::max(last - kLookBack, 0); --batch) {
+        if (batches_[static_cast<std::size_t>(batch)].texture != texture) continue;
+        const auto later = std::span(batchBounds_).subspan(static_cast<std::size_t>(batch) + 1);
+        if (std::ranges::none_of(later, [&](const Area& united) { return overlap(united, bounds); }))
+            return joined(batch);
+        const auto since = std::span(pieces_).subspan(firstPieces_[static_cast<std::size_t>(batch) + 1]);
+        if (std::ranges::none_of(
+                since, [&](const Piece& piece) { return piece.batch > batch && overlap(piece.bounds, bounds); })) {
+            return joined(batch);
+        }
+        break;
+    }
+    batches_.push_back({texture, 0, 0});
+    firstPieces_.push_back(pieces_.size());
+    batchBounds_.push_back(bounds);
+    return last + 1;
 }
 
 }  // namespace blorvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace blorvik {
 
 class Atlas;
 
-/// Turns boxes, sprites and text into one list of triangles. All of them share one shader and, large pictures aside,
-/// one texture; cuts and clips are made in the geometry, so that none of them costs a draw.
+/// Turns boxes, sprites and text into one list of triangles. Sprites and text share one shader and, large pictures
+/// aside, one texture; boxes have shaders without one. Cuts and clips are made in the geometry, so that none of them
+/// costs a draw.
 class Painter {
 public:
     /// Colours are premultiplied. `shape` is explained in canvas.frag.
@@ -25,11 +27,14 @@ public:
 
     /// A run of indices that is one draw.
     struct Batch {
-        unsigned texture;  ///< `kPlain` for large faces of plain colour, which have a much cheaper shader.
+        unsigned texture;  ///< Or `kPlain` or `kShapes`, which have much cheaper shaders.
         int firstIndex;
         int indexCount;
     };
+    /// Large faces of plain colour.
     static constexpr unsigned kPlain = 0;
+    /// The rest of the boxes: their round corners, soft edges and rims need no texture.
+    static constexpr unsigned kShapes = ~0U;
 
     enum class Ink : std::uint8_t { Colors, Silhouette };
 
@@ -48,6 +53,8 @@ public:
     explicit Painter(Atlas& atlas);
 
     void beginFrame(float pixelsPerUnit);
+    /// Lays the triangles out by batch, for `indices()` and `batches()`.
+    void endFrame();
     /// What follows is in the space of this node.
     void beginNode(const Node& node, const Frame& frame);
 
@@ -79,12 +86,29 @@ private:
         float ring = 0;  ///< Leaves it hollow but for a rim of this width.
     };
 
+    /// The triangles of one quad, as it was cut and clipped.
+    struct Piece {
+        int batch;
+        std::uint32_t order;       ///< In which it was painted.
+        std::uint32_t firstIndex;  ///< In `unsorted_`.
+        std::uint32_t indexCount;
+        Area bounds;  ///< In window pixels.
+    };
+
     void rounded(const Rounded& box);
     void add(unsigned texture, const Quad& quad);
+    int batchFor(unsigned texture, const Area& bounds);
+    void hideCovered();
+    /// The rectangle of a large face of plain colour; none when it was cut slanted.
+    std::optional<Area> plainRectangle(const Piece& piece) const;
     Vec4 ink(const Color& color) const;
 
     Atlas& atlas_;
     std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> unsorted_;  ///< In the order painted.
+    std::vector<Piece> pieces_;
+    std::vector<std::size_t> firstPieces_;  ///< Of each batch, in `pieces_`.
+    std::vector<Area> batchBounds_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<Vec3> cuts_;  ///< A point p is kept where dot(cut.xy, p) >= cut.z.

@@ -61,10 +61,14 @@ public:
         blendPremultiplied();
         stream_.send(painter_.vertices(), painter_.indices());
         for (const Painter::Batch& batch : painter_.batches()) {
-            const Shader& shader = batch.texture == Painter::kPlain ? plain_ : full_;
+            if (batch.indexCount == 0) continue;  // All of it was hidden.
+            const bool textured = batch.texture != Painter::kPlain && batch.texture != Painter::kShapes;
+            const Shader& shader = batch.texture == Painter::kPlain    ? plain_
+                                   : batch.texture == Painter::kShapes ? shapes_
+                                                                       : full_;
             shader.program.use();
             glUniform2f(shader.windowSize, window.x, window.y);
-            if (batch.texture != Painter::kPlain) glBindTexture(GL_TEXTURE_2D, batch.texture);
+            if (textured) glBindTexture(GL_TEXTURE_2D, batch.texture);
             gl::drawIndexed(batch.firstIndex, batch.indexCount, GL_UNSIGNED_INT);
         }
         glDisable(GL_BLEND);
@@ -87,12 +91,14 @@ private:
                 if (element && element->isLive()) element->paint(painter_, placed.frame.area);
             }
         }
+        painter_.endFrame();
     }
 
     Painter painter_;
     Stream stream_;
     Shader full_{""};
     Shader plain_{"#define PLAIN\n"};
+    Shader shapes_{"#define SHAPES\n"};
 };
 
 /// Draws the labels that stand in the world.

@@ -141,6 +141,14 @@ TEST_F(Render, ALitFaceShowsItsGlowItsEmissionAndTheFog) {
     EXPECT_THAT(colorAt(fogged), Looks(0, 1, 0));
 }
 
+TEST_F(Render, TheSkyRisesFromItsHorizonColourWhichFillsAllBelowTheHorizon) {
+    setSkybox(Sky{.zenith = {0, 0, 1}, .horizon = {1, 0.5F, 0}});
+    EXPECT_THAT(colorAt({0, -0.5F, 10}), Looks(1, 0.5, 0));
+    EXPECT_THAT(colorAt({3, -2, 10}), Looks(1, 0.5, 0));
+    const Vec3 high = colorAt({0, 3, 10});
+    EXPECT_TRUE(high.b > 0.5F && high.r < 0.5F) << high.r << " " << high.b;
+}
+
 TEST_F(Render, ASlantedEdgeIsARampAndNotAStair) {
     // The square's top edge climbs one pixel in eight through the middle of the picture.
     add("slab", {0, 0, 5}).node().setLocalScale(40).setLocalRotation(euler(0, 0, glm::degrees(std::atan(0.125F))));

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
@@ -46,6 +47,9 @@ TEST_F(UiDrawing, CornersFillsClipsAndFadesCoverTheRightPixels) {
     } probes[] = {
         {"outside a round corner", 5, 5, 0},
         {"the border", 50, 2, 64},
+        {"the border's inner edge", 50, 5, 64},
+        {"the side's border", 4, 50, 64},
+        {"just inside the border", 50, 8, 255},
         {"the face", 50, 50, 255},
         {"the lip", 50, 90, 128},
         {"the filled part of a bar", 128, 50, 255},
@@ -81,32 +85,77 @@ TEST_F(UiDrawing, EverySpriteDrawsEvenWhenTheyOverflowTheAtlasAndAMissingOneIsNa
     canvas.setActive(false);
     for (int frame = 0; frame < 500; ++frame) game.draw();
     sheet.setActive(false);
-    addImage(canvas, pinned(anchor::kTopLeft, {0, 0}, {50, 50}));
+    addImage(canvas, pinned(anchor::kTopLeft, {0, 0}, {50, 50})).sprite = "icons/star";
     canvas.setActive(true);
     EXPECT_EQ(game.draw().drawCalls, 1);
     EXPECT_EQ(game.capture().at(640, 360), crowded.at(640, 360));
     EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("Canvas/Image: the sprite art/no_such_picture.svg")));
 }
 
-TEST_F(UiDrawing, AHudWithARunningCounterIsOneDrawAndAllocatesNothing) {
-    Image& plate = addImage(canvas, centered({200, 80}));
-    plate.box = {.radius = 20, .border = 4, .lip = 8};
-    plate.node().add<Shine>();
-    addImage(plate.node(), pinned(anchor::kLeft, {0, 0}, {64, 64})).sprite = "icons/coin";
-    Text& money = addWidget(plate.node(), "Money").node().add<Text>();
-    money.style.outline = 0.1F;
-    money.setText("$0123456789");
+TEST_F(UiDrawing, AHudOfPlatesWithRunningCountersIsTwoDrawsAndAllocatesNothing) {
+    std::vector<Node*> plates;
+    std::vector<Text*> counters;
+    for (const float left : {100.0F, 500.0F, 900.0F}) {
+        Image& plate = addImage(canvas, pinned(anchor::kTopLeft, {left, -100}, {200, 80}));
+        plate.box = {.radius = 20, .border = 4, .lip = 8};
+        plate.node().add<Shine>();
+        addImage(plate.node(), pinned(anchor::kLeft, {0, 0}, {64, 64})).sprite = "icons/coin";
+        Text& money = addWidget(plate.node(), "Money").node().add<Text>();
+        money.style.outline = 0.1F;
+        money.setText("$0123456789");
+        plates.push_back(&plate.node());
+        counters.push_back(&money);
+    }
     game.step();
-    EXPECT_EQ(game.draw().drawCalls, 1);
+    // The boxes in one, the icons and the letters over them in the other.
+    EXPECT_EQ(game.draw().drawCalls, 2);
 
     const std::size_t before = allocationCount();
     for (int frame = 0; frame < 20; ++frame) {
-        money.format("${}", frame * 137);
-        plate.node().setLocalScale(1 + 0.01F * static_cast<float>(frame));
+        for (Text* money : counters) money->format("${}", frame * 137);
+        for (Node* plate : plates) plate->setLocalScale(1 + 0.01F * static_cast<float>(frame));
         game.step();
         game.draw();
     }
     EXPECT_EQ(allocationCount(), before);
+}
+
+TEST_F(UiDrawing, WhereBoxesAndPicturesOverlapEachStaysOverWhatWasPaintedBefore) {
+    // In each row a coin, a box over its right half, and a coin over the box's right half. Every row but the first
+    // could be put into the draws of the row before, but for the overlaps.
+    for (const float top : {0.0F, 150.0F, 300.0F}) {
+        addImage(canvas, pinned(anchor::kTopLeft, {0, -top}, {100, 100})).sprite = "icons/coin";
+        addImage(canvas, pinned(anchor::kTopLeft, {50, -top}, {100, 100})).box.top = rgb(0x0000ff);
+        addImage(canvas, pinned(anchor::kTopLeft, {100, -top}, {100, 100})).sprite = "icons/coin";
+    }
+    const Screenshot shot = game.capture();
+    for (const int middle : {50, 200, 350}) {
+        EXPECT_GT(shot.at(75, middle).b, 200) << "the box over the first coin, at " << middle;
+        EXPECT_LT(shot.at(75, middle).r, 60) << "the box over the first coin, at " << middle;
+        EXPECT_GT(shot.at(125, middle).r, 128) << "the second coin over the box, at " << middle;
+        EXPECT_LT(shot.at(125, middle).b, 128) << "the second coin over the box, at " << middle;
+    }
+}
+
+TEST_F(UiDrawing, AnOpaqueWindowOverADimmedBackdropLeavesTheBackdropAsItWasAroundIt) {
+    Image& backdrop = addImage(canvas, pinned(anchor::kTopLeft, {0, 0}, {1280, 720}));
+    backdrop.box = {.top = {1, 1, 1, 0.5F}, .bottom = Color{1, 1, 1, 0.2F}};
+    addImage(canvas, centered({80, 80}, {-150, 0})).sprite = "icons/star";  // Under the window, all of it.
+    Image& window = addImage(canvas, centered({600, 400}));
+    window.box = {.top = rgb(0x2080ff), .bottom = rgb(0x1040a0)};
+    addImage(window.node(), centered({100, 100})).sprite = "icons/coin";
+    window.node().setActive(false);
+    const Screenshot alone = game.capture();
+
+    window.node().setActive(true);
+    const Screenshot covered = game.capture();
+    for (const auto& [x, y] : {std::pair{100, 360}, {640, 60}, {640, 660}, {1200, 360}, {320, 158}, {960, 562}}) {
+        EXPECT_NEAR(covered.at(x, y).r, alone.at(x, y).r, 1) << x << ", " << y;
+    }
+    EXPECT_EQ(covered.at(400, 200), covered.at(880, 200)) << "the window's face";
+    EXPECT_EQ(covered.at(490, 360), covered.at(790, 360)) << "the face over the star";
+    EXPECT_NEAR(covered.at(400, 200).b, 0xf0, 12);
+    EXPECT_GT(covered.at(640, 360).r, 128) << "the coin on it";
 }
 
 TEST_F(UiDrawing, ALabelFacesTheCameraAndFadesWhileASignShowsOnlyItsFront) {
