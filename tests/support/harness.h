@@ -19,6 +19,7 @@ namespace blorvik {
 
 class App;
 struct FrameStats;
+class PassClock;
 struct Screenshot;
 
 /// Runs the real game with no window, on a controlled clock and seed, in a data folder of its own.
@@ -112,6 +113,8 @@ public:
     Screenshot capture();
     /// Draws a frame as the game's loop does, for what it costs rather than for its picture.
     FrameStats draw();
+    /// Books the time of each pass, and of each shader that meshes are drawn with, until given null.
+    void timePasses(PassClock* clock);
 
     // The sounds
 

@@ -51,6 +51,13 @@ float shareThroughWalls(const Lamp& lamp, const Draw& draw) {
     return fractionBetween(kGoneBeyond, kWholeWithin, distanceTo(lamp.room, nearest));
 }
 
+/// What clears the view melts only above 2.25 m and within 5.2 m of the eye, with a stipple that is whole again 0.25 m
+/// lower and 0.5 m farther (mesh.frag). Wholly past that, the plainer shader draws it alike.
+bool mayMelt(const Draw& draw, Vec3 eye) {
+    constexpr float kWholeBelow = 2.25F - 0.25F, kWholeBeyond = 5.2F + 0.5F;
+    return draw.bounds.max.y > kWholeBelow && distanceTo(draw.bounds, eye) < kWholeBeyond;
+}
+
 /// The lamps that reach one draw, laid out for the shader.
 struct LampUniforms {
     LampUniforms(const Surroundings& surroundings, const Draw& draw) {
@@ -242,7 +249,7 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
             .patterned = draw.mesh->patterned,
             .unlit = material.unlit,
             .metal = material.metal > 0,
-            .clearsView = material.clearsView,
+            .clearsView = material.clearsView && mayMelt(draw, surroundings.view.eye),
             .lamps = material.unlit || !material.takesLamps ? 0 : lamps.count,
             .lampsPerVertex = !material.unlit && material.takesLamps && !draw.mesh->patterned && lamps.count > 0};
         const Shader& shader = use(variant, surroundings);

@@ -1,4 +1,5 @@
 #include "engine/render/draw_list.h"
+#include "engine/render/pass_clock.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
 #include "engine/render/stage_view.h"
@@ -147,6 +148,24 @@ TEST_F(Render, TheSkyRisesFromItsHorizonColourWhichFillsAllBelowTheHorizon) {
     EXPECT_THAT(colorAt({3, -2, 10}), Looks(1, 0.5, 0));
     const Vec3 high = colorAt({0, 3, 10});
     EXPECT_TRUE(high.b > 0.5F && high.r < 0.5F) << high.r << " " << high.b;
+}
+
+TEST_F(Render, WhatClearsTheViewMeltsOnlyNearTheEye) {
+    camera.node().setLocalPosition({0, 2, 0});
+    const Vec3 near{-1, 2.6F, 3}, far{1, 2.6F, 12};
+    for (const auto& [place, color] : {std::pair{near, kRed}, {far, kGreen}}) {
+        add("pole", place, color).material.clearsView = true;
+    }
+    PassClock clock;
+    game.timePasses(&clock);
+
+    EXPECT_THAT(colorAt(near), Looks(0, 0, 0));
+    EXPECT_THAT(colorAt(far), Looks(0, 1, 0));
+    // Out of its reach, the plainer shader draws alike.
+    std::vector<std::string> shaders;
+    for (const PassTime& detail : clock.details()) shaders.push_back(detail.name);
+    EXPECT_THAT(shaders, testing::IsSupersetOf({"unlit, clears view", "unlit"}));
+    game.timePasses(nullptr);
 }
 
 TEST_F(Render, ASlantedEdgeIsARampAndNotAStair) {
