@@ -227,6 +227,57 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
     capture(asBuilt);
 }
 
+/// A door's panels stand out of its leaf, and are drawn before it, so that the leaf is not shaded where they cover it.
+TEST_F(HouseViews, ADoorsPanelsAreDrawnBeforeTheLeafBehindThem) {
+    struct Face {
+        std::array<Vec2, 3> corners;
+        float out;  ///< How far it stands out of the door on its side.
+    };
+    const auto covers = [](const Face& face, Vec2 point) {
+        float sign = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 from = face.corners[i], to = face.corners[(i + 1) % 3];
+            const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+            if (std::abs(side) < 1e-6F) continue;
+            if (sign * side < 0) return false;
+            sign = side;
+        }
+        return true;
+    };
+    int covered = 0, shadedTwice = 0;
+    for (const Doorway& way : kDoorways) {
+        if (way.kind == DoorKind::Arch || way.kind == DoorKind::Gate) continue;
+        SCOPED_TRACE(way.name);
+        const Mesh& mesh = *game.node(way.name).require<MeshRenderer>().mesh;
+        for (const float side : {-1.0F, 1.0F}) {
+            std::vector<Face> faces;  // Those that look out of this side, in drawing order.
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const Vertex* corners[]{&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                                        &mesh.vertices[mesh.indices[i + 2]]};
+                if (corners[0]->normal.z * side < .99F) continue;
+                Face face{.out = corners[0]->position.z * side};
+                for (int k = 0; k < 3; ++k) face.corners[k] = {corners[k]->position.x, corners[k]->position.y};
+                faces.push_back(face);
+            }
+            for (const Face& face : faces) {
+                const Vec2 middle = (face.corners[0] + face.corners[1] + face.corners[2]) / 3.0F;
+                const Face* first = nullptr;
+                float front = -kInfinity;
+                for (const Face& other : faces) {
+                    if (!covers(other, middle)) continue;
+                    if (!first) first = &other;
+                    front = std::max(front, other.out);
+                }
+                ASSERT_TRUE(first);
+                covered += front > face.out + .001F;
+                shadedTwice += first->out < front - .001F;
+            }
+        }
+    }
+    EXPECT_EQ(shadedTwice, 0);
+    EXPECT_GT(covered, 0);
+}
+
 /// The opening scene's first shot, of the boy and his mother, has both of them whole in the picture at every shape:
 /// their shoulders on either side, and their feet.
 TEST(OpeningScene, TheFirstShotHasTheBoyAndHisMotherInViewAtEveryShape) {
