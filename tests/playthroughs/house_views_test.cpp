@@ -147,9 +147,9 @@ std::vector<int> patchesOfChange(const Screenshot& a, const Screenshot& b, int l
     return patches;
 }
 
-/// The walls leave out the faces of their boxes that stand in the wall or against the next band. Where a face that
-/// could be seen were left out, the picture would show the inside of a box: so with a back to every face, each
-/// view stays as it was. And none of the faces that they leave out is there.
+/// The walls leave out the faces of their boxes that stand in the wall or against the next band, and the steps those
+/// that stand in the next step. Where a face that could be seen were left out, the picture would show the inside of
+/// a box: so with a back to every face, each view stays as it was. And none of the faces that they leave out is there.
 TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
     mother().node().setActive(false);
     game.node("Bedroom door").require<Door>().InteractDoor(1);
@@ -199,6 +199,29 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
         }
     }
     EXPECT_EQ(intoTheWall, 0);
+
+    // Nor does a step of the stairs face the foot of the flight where the step in front of it hides it.
+    constexpr float kRise = kUpstairs / 17, kTread = kStairs.size().y / 17;
+    int behindTheStepBelow = 0;
+    for (const MeshRenderer* renderer : fabric) {
+        if (renderer->node().path().find("/Staircase/") == std::string::npos) continue;
+        const Mat4 toWorld = renderer->node().worldMatrix();
+        const Mesh& mesh = *renderer->mesh;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            Vec3 low{kInfinity}, high{-kInfinity};
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const Vec3 at = toWorld * Vec4(mesh.vertices[mesh.indices[i + corner]].position, 1);
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+            const Vec3 normal = glm::mat3(toWorld) * mesh.vertices[mesh.indices[i]].normal;
+            if (normal.z > -.9F || high.x - low.x < 1 || low.z < kStairs.south || low.z > kStairs.north - kTread / 2)
+                continue;  // Not a step, but a baluster, or the board at the head of the flight.
+            const float stepInFront = kRise * std::round((low.z - kStairs.south) / kTread);
+            behindTheStepBelow += low.y < stepInFront - .001F;
+        }
+    }
+    EXPECT_EQ(behindTheStepBelow, 0);
 
     // The backs would deepen the shadows a little, which is not what is looked for here.
     for (MeshRenderer* renderer : fabric) renderer->material.castsShadows = false;

@@ -267,12 +267,26 @@ void addFlight(Model& m) {
     constexpr Vec2 kSize = kStairs.size();
     constexpr float kTread = kSize.y / kSteps;
     const float x = kStairs.center().x;
+    // A step stands from the floor, so all of its front but the riser is hidden in the step below it, and its back in
+    // the step above: drawn from the top down, each would be shaded over the last. It is built in two, so that its
+    // open side meets its riser edge to edge, and leaves out the faces that are hidden. Its east side is in the wall.
+    // The flight rises to +Z, so a step's front is the back of its boxes.
     for (int i = 0; i < kSteps; ++i) {
         const float top = kRise * (i + 1);
         const float z = kStairs.south + kTread * (i + .5F);
-        m.box({kSize.x, top - .05, kTread}, kDecor[Hall].wainscot, {.at = {x, (top - .05) / 2, z}});
+        const bool last = i + 1 == kSteps;
+        const float riser = top - kRise;  // At the tread of the step below.
+        const float tread = top - .05F;   // Under the nosing.
+        const Paint& paint = kDecor[Hall].wainscot;
+        if (i > 0) {
+            m.box({kSize.x, riser, kTread},
+                  {.right = false, .bottom = false, .top = false, .back = false, .front = last}, paint,
+                  {.at = {x, riser / 2, z}});
+        }
+        m.box({kSize.x, tread - riser, kTread}, {.right = false, .bottom = false, .top = false, .front = last}, paint,
+              {.at = {x, (riser + tread) / 2, z}});
         m.box({kSize.x + .06, .05, kTread + .03}, patterned(kWood, Pattern::Wood), {.at = {x, top - .025, z - .015}});
-        m.box({1.2, kRise, kTread}, patterned(rgb(0xe0525c), Pattern::Carpet),
+        m.box({1.2, kRise, kTread}, {.front = last}, patterned(rgb(0xe0525c), Pattern::Carpet),
               {.at = {x - .05, top - kRise / 2 + .012, z - .04}});
         m.solid({kSize.x, top, kTread}, {.at = {x, top / 2, z}});
     }
