@@ -5,7 +5,6 @@
 #include "content/models/kit/outline.h"
 #include "engine/render/mesh.h"
 
-/// The bare triangles behind `Model`: positions and normals, with no paint.
 namespace blorvik {
 
 /// Which faces of a box to build, by the way each faces. Leave out only those that nothing can ever see: one that
@@ -18,6 +17,7 @@ struct BoxFaces {
 
 }  // namespace blorvik
 
+/// The bare triangles behind `Model`: positions and normals, with no paint.
 namespace blorvik::geometry {
 
 MeshData box(Vec3 size);
