@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/house/shell.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -86,6 +88,217 @@ TEST_F(HouseViews, BehindAShutDoorNothingIsDrawnAndNothingCouldBeSeen) {
     EXPECT_FALSE(landingLeftOut());  // It swings: the landing shows round its edge.
     game.run(1);
     EXPECT_FALSE(landingLeftOut());
+}
+
+/// The walls, stairs and frames of the house, not what stands in it.
+std::vector<MeshRenderer*> fabricOfTheHouse(Harness& game) {
+    std::vector<MeshRenderer*> fabric;
+    for (MeshRenderer* renderer : game.node("Building").getAllInChildren<MeshRenderer>()) {
+        const std::string path = renderer->node().path();
+        for (const char* part : {"/Shell/", "/Exterior/", "/Frames/", "/Staircase/"})
+            if (renderer->mesh && path.find(part) != std::string::npos) fabric.push_back(renderer);
+    }
+    return fabric;
+}
+
+/// The same triangles with a garish back to each, which shows wherever a shape is open to the eye. The backs stand a
+/// little inside, so that where two faces meet face to face, each still hides the other's back.
+MeshPtr withBacks(const Mesh& mesh) {
+    MeshData both = mesh;
+    const auto first = static_cast<std::uint32_t>(both.vertices.size());
+    for (Vertex vertex : mesh.vertices) {
+        vertex.position -= vertex.normal * 0.01F;
+        vertex.normal = -vertex.normal;
+        vertex.color = toRgba8(Color{1, 0, 1, 1});
+        both.vertices.push_back(vertex);
+    }
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        for (std::size_t corner : {0, 2, 1}) both.indices.push_back(first + mesh.indices[i + corner]);
+    }
+    return makeMesh(std::move(both));
+}
+
+/// The sizes of the patches of touching pixels in which two pictures differ, of those with at least `least` pixels.
+std::vector<int> patchesOfChange(const Screenshot& a, const Screenshot& b, int least) {
+    const int width = a.size.x, height = a.size.y;
+    std::vector<bool> changed(a.pixels.size());
+    for (std::size_t i = 0; i < changed.size(); ++i) changed[i] = a.pixels[i] != b.pixels[i];
+    std::vector<int> patches, waiting;
+    for (int start = 0; start < width * height; ++start) {
+        if (!changed[start]) continue;
+        changed[start] = false;
+        waiting.assign(1, start);
+        int size = 0;
+        while (!waiting.empty()) {
+            const int at = waiting.back();
+            waiting.pop_back();
+            ++size;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = at % width + dx, y = at / width + dy;
+                    if (x < 0 || y < 0 || x >= width || y >= height || !changed[y * width + x]) continue;
+                    changed[y * width + x] = false;
+                    waiting.push_back(y * width + x);
+                }
+            }
+        }
+        if (size >= least) patches.push_back(size);
+    }
+    return patches;
+}
+
+/// The walls leave out the faces of their boxes that stand in the wall or against the next band, and the steps those
+/// that stand in the next step. Where a face that could be seen were left out, the picture would show the inside of
+/// a box: so with a back to every face, each view stays as it was. And none of the faces that they leave out is there.
+TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
+    mother().node().setActive(false);
+    game.node("Bedroom door").require<Door>().InteractDoor(1);
+    game.node("Kitchen door").require<Door>().InteractDoor(1);
+    game.run(1);
+    const struct {
+        Vec3 feet, target;
+    } views[]{
+        {{5, kUpstairs, 2.2}, {7, kUpstairs + 1, 2.2}},  // Out of the bedroom's door.
+        {{3, kUpstairs, 4}, {.2, kUpstairs + .2, 6.8}},  // Its skirting, in a corner.
+        {{8, kUpstairs, 7}, {12.5, 1, 6}},               // Down the stairwell.
+        {kHallMiddle, {12.5, 1.5, 8}},                   // Up the stairs.
+        {kHallSouth, {11, kUpstairs + 1, 7}},            // Up the stairwell.
+        {kHallNorth, {6, 1, 12}},                        // Into the kitchen.
+        {{5.5, 0, 5.5}, {6.8, 2.9, .2}},                 // The living room's cornice and window.
+        {{10.5, 0, -6}, {10.5, 2.5, 0}},                 // The house from the garden.
+        {{3, 0, -3}, {0, 1, 0}},                         // Its corner.
+    };
+    // None of the faces left out is there: no lining turns one to the wall that it stands on, nor the outside one to
+    // the house.
+    const std::vector<MeshRenderer*> fabric = fabricOfTheHouse(game);
+    ASSERT_FALSE(fabric.empty());
+    int intoTheWall = 0;
+    for (const MeshRenderer* renderer : fabric) {
+        const std::string path = renderer->node().path();
+        const bool outside = path.find("/Exterior/") != std::string::npos;
+        const auto room = std::ranges::find_if(kRooms, [&](const Room& r) {
+            return path.find("/" + std::string(r.name) + "/Shell/") != std::string::npos;
+        });
+        if (!outside && room == kRooms.end()) continue;
+        const house::Area& area = outside ? kFootprint : room->area;
+        const Mat4 toWorld = renderer->node().worldMatrix();
+        const Mesh& mesh = *renderer->mesh;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            Vec3 normal{0};
+            bool onTheLine[4]{true, true, true, true};  // West, east, south, north.
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = mesh.vertices[mesh.indices[i + corner]];
+                const Vec3 at = toWorld * Vec4(vertex.position, 1);
+                normal += glm::mat3(toWorld) * vertex.normal;
+                const float lines[]{at.x - area.west, at.x - area.east, at.z - area.south, at.z - area.north};
+                for (int line = 0; line < 4; ++line) onTheLine[line] &= std::abs(lines[line]) < 1e-3F;
+            }
+            normal = glm::normalize(normal) * (outside ? -1.0F : 1.0F);
+            const bool faces[]{normal.x<-.9F, normal.x> .9F, normal.z<-.9F, normal.z> .9F};
+            for (int line = 0; line < 4; ++line) intoTheWall += onTheLine[line] && faces[line];
+        }
+    }
+    EXPECT_EQ(intoTheWall, 0);
+
+    // Nor does a step of the stairs face the foot of the flight where the step in front of it hides it.
+    constexpr float kRise = kUpstairs / 17, kTread = kStairs.size().y / 17;
+    int behindTheStepBelow = 0;
+    for (const MeshRenderer* renderer : fabric) {
+        if (renderer->node().path().find("/Staircase/") == std::string::npos) continue;
+        const Mat4 toWorld = renderer->node().worldMatrix();
+        const Mesh& mesh = *renderer->mesh;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            Vec3 low{kInfinity}, high{-kInfinity};
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const Vec3 at = toWorld * Vec4(mesh.vertices[mesh.indices[i + corner]].position, 1);
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+            const Vec3 normal = glm::mat3(toWorld) * mesh.vertices[mesh.indices[i]].normal;
+            if (normal.z > -.9F || high.x - low.x < 1 || low.z < kStairs.south || low.z > kStairs.north - kTread / 2)
+                continue;  // Not a step, but a baluster, or the board at the head of the flight.
+            const float stepInFront = kRise * std::round((low.z - kStairs.south) / kTread);
+            behindTheStepBelow += low.y < stepInFront - .001F;
+        }
+    }
+    EXPECT_EQ(behindTheStepBelow, 0);
+
+    // The backs would deepen the shadows a little, which is not what is looked for here.
+    for (MeshRenderer* renderer : fabric) renderer->material.castsShadows = false;
+    std::vector<std::pair<MeshPtr, MeshPtr>> asBuilt, backed;
+    for (const MeshRenderer* renderer : fabric) {
+        asBuilt.emplace_back(renderer->mesh, renderer->farMesh);
+        backed.emplace_back(withBacks(*renderer->mesh), renderer->farMesh ? withBacks(*renderer->farMesh) : nullptr);
+    }
+    const auto capture = [&](const std::vector<std::pair<MeshPtr, MeshPtr>>& meshes) {
+        for (std::size_t i = 0; i < fabric.size(); ++i) std::tie(fabric[i]->mesh, fabric[i]->farMesh) = meshes[i];
+        return game.capture();
+    };
+    for (const auto& [feet, target] : views) {
+        SCOPED_TRACE(describe(feet));
+        put(player(), feet);
+        game.run(0.1F);
+        boy.lookAt(target);
+        game.step();
+        const Screenshot seen = capture(asBuilt);
+        const Screenshot withEveryBack = capture(backed);
+        ASSERT_FALSE(seen.pixels.empty());
+        // Where boxes meet, a pixel here and there falls between their triangles, and the smoothing of the edges
+        // spreads it to a few more. A face that could be seen would show as a larger patch, or a line.
+        EXPECT_THAT(patchesOfChange(seen, withEveryBack, 30), testing::IsEmpty());
+    }
+    capture(asBuilt);
+}
+
+/// A door's panels stand out of its leaf, and are drawn before it, so that the leaf is not shaded where they cover it.
+TEST_F(HouseViews, ADoorsPanelsAreDrawnBeforeTheLeafBehindThem) {
+    struct Face {
+        std::array<Vec2, 3> corners;
+        float out;  ///< How far it stands out of the door on its side.
+    };
+    const auto covers = [](const Face& face, Vec2 point) {
+        float sign = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 from = face.corners[i], to = face.corners[(i + 1) % 3];
+            const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+            if (std::abs(side) < 1e-6F) continue;
+            if (sign * side < 0) return false;
+            sign = side;
+        }
+        return true;
+    };
+    int covered = 0, shadedTwice = 0;
+    for (const Doorway& way : kDoorways) {
+        if (way.kind == DoorKind::Arch || way.kind == DoorKind::Gate) continue;
+        SCOPED_TRACE(way.name);
+        const Mesh& mesh = *game.node(way.name).require<MeshRenderer>().mesh;
+        for (const float side : {-1.0F, 1.0F}) {
+            std::vector<Face> faces;  // Those that look out of this side, in drawing order.
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const Vertex* corners[]{&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                                        &mesh.vertices[mesh.indices[i + 2]]};
+                if (corners[0]->normal.z * side < .99F) continue;
+                Face face{.out = corners[0]->position.z * side};
+                for (int k = 0; k < 3; ++k) face.corners[k] = {corners[k]->position.x, corners[k]->position.y};
+                faces.push_back(face);
+            }
+            for (const Face& face : faces) {
+                const Vec2 middle = (face.corners[0] + face.corners[1] + face.corners[2]) / 3.0F;
+                const Face* first = nullptr;
+                float front = -kInfinity;
+                for (const Face& other : faces) {
+                    if (!covers(other, middle)) continue;
+                    if (!first) first = &other;
+                    front = std::max(front, other.out);
+                }
+                ASSERT_TRUE(first);
+                covered += front > face.out + .001F;
+                shadedTwice += first->out < front - .001F;
+            }
+        }
+    }
+    EXPECT_EQ(shadedTwice, 0);
+    EXPECT_GT(covered, 0);
 }
 
 /// The opening scene's first shot, of the boy and his mother, has both of them whole in the picture at every shape:

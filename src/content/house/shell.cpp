@@ -120,11 +120,17 @@ std::vector<Opening> openingsIn(const Wall& wall, bool withWindows) {
     return openings;
 }
 
-/// Calls `piece(size, middle)` for each box that the openings leave of a band.
-void cutBand(const Band& band, float length, std::span<const Opening> openings, const auto& piece) {
+/// Calls `piece(size, middle, faces)` for each box that the openings leave of a band. `faces` are those of a piece
+/// that runs the band's full height: a piece under or over an opening keeps its face there.
+void cutBand(const Band& band, float length, std::span<const Opening> openings, BoxFaces faces, const auto& piece) {
     const auto span = [&](float from, float to, float bottom, float top) {
+        BoxFaces kept = faces;
+        kept.bottom |= bottom > band.bottom;
+        kept.top |= top < band.top;
+        kept.left |= from > 0;
+        kept.right |= to < length;
         if (top > bottom)
-            piece(Vec3{to - from, top - bottom, band.depth}, Vec3{from + to, bottom + top, band.depth} / 2.0F);
+            piece(Vec3{to - from, top - bottom, band.depth}, Vec3{from + to, bottom + top, band.depth} / 2.0F, kept);
     };
     float done = 0;
     for (const Opening& opening : openings) {
@@ -137,25 +143,57 @@ void cutBand(const Band& band, float length, std::span<const Opening> openings, 
     span(done, length, band.bottom, band.top);
 }
 
-void addWall(Model& m, const Wall& wall, std::span<const Band> bands) {
+/// A room's lining meets the next wall's in its corners, where its ends stand hidden in that one. The outside of the
+/// house turns its corners in the open.
+enum class Corners { Inside, Outside };
+
+/// Builds the bands from the bottom up. Their backs stand in the wall, and a top or bottom that lies against a band at
+/// least as deep is hidden in it, so those are left out.
+void addWall(Model& m, const Wall& wall, std::span<const Band> bands, Corners corners) {
     const std::vector<Opening> openings = openingsIn(wall, true);
+    const bool hiddenEnds = corners == Corners::Inside;
     m.group(wall.start, [&] {
-        for (const Band& band : bands)
-            cutBand(band, wall.length, openings, [&](Vec3 size, Vec3 at) { m.box(size, band.paint, {.at = at}); });
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const Band& band = bands[i];
+            const BoxFaces faces{
+                .left = !hiddenEnds,
+                .right = !hiddenEnds,
+                .bottom = i == 0 || bands[i - 1].depth < band.depth,
+                .top = i + 1 == bands.size() || bands[i + 1].depth < band.depth,
+                .back = false,
+            };
+            cutBand(band, wall.length, openings, faces,
+                    [&](Vec3 size, Vec3 at, const BoxFaces& kept) { m.box(size, kept, band.paint, {.at = at}); });
+        }
         // Windows are as solid as the wall round them.
-        cutBand({0, bands.back().top, kHalfWall, {}}, wall.length, openingsIn(wall, false),
-                [&](Vec3 size, Vec3 at) { m.solid(size, {.at = at}); });
+        cutBand({0, bands.back().top, kHalfWall, {}}, wall.length, openingsIn(wall, false), {},
+                [&](Vec3 size, Vec3 at, const BoxFaces&) { m.solid(size, {.at = at}); });
     });
 }
 
-void addSlab(Model& m, const Area& area, bool withStairwell, float bottom, float top, const Paint& paint) {
-    const auto piece = [&](const Area& part) {
-        m.block({part.size().x, top - bottom, part.size().y}, paint, {.at = part.center((bottom + top) / 2)});
+enum class Slab { Floor, Ceiling };
+
+/// A floor shows only its top, and a ceiling only its underside: their edges lie in the walls, and their other sides
+/// against the next storey or the roof. Round the stairwell, the edges that face the well are seen too.
+void addSlab(Model& m, const Area& area, bool withStairwell, float bottom, float top, const Paint& paint, Slab slab) {
+    const BoxFaces shown{.left = false,
+                         .right = false,
+                         .bottom = slab == Slab::Ceiling,
+                         .top = slab == Slab::Floor,
+                         .back = false,
+                         .front = false};
+    const auto piece = [&](const Area& part, BoxFaces faces) {
+        const Vec3 size{part.size().x, top - bottom, part.size().y};
+        const Place place{.at = part.center((bottom + top) / 2)};
+        m.box(size, faces, paint, place);
+        m.solid(size, place);
     };
-    if (!withStairwell) return piece(area);
-    piece({area.west, area.south, area.east, kStairwell.south});
-    piece({area.west, kStairwell.south, kStairwell.west, kStairwell.north});
-    piece({area.west, kStairwell.north, area.east, area.north});
+    if (!withStairwell) return piece(area, shown);
+    BoxFaces south = shown, west = shown, north = shown;
+    south.front = west.right = north.back = true;
+    piece({area.west, area.south, area.east, kStairwell.south}, south);
+    piece({area.west, kStairwell.south, kStairwell.west, kStairwell.north}, west);
+    piece({area.west, kStairwell.north, area.east, area.north}, north);
 }
 
 /// Lines an opening's sides and top, and stands a little into it so that no face lies in the wall's own.
@@ -229,12 +267,26 @@ void addFlight(Model& m) {
     constexpr Vec2 kSize = kStairs.size();
     constexpr float kTread = kSize.y / kSteps;
     const float x = kStairs.center().x;
+    // A step stands from the floor, so all of its front but the riser is hidden in the step below it, and its back in
+    // the step above: drawn from the top down, each would be shaded over the last. It is built in two, so that its
+    // open side meets its riser edge to edge, and leaves out the faces that are hidden. Its east side is in the wall.
+    // The flight rises to +Z, so a step's front is the back of its boxes.
     for (int i = 0; i < kSteps; ++i) {
         const float top = kRise * (i + 1);
         const float z = kStairs.south + kTread * (i + .5F);
-        m.box({kSize.x, top - .05, kTread}, kDecor[Hall].wainscot, {.at = {x, (top - .05) / 2, z}});
+        const bool last = i + 1 == kSteps;
+        const float riser = top - kRise;  // At the tread of the step below.
+        const float tread = top - .05F;   // Under the nosing.
+        const Paint& paint = kDecor[Hall].wainscot;
+        if (i > 0) {
+            m.box({kSize.x, riser, kTread},
+                  {.right = false, .bottom = false, .top = false, .back = false, .front = last}, paint,
+                  {.at = {x, riser / 2, z}});
+        }
+        m.box({kSize.x, tread - riser, kTread}, {.right = false, .bottom = false, .top = false, .front = last}, paint,
+              {.at = {x, (riser + tread) / 2, z}});
         m.box({kSize.x + .06, .05, kTread + .03}, patterned(kWood, Pattern::Wood), {.at = {x, top - .025, z - .015}});
-        m.box({1.2, kRise, kTread}, patterned(rgb(0xe0525c), Pattern::Carpet),
+        m.box({1.2, kRise, kTread}, {.front = last}, patterned(rgb(0xe0525c), Pattern::Carpet),
               {.at = {x - .05, top - kRise / 2 + .012, z - .04}});
         m.solid({kSize.x, top, kTread}, {.at = {x, top / 2, z}});
     }
@@ -283,9 +335,10 @@ void addRoomShell(Node& parent, RoomId id) {
     };
     Scenery shell(parent, "Shell");
     shell.build([&](Model& m) {
-        for (const Wall& wall : wallsInside(room.area, room.floor)) addWall(m, wall, bands);
-        addSlab(m, room.area, id == Landing, room.floor - .1F, room.floor, decor.floor);
-        addSlab(m, room.area, id == Hall, room.floor + kCeiling, room.floor + kCeiling + .1F, glowing(kCream, .5));
+        for (const Wall& wall : wallsInside(room.area, room.floor)) addWall(m, wall, bands, Corners::Inside);
+        addSlab(m, room.area, id == Landing, room.floor - .1F, room.floor, decor.floor, Slab::Floor);
+        addSlab(m, room.area, id == Hall, room.floor + kCeiling, room.floor + kCeiling + .1F, glowing(kCream, .5),
+                Slab::Ceiling);
     });
     shell.finish(kWholeRoom);
 }
@@ -301,8 +354,9 @@ void addExterior(Node& parent) {
     Scenery exterior(parent, "Exterior");
     exterior.material.takesLamps = false;
     exterior.build([&](Model& m) {
-        for (const Wall& wall : wallsInside(kFootprint, 0)) addWall(m, backOf(wall), downstairs);
-        for (const Wall& wall : wallsInside(kFootprint, kUpstairs)) addWall(m, backOf(wall), upstairs);
+        for (const Wall& wall : wallsInside(kFootprint, 0)) addWall(m, backOf(wall), downstairs, Corners::Outside);
+        for (const Wall& wall : wallsInside(kFootprint, kUpstairs))
+            addWall(m, backOf(wall), upstairs, Corners::Outside);
         addRoof(m);
     });
     exterior.finish(kWholeRoom);

@@ -101,6 +101,48 @@ TEST(ModelKit, ShapesAreClosedFaceOutwardsAndHaveTheirVolume) {
     }
 }
 
+/// A box built with some faces left out has the rest of them whole, facing outwards, and fades over its full height.
+TEST(ModelKit, ABoxKeepsOnlyTheFacesItIsGiven) {
+    constexpr Vec3 kSize{1, 2, 3};
+    const struct {
+        const char* name;
+        BoxFaces faces;
+    } cases[]{
+        {"all", {}},
+        {"no back", {.back = false}},
+        {"no top", {.top = false}},
+        {"no ends", {.left = false, .right = false}},
+        {"only the front", {.left = false, .right = false, .bottom = false, .top = false, .back = false}},
+    };
+    const Paint fade = fading(kWhite, kRed);
+    for (const auto& [name, faces] : cases) {
+        SCOPED_TRACE(name);
+        const BakedModel box = bake([&](Model& m) { m.box(kSize, faces, fade, {.at = {0, 1, 0}}); });
+        // The area that each way of facing gets: -X, +X, -Y, +Y, -Z, +Z.
+        std::array<float, 6> areas{};
+        for (std::size_t i = 0; i < box.mesh->indices.size(); i += 3) {
+            const Vertex* corners[]{&box.mesh->vertices[box.mesh->indices[i]],
+                                    &box.mesh->vertices[box.mesh->indices[i + 1]],
+                                    &box.mesh->vertices[box.mesh->indices[i + 2]]};
+            const Vec3 area =
+                glm::cross(corners[1]->position - corners[0]->position, corners[2]->position - corners[0]->position) /
+                2.0F;
+            const int axis = std::abs(area.x) > 1e-4F ? 0 : std::abs(area.y) > 1e-4F ? 1 : 2;
+            areas[2 * axis + (area[axis] > 0)] += glm::length(area);
+            for (const Vertex* corner : corners) {
+                EXPECT_GT(glm::dot(corner->normal, area), 0);
+                EXPECT_EQ(corner->color, toRgba8(corner->position.y > 1 ? kRed : kWhite));
+            }
+        }
+        const bool kept[]{faces.left, faces.right, faces.bottom, faces.top, faces.back, faces.front};
+        for (int face = 0; face < 6; ++face) {
+            const int axis = face / 2;
+            const float whole = kSize.x * kSize.y * kSize.z / kSize[axis];
+            EXPECT_NEAR(areas[face], kept[face] ? whole : 0, 1e-3) << "face " << face;
+        }
+    }
+}
+
 TEST(ModelKit, MarksLieJustAboveTheShapeBehindThem) {
     const BakedModel head = bake([](Model& m) {
         m.ball(.5, kRed);

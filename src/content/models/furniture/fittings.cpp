@@ -24,27 +24,33 @@ void addKey(Model& m, const Paint& metal, const Paint& gem) {
 
 }  // namespace
 
+/// Built from the front inwards: a model is drawn in the order of its shapes, so the knobs and panels hide the leaf
+/// behind them before it is shaded, and the raised panels the frames round them.
 void addDoorLeaf(Model& m, Vec2 size, Color color) {
-    m.group({.at = {size.x / 2, 0, 0}}, [&] {
-        m.box({size.x - .04, size.y - .04, kLeafThickness}, patterned(color, Pattern::Wood),
-              {.at = {0, size.y / 2, 0}});
-        m.mirrored([&] {
-            for (const auto& [middle, height] : {std::pair{.22F, .28F}, {.68F, .48F}}) {
-                const Place panel{.at = {size.x * .19, size.y * middle, 0}};
-                const Vec3 outer{size.x * .29, size.y * height, kLeafThickness + .016};
-                m.box(outer, color.shaded(.8), panel);
-                m.box(outer + Vec3{-.09, -.09, .02}, blend(color, kWhite, .15), panel);
-            }
-        });
-    });
     const Vec3 knob{size.x - .13, 1, 0};
     for (float side : {-1, 1}) m.ball(.06, kBrass, {.at = knob + kForward * (side * .1F)});
+    m.group({.at = {size.x / 2, 0, 0}}, [&] {
+        for (const bool raised : {true, false}) {
+            m.mirrored([&] {
+                for (const auto& [middle, height] : {std::pair{.22F, .28F}, {.68F, .48F}}) {
+                    const Place panel{.at = {size.x * .19, size.y * middle, 0}};
+                    const Vec3 outer{size.x * .29, size.y * height, kLeafThickness + .016};
+                    if (raised)
+                        m.box(outer + Vec3{-.09, -.09, .02}, blend(color, kWhite, .15), panel);
+                    else
+                        m.box(outer, color.shaded(.8), panel);
+                }
+            });
+        }
+        m.box({size.x - .04, size.y - .04, kLeafThickness}, patterned(color, Pattern::Wood),
+              {.at = {0, size.y / 2, 0}});
+    });
 }
 
 void addLockedDoorLeaf(Model& m, Vec2 size, Color color) {
-    addDoorLeaf(m, size, color);
-    m.box({.15, .4, kLeafThickness + .03}, kBrass, {.at = {size.x - .13, .91, 0}});
     addKeyhole(m, {size.x - .13, .82, 0}, kLeafThickness + .04);
+    m.box({.15, .4, kLeafThickness + .03}, kBrass, {.at = {size.x - .13, .91, 0}});
+    addDoorLeaf(m, size, color);
 }
 
 void addGateLeaf(Model& m, float width) {

@@ -1,5 +1,6 @@
 #include "content/models/kit/geometry.h"
 
+#include <array>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -182,6 +183,22 @@ void clearRidges(MeshData& mark, const Backdrop& backdrop) {
 
 MeshData box(Vec3 size) {
     return extrusion(rectangleOutline(size), size.z);
+}
+
+MeshData box(Vec3 size, const BoxFaces& faces) {
+    MeshData mesh = box(size);
+    const auto kept = [&](Vec3 normal) {
+        const std::array<bool, 6> keep{faces.left, faces.right, faces.bottom, faces.top, faces.back, faces.front};
+        const int axis = std::abs(normal.x) > .5F ? 0 : std::abs(normal.y) > .5F ? 1 : 2;
+        return keep[2 * axis + (normal[axis] > 0)];
+    };
+    std::vector<Index> indices;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        if (kept(mesh.vertices[mesh.indices[i]].normal))
+            indices.insert(indices.end(), &mesh.indices[i], &mesh.indices[i] + 3);
+    }
+    mesh.indices = std::move(indices);
+    return mesh;
 }
 
 MeshData roundedBox(Vec3 size, float radius, int steps, Vec2 taper) {

@@ -5,10 +5,24 @@
 #include "content/models/kit/outline.h"
 #include "engine/render/mesh.h"
 
+namespace blorvik {
+
+/// Which faces of a box to build, by the way each faces. Leave out only those that nothing can ever see: one that
+/// stands against another shape, or in a wall, is still shaded wherever it is drawn before what hides it.
+struct BoxFaces {
+    bool left = true, right = true;  ///< -X, +X
+    bool bottom = true, top = true;  ///< -Y, +Y
+    bool back = true, front = true;  ///< -Z, +Z
+};
+
+}  // namespace blorvik
+
 /// The bare triangles behind `Model`: positions and normals, with no paint.
 namespace blorvik::geometry {
 
 MeshData box(Vec3 size);
+/// Keeps the corners of the faces left out, so that a fade still runs over the whole box.
+MeshData box(Vec3 size, const BoxFaces& faces);
 /// `steps` faces round each edge.
 MeshData roundedBox(Vec3 size, float radius, int steps, Vec2 taper);
 /// Bends sharper than `creaseAngle` degrees keep an edge.

@@ -54,6 +54,10 @@ void Model::box(Vec3 size, const Paint& paint, const Place& place) {
     add(geometry::box(size), paint, place.matrix());
 }
 
+void Model::box(Vec3 size, const BoxFaces& faces, const Paint& paint, const Place& place) {
+    add(geometry::box(size, faces), paint, place.matrix());
+}
+
 void Model::roundedBox(Vec3 size, float radius, const Paint& paint, const Place& place, Vec2 taper) {
     const int steps = std::max(1, sidesFor(radius, place) / 4);
     if (far_ && radius < 0.1F && taper == Vec2{1})

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/models/kit/geometry.h"
 #include "content/models/kit/outline.h"
 #include "content/models/kit/palette.h"
 #include "engine/render/material.h"
@@ -93,6 +94,8 @@ public:
     // Shapes
 
     void box(Vec3 size, const Paint& paint, const Place& place = {});
+    /// A box with only some of its faces.
+    void box(Vec3 size, const BoxFaces& faces, const Paint& paint, const Place& place = {});
     /// `taper` scales the top's width and depth.
     void roundedBox(Vec3 size, float radius, const Paint& paint, const Place& place = {}, Vec2 taper = Vec2{1});
     void ball(float radius, const Paint& paint, const Place& place = {});
