@@ -55,7 +55,7 @@ float shareThroughWalls(const Lamp& lamp, const Draw& draw) {
 struct LampUniforms {
     LampUniforms(const Surroundings& surroundings, const Draw& draw) {
         for (const Lamp& lamp : surroundings.lamps) {
-            if (distanceTo(draw.bounds, lamp.position) >= lamp.range) continue;
+            if (!reaches(lamp, draw)) continue;
             const float share = shareThroughWalls(lamp, draw);
             if (share <= 0) continue;
             const Vec3 place = lamp.position - surroundings.view.eye;
