@@ -10,9 +10,10 @@ vec3 lampLight(vec3 normal, vec3 toEye) {
         vec3 toLamp = place.xyz + toEye;
         float squared = dot(toLamp, toLamp) + 0.01;
         float fade = max(1.0 - squared * place.w, 0.0);
-        float share = max(dot(normal, toLamp) * inversesqrt(squared) * 0.75 + 0.25, 0.0);
+        // The colour comes in steps of 1/512, which the share takes on: a power of two, so nothing is rounded.
+        float share = max(dot(normal, toLamp) * inversesqrt(squared) * (0.75 / 512.0) + 0.25 / 512.0, 0.0);
         uint color = uLamps[i].z;
-        light += vec3(ivec3(uvec3(color, color >> 10, color >> 20) & 1023u)) / 512.0 * (fade * fade * share);
+        light += vec3(ivec3(uvec3(color, color >> 10, color >> 20) & 1023u)) * (fade * fade * share);
     }
     return light;
 }

@@ -22,6 +22,21 @@ float depthOrder(const Draw& draw) {
 
 }  // namespace
 
+bool reaches(const Lamp& lamp, const Draw& draw) {
+    if (distanceTo(draw.bounds, lamp.position) >= lamp.range) return false;
+    // The pieces of a skinned mesh are each in the space of some joint.
+    const std::vector<Bounds>& pieces = draw.mesh->pieces;
+    if (pieces.size() < 2 || !draw.renderer->joints.empty()) return true;
+    const Mat4& world = draw.renderer->node().worldMatrix();
+    // Merged scenery is only ever moved, which spares turning every piece into the world.
+    if (glm::mat3(world) == glm::mat3(1)) {
+        const Vec3 at = lamp.position - Vec3(world[3]);
+        return std::ranges::any_of(pieces, [&](const Bounds& piece) { return distanceTo(piece, at) < lamp.range; });
+    }
+    return std::ranges::any_of(
+        pieces, [&](const Bounds& piece) { return distanceTo(transformed(piece, world), lamp.position) < lamp.range; });
+}
+
 Daylight currentDaylight() {
     Daylight daylight;
     float count = 0;

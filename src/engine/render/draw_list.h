@@ -23,6 +23,10 @@ struct Lamp {
     Bounds room;
 };
 
+/// Whether a lamp can light any pixel of a draw. Its light is gone at its range, so one that reaches the box around a
+/// merged mesh but none of the pieces in it would only cost the shader a turn.
+bool reaches(const Lamp& lamp, const Draw& draw);
+
 /// The averaged suns of a scene.
 struct Daylight {
     Lighting lighting;

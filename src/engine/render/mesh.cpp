@@ -5,6 +5,12 @@
 #include "engine/core/error.h"
 
 namespace blorvik {
+namespace {
+
+/// The most triangles in one piece of a mesh's bounds: a merged room has a few dozen pieces.
+constexpr std::size_t kTrianglesPerPiece = 32;
+
+}  // namespace
 
 Rgba8 toRgba8(const Color& color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5F); };
@@ -37,6 +43,22 @@ Mesh::Mesh(MeshData data) : MeshData(std::move(data)) {
         jointBounds[vertex.joint].add(vertex.position);
         bounds.add(vertex.position);
         patterned |= vertex.pattern != Pattern::None;
+    }
+    // A piece ends where the next triangle does not touch it, which is mostly where one merged part ends.
+    std::size_t inPiece = kTrianglesPerPiece;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Bounds triangle;
+        for (std::size_t corner = i; corner < i + 3; ++corner) triangle.add(vertices.at(indices[corner]).position);
+        const bool touches = !pieces.empty() && glm::all(glm::lessThanEqual(glm::max(pieces.back().min, triangle.min),
+                                                                            glm::min(pieces.back().max, triangle.max)));
+        if (inPiece == kTrianglesPerPiece || !touches) {
+            pieces.push_back(triangle);
+            inPiece = 0;
+        } else {
+            pieces.back().add(triangle.min);
+            pieces.back().add(triangle.max);
+        }
+        ++inPiece;
     }
 }
 

@@ -71,6 +71,10 @@ public:
 
     Bounds bounds;                    ///< Of all vertices as stored.
     std::vector<Bounds> jointBounds;  ///< Of each joint's vertices.
+    /// Of each run of a few triangles in turn that touch one another. A merged mesh adds its parts one after another,
+    /// so these follow its shape more closely than `bounds` does: a lamp may reach the box around the window frames of
+    /// a whole storey, and none of the frames.
+    std::vector<Bounds> pieces;
     bool patterned = false;
 
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }

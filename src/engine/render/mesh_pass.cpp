@@ -62,7 +62,7 @@ bool mayMelt(const Draw& draw, Vec3 eye) {
 struct LampUniforms {
     LampUniforms(const Surroundings& surroundings, const Draw& draw) {
         for (const Lamp& lamp : surroundings.lamps) {
-            if (distanceTo(draw.bounds, lamp.position) >= lamp.range) continue;
+            if (!reaches(lamp, draw)) continue;
             const float share = shareThroughWalls(lamp, draw);
             if (share <= 0) continue;
             const Vec3 place = lamp.position - surroundings.view.eye;

@@ -25,6 +25,22 @@ MeshPtr square(const Color& color = {}, std::uint8_t joint = 0) {
     return makeMesh(data);
 }
 
+/// The same square in 8 by 8 cells, which gives a merged mesh enough triangles to be told apart into pieces.
+MeshPtr fineSquare(const Color& color, Pattern pattern = Pattern::None) {
+    constexpr int kCells = 8;
+    MeshData data;
+    for (int y = 0; y <= kCells; ++y) {
+        for (int x = 0; x <= kCells; ++x) {
+            const Vec2 corner = Vec2(x, y) / float(kCells) - 0.5F;
+            data.vertices.push_back({Vec3(corner, 0), -kForward, toRgba8(color), 0, pattern});
+            if (x == kCells || y == kCells) continue;
+            const auto here = static_cast<std::uint32_t>(y * (kCells + 1) + x), above = here + kCells + 1;
+            data.indices.insert(data.indices.end(), {here, above, above + 1, here, above + 1, here + 1});
+        }
+    }
+    return makeMesh(data);
+}
+
 /// A camera at the origin, looking along +Z at a black sky.
 class Render : public testing::Test {
 protected:
@@ -246,6 +262,59 @@ TEST_F(Render, AStageStandsBetweenTwoLayersOfTheUi) {
     EXPECT_EQ(shot.at(80, 45), toRgba8(kGreen));
     EXPECT_EQ(shot.at(95, 45), toRgba8(kRed));
     EXPECT_EQ(shot.at(140, 45), toRgba8(kBlue));
+}
+
+TEST_F(Render, ALampBrightensWhatIsNearItAndFadesToNothingAtItsRange) {
+    // Patterned, so that it takes the light at every pixel.
+    root.addChild("Wall", {0, 0, 6})
+        .setLocalScale(8)
+        .add<MeshRenderer>(fineSquare({0.5F, 0.5F, 0.5F}, Pattern::Asphalt));
+    const Vec3 near{0, 0, 6}, pastRange{2.9F, 0, 6};
+    const Vec3 nearBefore = colorAt(near), pastRangeBefore = colorAt(pastRange);
+
+    root.addChild("Lamp", {0, 0, 5}).add<PointLight>(Color{}, 3, 0.5F);
+    const Vec3 brighter = colorAt(near) - nearBefore;
+    EXPECT_GT(glm::min(brighter.r, glm::min(brighter.g, brighter.b)), 0.05F);
+    EXPECT_LT(glm::max(brighter.r, glm::max(brighter.g, brighter.b)), 0.4F);
+    // So a lamp can be left out of any draw that lies beyond its range.
+    EXPECT_EQ(colorAt(pastRange), pastRangeBefore);
+}
+
+TEST_F(Render, ALampIsGivenOnlyToTheMergedMeshesWhoseFacesItReaches) {
+    // Two walls 8 m apart, merged into one mesh whose box spans the gap between them.
+    Node& room = root.addChild("Room", {1, 0.5F, 2});
+    for (const float x : {1.0F, 9.0F}) {
+        room.addChild("Wall", {x, 0, 6}).setLocalScale(2).add<MeshRenderer>(fineSquare(kGreen));
+    }
+    mergeStatic(room);
+    const auto inRoom = [&](Vec3 at) { return Vec3(room.worldMatrix() * Vec4(at, 1)); };
+
+    struct Case {
+        const char* where;
+        Vec3 at;
+        bool reaches;
+    };
+    for (const float turn : {0.0F, 20.0F}) {
+        room.setLocalRotation(euler(0, turn, 0));
+        game.step();
+        ASSERT_THAT(names(collect().opaque), ElementsAre("Chunk"));
+        for (const auto& [where, at, reaching] :
+             {Case{"in the gap", {5, 0, 5}, false}, Case{"just within range of a wall's edge", {3.9F, 0, 6}, true},
+              Case{"in front of a wall", {9, 0, 5}, true}, Case{"out of range of the box", {5, 0, 1}, false}}) {
+            SCOPED_TRACE(fmt::format("{}, turned {}", where, turn));
+            EXPECT_EQ(reaches({.position = inRoom(at), .range = 2, .color = Vec3(1)}, list.opaque.at(0)), reaching);
+        }
+    }
+
+    // The lamp in the gap changes nothing, but that beside a wall lights it.
+    camera.node().setPosition(inRoom({5, 0, -4}));
+    camera.node().setLocalRotation(room.localRotation());
+    const Screenshot unlit = game.capture();
+    Node& lamp = root.addChild("Lamp", inRoom({5, 0, 5}));
+    lamp.add<PointLight>(Color{}, 2, 1);
+    EXPECT_EQ(game.capture().pixels, unlit.pixels);
+    lamp.setPosition(inRoom({9, 0, 5}));
+    EXPECT_NE(game.capture().pixels, unlit.pixels);
 }
 
 TEST_F(Render, TheNearestLampsInViewShine) {
