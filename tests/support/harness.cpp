@@ -148,6 +148,11 @@ FrameStats Harness::draw() {
     return display_->renderer.draw();
 }
 
+void Harness::timePasses(PassClock* clock) {
+    if (!display_) display_ = std::make_unique<Display>();
+    display_->renderer.timePasses(clock);
+}
+
 int Harness::played(std::string_view sound) const {
     return static_cast<int>(std::ranges::count(sounds_, sound));
 }

@@ -18,6 +18,7 @@
 namespace blorvik {
 
 class App;
+class PassClock;
 struct FrameStats;
 struct Screenshot;
 
@@ -112,6 +113,8 @@ public:
     Screenshot capture();
     /// Draws a frame as the game's loop does, for what it costs rather than for its picture.
     FrameStats draw();
+    /// Books the passes and shaders of the pictures drawn from now on to `clock`, until given null.
+    void timePasses(PassClock* clock);
 
     // The sounds
 
