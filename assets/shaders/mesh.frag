@@ -1,6 +1,6 @@
 // Lighting is done on display colours, which keeps the palette as it was picked. A software driver runs both sides
-// of every branch, so options are variants: PATTERNED, UNLIT, METAL, CLEARS_VIEW, the number of LAMPS, and
-// LAMPS_PER_VERTEX.
+// of every branch, so options are variants: PATTERNED, UNLIT, UNSHADOWED, METAL, CLEARS_VIEW, the number of LAMPS,
+// and LAMPS_PER_VERTEX.
 // It also fetches each number of a uniform anew for every pixel, which took half of this shader's time. So the
 // settings are packed, three numbers to a word or two as halves, and most come by way of the vertices.
 
@@ -15,7 +15,9 @@ flat in uvec4 vFinish;  // Fog per metre and at the eye; the fog's colour; emiss
 flat in uvec4 vDaylight;  // The way to the sun, plus 1; its colour; rim light; the middle of the shadowed circle
 in vec3 vAmbient;
 in vec3 vNormal;
+#ifndef UNSHADOWED
 in vec3 vShadow;
+#endif
 flat in vec2 vGlowGloss;
 #if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
 in vec3 vLampLight;
@@ -38,12 +40,16 @@ vec3 unpackThree(uint word) {
 
 #ifndef UNLIT
 // One filtered read: in software each costs a tenth of the frame, and a second one, half a texel aside, could hardly be
-// seen at this map's size.
+// seen at this map's size. What lies wholly where the shadows have faded out is UNSHADOWED, and reads nothing.
 float sunlight() {
+#ifdef UNSHADOWED
+    return 1.0;
+#else
     float lit = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0)));
     // Shadows fade out just inside the map's edge.
     vec2 fromMiddle = vShadow.xy - unpackHalf2x16(vDaylight.w);
     return min(lit + max(dot(fromMiddle, fromMiddle) * 13.0 - 1.5, 0.0), 1.0);
+#endif
 }
 
 vec3 shade(vec3 albedo, vec3 toEye) {

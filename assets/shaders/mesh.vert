@@ -1,4 +1,5 @@
-// Every mesh. Variants: SKINNED, PATTERNED, UNLIT, CLEARS_VIEW, LAMPS_PER_VERTEX, and DEPTH_ONLY for the shadow map.
+// Every mesh. Variants: SKINNED, PATTERNED, UNLIT, UNSHADOWED, CLEARS_VIEW, LAMPS_PER_VERTEX, and DEPTH_ONLY for the
+// shadow map.
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,7 +29,9 @@ flat out uvec4 vFinish;
 flat out uvec4 vDaylight;
 out vec3 vAmbient;
 out vec3 vNormal;
+#ifndef UNSHADOWED
 out vec3 vShadow;
+#endif
 flat out vec2 vGlowGloss;  // A part glows and shines alike all over, so each triangle needs it only once.
 #if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
 out vec3 vLampLight;
@@ -69,7 +72,9 @@ void main() {
     vNormal = normalize(vec4(aNormal / (uScale * uScale), 0.0) * pose);
     // A little more from one side, so that the faces of a box differ in the shade.
     vAmbient = mix(uGroundLight, uSkyLight, vNormal.y * 0.5 + 0.5) + uSkyLight * (0.05 * vNormal.x);
+#ifndef UNSHADOWED
     vShadow = (uShadowMatrix * vec4(world + vNormal * uShadowOffset, 1.0)).xyz;
+#endif
     vGlowGloss = vec2(aTraits.z / 255.0, max(aTraits.w / 255.0, uPaint.y));
 #if LAMPS > 0 && defined(LAMPS_PER_VERTEX)
     vLampLight = lampLight(vNormal, vToEye);

@@ -18,6 +18,7 @@
 namespace blorvik {
 
 class App;
+class PassClock;
 struct FrameStats;
 class PassClock;
 struct Screenshot;

@@ -81,6 +81,26 @@ struct LampUniforms {
 
 }  // namespace
 
+bool ShadowLookup::mayShade(const Bounds& bounds) const {
+    // mesh.frag: the fade reaches 1 where the squared distance from the middle is 2.5 / 13. The margin is for the
+    // rounding there; a pixel on a triangle's edge, shaded as at a point a little beyond it, may stray a hair
+    // further, where the fade has all but reached 1.
+    constexpr float kFadedOut = 2.5F / 13, kMargin = 0.004F;
+    static const float kReach = std::sqrt(kFadedOut) + kMargin;
+    // Each pixel reads the map a little way along its normal: the box grows by that way on every side.
+    const Vec3 center = bounds.center(), half = bounds.size() * 0.5F + normalOffset;
+    const Vec2 middleAsDrawn = glm::unpackHalf2x16(glm::packHalf2x16(middle));
+    float nearest = 0;  // Squared, from the middle to the box as the map sees it.
+    for (int axis = 0; axis < 2; ++axis) {
+        const Vec3 row(toMap[0][axis], toMap[1][axis], toMap[2][axis]);
+        const float at = glm::dot(row, center) + toMap[3][axis], reach = glm::dot(glm::abs(row), half);
+        const float outside = std::max(std::abs(at - middleAsDrawn[axis]) - reach, 0.0F);
+        nearest += outside * outside;
+    }
+    // Put so that the NaN of a box without bounds counts as reaching in.
+    return !(nearest > kReach * kReach);
+}
+
 struct MeshPass::GpuMesh {
     explicit GpuMesh(const Mesh& mesh) : source(mesh.weak_from_this()) {
         gl::setAttributes(array, vertices, sizeof(Vertex),
@@ -119,6 +139,7 @@ struct MeshPass::Shader {
         if (variant.patterned) text += fmt::format("#define PATTERNED\n#define PATTERN_TEXELS {}\n", kPatternTexels);
         if (variant.unlit) text += "#define UNLIT\n";
         if (variant.clearsView) text += "#define CLEARS_VIEW\n";
+        if (variant.unshadowed) text += "#define UNSHADOWED\n";
         if (variant.metal) text += "#define METAL\n";
         if (variant.lampsPerVertex) text += "#define LAMPS_PER_VERTEX\n";
         if (variant.lamps > 0) text += readAsset("shaders/lamps.glsl");
@@ -194,6 +215,7 @@ std::string MeshPass::Variant::name() const {
                                    {patterned, "patterned"},
                                    {metal, "metal"},
                                    {clearsView, "clears view"},
+                                   {unshadowed, "unshadowed"},
                                    {lampsPerVertex, "lamps per vertex"}}) {
         if (on) text += fmt::format(", {}", word);
     }
@@ -250,6 +272,7 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
             .unlit = material.unlit,
             .metal = material.metal > 0,
             .clearsView = material.clearsView && mayMelt(draw, surroundings.view.eye),
+            .unshadowed = !material.unlit && !surroundings.shadows.mayShade(draw.bounds),
             .lamps = material.unlit || !material.takesLamps ? 0 : lamps.count,
             .lampsPerVertex = !material.unlit && material.takesLamps && !draw.mesh->patterned && lamps.count > 0};
         const Shader& shader = use(variant, surroundings);

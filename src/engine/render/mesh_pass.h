@@ -18,6 +18,10 @@ struct ShadowLookup {
     Mat4 toMap{1};
     Vec2 middle{-9};         ///< Of the circle in the map that has shadows; by default nothing is near it.
     float normalOffset = 0;  ///< Metres.
+
+    /// Whether anything within `bounds` may be in shadow. Beyond the circle mesh.frag's fade leaves the sun whole
+    /// whatever the map holds, so what lies wholly outside it is drawn without reading the map.
+    bool mayShade(const Bounds& bounds) const;
 };
 
 /// All that the meshes of one picture share.
@@ -59,6 +63,7 @@ private:
         bool unlit = false;
         bool metal = false;
         bool clearsView = false;
+        bool unshadowed = false;
         int lamps = 0;
         bool lampsPerVertex = false;
 

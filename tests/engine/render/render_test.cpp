@@ -1,4 +1,7 @@
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh_pass.h"
 #include "engine/render/pass_clock.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
@@ -247,6 +250,80 @@ TEST_F(Render, KeptShadowsStayInPlaceAsTheMapFollowsTheCamera) {
     camera.node().setPosition({3, 0, 0});
     caster.setPosition({-1, 0, 5});
     EXPECT_TRUE(!isShaded(0) && isShaded(2));
+}
+
+/// The circle where shadows fall, seen along the sun's rays: only what reaches into it may be shaded.
+TEST(ShadowLookup, OnlyWhatReachesTheShadowedCircleMayBeShaded) {
+    // A map 100 m wide round the origin under a slanting sun, placed as the shadow map places it. Across the rays the
+    // shadows have faded out 43.9 m from the middle.
+    const Vec3 sun = glm::normalize(Vec3(0.4F, -0.8F, 0.45F));
+    const Mat4 toSun = glm::mat4_cast(glm::inverse(lookRotation(sun)));
+    const Mat4 toMap = composeMatrix(Vec3(0.5F), kNoRotation, Vec3(0.5F)) *
+                       glm::orthoLH_NO(-50.0F, 50.0F, -50.0F, 50.0F, -100.0F, 100.0F) * toSun;
+    const Vec3 across = glm::normalize(glm::cross(sun, kUp));
+    // In the sun's space, 35 m to the side and 35 m up: within the circle's square, but 49.5 m from its middle.
+    const Vec3 inTheCorner = glm::inverse(toSun) * Vec4(35, 35, 0, 1);
+    const auto box = [](Vec3 center, float half = 0.5F) { return Bounds{center - half, center + half}; };
+    const struct {
+        const char* what;
+        Bounds bounds;
+        float normalOffset;
+        bool mayShade;
+    } cases[] = {
+        {"at the middle", box(Vec3(0)), 0, true},
+        {"far along the rays from the middle", box(sun * 80.0F), 0, true},
+        {"just inside the circle", box(across * 42.0F), 0, true},
+        {"just past it", box(across * 46.0F), 0, false},
+        {"just past it, but for the way along its normals", box(across * 46.0F), 2, true},
+        {"beyond the circle, within its square", box(inTheCorner), 0, false},
+        {"all round the circle, with every corner beyond it", Bounds{Vec3(-500, -1, -500), Vec3(500, 0, 500)}, 0, true},
+        {"without bounds", Bounds{Vec3(-kInfinity), Vec3(kInfinity)}, 0, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const ShadowLookup lookup{
+            .toMap = toMap, .middle = Vec2(toMap * Vec4(0, 0, 0, 1)), .normalOffset = test.normalOffset};
+        EXPECT_EQ(lookup.mayShade(test.bounds), test.mayShade);
+    }
+    // Where there is no map, there is nothing to read.
+    EXPECT_FALSE(ShadowLookup{}.mayShade(box(Vec3(0))));
+}
+
+/// What lies wholly where the shadows have faded out is drawn without reading the map, and looks just the same.
+TEST_F(Render, WhatLiesBeyondTheShadowsIsDrawnWithoutReadingThemAndLooksTheSame) {
+    const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
+    root.addChild("Sun", {}, euler(0, 45, 0)).add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});
+    // A wall far wider than the shadowed circle, with a shadow on it, and beyond the circle a square.
+    root.addChild("Wall", {0, -2, 8}).setLocalScale({400, 3, 1}).add<MeshRenderer>(square());
+    root.addChild("Caster", {-3, -2, 5}).add<MeshRenderer>(square());
+    MeshRenderer& far = root.addChild("Far", {0, 3, 120}).setLocalScale(40).add<MeshRenderer>(square());
+    const auto drawn = [this](std::vector<std::string>& shaders) {
+        PassClock clock;
+        game.timePasses(&clock);
+        Screenshot shot = game.capture();
+        game.timePasses(nullptr);
+        for (const PassTime& detail : clock.details()) shaders.push_back(detail.name);
+        return shot;
+    };
+
+    std::vector<std::string> shaders;
+    const Screenshot cut = drawn(shaders);
+    EXPECT_THAT(shaders, testing::IsSupersetOf({"lit", "lit, unshadowed"}));
+    EXPECT_LT(colorAt({0, -2, 8}).g, 0.5F);  // The shadow on the wall, which reaches far out of the circle.
+    EXPECT_GT(colorAt({0, 10, 120}).g, 0.1F);
+
+    // The same square, with a triangle of no size at the middle of the circle: its bounds reach in, and it reads.
+    MeshData reaching{.vertices = far.mesh->vertices, .indices = far.mesh->indices};
+    reaching.vertices.push_back(reaching.vertices.front());
+    reaching.vertices.back().position = Vec3(0, -3, -104) / 40.0F;
+    reaching.indices.insert(reaching.indices.end(), {4, 4, 4});
+    far.mesh = makeMesh(reaching);
+    shaders.clear();
+    const Screenshot whole = drawn(shaders);
+    EXPECT_THAT(shaders, testing::Not(testing::Contains("lit, unshadowed")));
+    int differing = 0;
+    for (std::size_t i = 0; i < cut.pixels.size(); ++i) differing += cut.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Render, AStageStandsBetweenTwoLayersOfTheUi) {
