@@ -20,7 +20,6 @@ namespace blorvik {
 class App;
 class PassClock;
 struct FrameStats;
-class PassClock;
 struct Screenshot;
 
 /// Runs the real game with no window, on a controlled clock and seed, in a data folder of its own.
