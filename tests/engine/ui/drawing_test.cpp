@@ -65,6 +65,46 @@ TEST_F(UiDrawing, CornersFillsClipsAndFadesCoverTheRightPixels) {
     for (const auto& [what, x, y, brightness] : probes) EXPECT_NEAR(shot.at(x, y).g, brightness, 2) << what;
 }
 
+TEST_F(UiDrawing, ARoundedBoxIsOnePieceWhoseEveryPixelIsCoveredAsItsShapeSays) {
+    // A plate, a soft glow, and a face so large that its middle is drawn apart, in white on the black.
+    const struct {
+        const char* what;
+        Vec2 at, size;
+        float radius, blur;
+        int triangles;  ///< A piece is two; the large face's middle and the four bands round it are five.
+    } boxes[] = {
+        {"a plate", {20, 20}, {260, 160}, 30, 0, 2},
+        {"a glow", {380, 40}, {200, 160}, 20, 12, 2},
+        {"a large face", {540, 290}, {700, 400}, 40, 0, 10},
+    };
+    int triangles = 0;
+    for (const auto& box : boxes) {
+        addImage(canvas, pinned(anchor::kTopLeft, {box.at.x, -box.at.y}, box.size)).box = {.radius = box.radius,
+                                                                                           .blur = box.blur};
+        triangles += box.triangles;
+    }
+    EXPECT_EQ(game.draw().triangles, triangles);
+
+    const Screenshot shot = game.capture();
+    for (const auto& box : boxes) {
+        const float radius = std::max(box.radius, box.blur);
+        const float softness = std::max(box.blur, 1.0F);
+        const Vec2 halfCore = box.size / 2.0F - radius;
+        int wrong = 0;
+        std::string first;
+        for (int y = static_cast<int>(box.at.y) - 3; y < static_cast<int>(box.at.y + box.size.y) + 3; ++y) {
+            for (int x = static_cast<int>(box.at.x) - 3; x < static_cast<int>(box.at.x + box.size.x) + 3; ++x) {
+                const Vec2 fromMiddle = glm::abs(Vec2(x, y) + 0.5F - (box.at + box.size / 2.0F));
+                const float outside = glm::length(glm::max(fromMiddle - halfCore, Vec2(0)));
+                const float coverage = std::clamp((radius + 0.5F - outside) / softness, 0.0F, 1.0F);
+                if (std::abs(shot.at(x, y).g - 255 * coverage) <= 2) continue;
+                if (wrong++ == 0) first = fmt::format("{}, {} is {}", x, y, shot.at(x, y).g);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << box.what << ", first " << first;
+    }
+}
+
 TEST_F(UiDrawing, EverySpriteDrawsEvenWhenTheyOverflowTheAtlasAndAMissingOneIsNamed) {
     Image& image = addImage(canvas, centered({500, 500}));
     Node& sheet = addWidget(canvas, "Sheet").node();
