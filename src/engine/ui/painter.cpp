@@ -224,6 +224,16 @@ void Painter::sprite(const Area& area, const Image& image, const Color& tint, In
     const Vec4 color = this->ink(tint);
     const Vec4 shape =
         ink == Ink::Silhouette ? Vec4(1, 0, 0, kSolid) : Vec4(frame_.greyed ? kGreyAmount : 0, 0, 0, kPicture);
+    if (!sliced) {
+        // Only the part that has anything in it: the clear margin round an icon costs as much to draw as the icon.
+        const Area& drawn = raster.drawn;
+        if (drawn.size().x <= 0 || drawn.size().y <= 0) return;
+        return add(raster.texture, {{outer.at(drawn.min), outer.at(drawn.max)},
+                                    {raster.uv.at(drawn.min), raster.uv.at(drawn.max)},
+                                    color,
+                                    color,
+                                    shape});
+    }
     forEachCell(gridOf(outer, inner), gridOf(raster.uv, innerUv), [&](const Area& cell, const Area& uv, bool) {
         add(raster.texture, {cell, uv, color, color, shape});
     });

@@ -4,9 +4,12 @@
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/target_pointer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "support/allocations.h"
 #include "support/harness.h"
 
@@ -130,6 +133,39 @@ TEST_F(UiDrawing, EverySpriteDrawsEvenWhenTheyOverflowTheAtlasAndAMissingOneIsNa
     EXPECT_EQ(game.draw().drawCalls, 1);
     EXPECT_EQ(game.capture().at(640, 360), crowded.at(640, 360));
     EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("Canvas/Image: the sprite art/no_such_picture.svg")));
+}
+
+TEST_F(UiDrawing, AnIconIsDrawnOnlyOverWhatItHoldsAndLooksAsWhenDrawnWhole) {
+    // Half a pixel off, so that every pixel is filtered from four texels.
+    Image& icon = addImage(canvas, pinned(anchor::kTopLeft, {100.5F, -100.5F}, {128, 128}));
+    icon.sprite = "icons/star";
+    icon.slices = Insets::all(0.01F);  // Sliced, at its own size, it is drawn whole.
+    const Screenshot whole = game.capture();
+    icon.slices = {};
+    const Screenshot trimmed = game.capture();
+    int differing = 0;
+    for (int y = 90; y < 240; ++y) {
+        for (int x = 90; x < 240; ++x) differing += trimmed.at(x, y) != whole.at(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(trimmed.at(164, 170).r, 200) << "the star";
+
+    Atlas atlas;
+    Painter painter(atlas);
+    painter.beginFrame(ui().pixelsPerUnit());
+    const Ui::Placed* placed = ui().find(icon.node());
+    ASSERT_TRUE(placed);
+    painter.beginNode(icon.node(), placed->frame);
+    icon.paint(painter, placed->frame.area);
+    painter.endFrame();
+    Area drawn{Vec2{kInfinity}, Vec2{-kInfinity}};
+    for (const Painter::Vertex& vertex : painter.vertices()) {
+        drawn = {glm::min(drawn.min, vertex.position), glm::max(drawn.max, vertex.position)};
+    }
+    // Of the 128 units of its picture, the star's outline spans 117 across and 112 down, and a texel is added on each
+    // side for the filter.
+    EXPECT_NEAR(drawn.size().x, 120, 1.5);
+    EXPECT_NEAR(drawn.size().y, 115, 1.5);
 }
 
 TEST_F(UiDrawing, AHudOfPlatesWithRunningCountersIsTwoDrawsAndAllocatesNothing) {
