@@ -178,13 +178,22 @@ void Painter::rounded(const Rounded& box) {
         // A rim leaves nothing within this of the core, and a pixel more to be safe, so the sides need not be drawn
         // there; the corners are drawn whole.
         const float hollow = std::max(radius + pixel / 2 - box.ring - softness - pixel, 0.0F);
-        addPart({outer.min, {core.min.x, core.min.y}});
-        addPart({{core.max.x, outer.min.y}, {outer.max.x, core.min.y}});
+        // In a corner that is more than a few pixels across, the triangle whose far side joins the ends of the
+        // hollow's quarter circle is left out as well.
+        constexpr float kWorthACut = 8;  // Pixels.
+        const auto addCorner = [&](const Area& part, Vec2 away) {
+            const Vec2 corner{away.x < 0 ? core.min.x : core.max.x, away.y < 0 ? core.min.y : core.max.y};
+            if (hollow * pixelScale_ <= kWorthACut) return addPart(part);
+            const Cut beyondHollow(*this, corner + Vec2(away.x * hollow, 0), away);
+            addPart(part);
+        };
+        addCorner({outer.min, {core.min.x, core.min.y}}, {-1, -1});
+        addCorner({{core.max.x, outer.min.y}, {outer.max.x, core.min.y}}, {1, -1});
         addPart({{core.min.x, outer.min.y}, {core.max.x, core.min.y - hollow}});
         addPart({{outer.min.x, core.min.y}, {core.min.x - hollow, core.max.y}});
         addPart({{core.max.x + hollow, core.min.y}, {outer.max.x, core.max.y}});
-        addPart({{outer.min.x, core.max.y}, {core.min.x, outer.max.y}});
-        addPart({{core.max.x, core.max.y}, outer.max});
+        addCorner({{outer.min.x, core.max.y}, {core.min.x, outer.max.y}}, {-1, 1});
+        addCorner({{core.max.x, core.max.y}, outer.max}, {1, 1});
         addPart({{core.min.x, core.max.y + hollow}, {core.max.x, outer.max.y}});
         return;
     }

@@ -69,21 +69,30 @@ TEST_F(UiDrawing, CornersFillsClipsAndFadesCoverTheRightPixels) {
 }
 
 TEST_F(UiDrawing, ARoundedBoxIsOnePieceWhoseEveryPixelIsCoveredAsItsShapeSays) {
-    // A plate, a soft glow, and a face so large that its middle is drawn apart, in white on the black.
+    // A plate, a soft glow, a face so large that its middle is drawn apart, and two rims, in white on the black.
     const struct {
         const char* what;
         Vec2 at, size;
-        float radius, blur;
-        int triangles;  ///< A piece is two; the large face's middle and the four bands round it are five.
+        float radius, blur, rim;
+        /// A piece is two; the large face's middle and the four bands round it are five; a rim's corners are cut
+        /// to five sides when their hollow is large enough, and its sides are left out when it has none.
+        int triangles;
     } boxes[] = {
-        {"a plate", {20, 20}, {260, 160}, 30, 0, 2},
-        {"a glow", {380, 40}, {200, 160}, 20, 12, 2},
-        {"a large face", {540, 290}, {700, 400}, 40, 0, 10},
+        {"a plate", {20, 20}, {260, 160}, 30, 0, 0, 2},
+        {"a glow", {380, 40}, {200, 160}, 20, 12, 0, 2},
+        {"a large face", {540, 290}, {700, 400}, 40, 0, 0, 10},
+        {"a ring", {640, 40}, {200, 200}, 100, 0, 8, 12},
+        {"a rim with small corners", {20, 300}, {300, 200}, 12, 0, 5, 16},
     };
     int triangles = 0;
     for (const auto& box : boxes) {
-        addImage(canvas, pinned(anchor::kTopLeft, {box.at.x, -box.at.y}, box.size)).box = {.radius = box.radius,
-                                                                                           .blur = box.blur};
+        addImage(canvas, pinned(anchor::kTopLeft, {box.at.x, -box.at.y}, box.size)).box = {
+            .radius = box.radius,
+            .top = box.rim > 0 ? Color{0, 0, 0, 0} : Color{1, 1, 1, 1},
+            .border = box.rim,
+            .borderColor = {1, 1, 1, 1},
+            .blur = box.blur,
+        };
         triangles += box.triangles;
     }
     EXPECT_EQ(game.draw().triangles, triangles);
@@ -98,8 +107,9 @@ TEST_F(UiDrawing, ARoundedBoxIsOnePieceWhoseEveryPixelIsCoveredAsItsShapeSays) {
         for (int y = static_cast<int>(box.at.y) - 3; y < static_cast<int>(box.at.y + box.size.y) + 3; ++y) {
             for (int x = static_cast<int>(box.at.x) - 3; x < static_cast<int>(box.at.x + box.size.x) + 3; ++x) {
                 const Vec2 fromMiddle = glm::abs(Vec2(x, y) + 0.5F - (box.at + box.size / 2.0F));
-                const float outside = glm::length(glm::max(fromMiddle - halfCore, Vec2(0)));
-                const float coverage = std::clamp((radius + 0.5F - outside) / softness, 0.0F, 1.0F);
+                const float inside = (radius + 0.5F - glm::length(glm::max(fromMiddle - halfCore, Vec2(0)))) / softness;
+                const float coverage =
+                    std::clamp(inside, 0.0F, 1.0F) - (box.rim > 0 ? std::clamp(inside - box.rim, 0.0F, 1.0F) : 0);
                 if (std::abs(shot.at(x, y).g - 255 * coverage) <= 2) continue;
                 if (wrong++ == 0) first = fmt::format("{}, {} is {}", x, y, shot.at(x, y).g);
             }
