@@ -9,13 +9,14 @@ void main() {
 
 #elif defined(SHAPES)
 
-// Round corners, soft edges and rims, as below with shape.x at 0: the same coverage without a texture read, which
-// costs a software driver as much as all the rest of the full shader.
+// Round corners, soft edges and rims without a texture read, which costs a software driver as much as all the rest of
+// the full shader. The uv is the way from the middle of the box, and shape.xy half the size of its straight-sided core,
+// both in widths of the soft edge; shape.z and shape.w are as below.
 in vec2 uv;
 flat in vec4 shape;
 
 void main() {
-    float inside = shape.z - length(uv) * shape.y;
+    float inside = shape.z - length(max(abs(uv) - shape.xy, 0.0));
     result = color * (clamp(inside, 0.0, 1.0) - clamp(inside - shape.w, 0.0, 1.0));
 }
 

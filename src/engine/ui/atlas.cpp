@@ -72,6 +72,23 @@ Bitmap rasterize(const std::string& svg, glm::ivec2 size, int margin) {
     return bitmap;
 }
 
+/// Of the picture that lies `spare` texels above the bottom of the bitmap and is `exact` texels large, in fractions.
+Area drawnPart(const Bitmap& bitmap, int margin, Vec2 spare, Vec2 exact) {
+    glm::ivec2 low = bitmap.size, high(-1);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            if (bitmap.texels[static_cast<std::size_t>(y * bitmap.size.x + x)].a == 0) continue;
+            low = glm::min(low, {x, y});
+            high = glm::max(high, {x, y});
+        }
+    }
+    if (high.x < 0) return {};
+    // A linear filter reads the texels within one of the point, so one more is kept on every side.
+    const Vec2 min = Vec2(low - margin - 1) - spare;
+    const Vec2 max = Vec2(high - margin + 2) - spare;
+    return {glm::clamp(min / exact, 0.0F, 1.0F), glm::clamp(max / exact, 0.0F, 1.0F)};
+}
+
 }  // namespace
 
 std::optional<glm::ivec2> Atlas::Shelves::take(glm::ivec2 size) {
@@ -152,17 +169,26 @@ Atlas::Raster Atlas::makeRaster(const Picture& picture, int width) {
     // Stretched, the clear margin round a shared picture would show.
     if (!picture.soft && std::max(size.x, size.y) <= kLargestShared) {
         if (const auto at = spriteRoom_.take(size + 2)) {
-            upload(texture_, *at, rasterize(picture.svg, size, 1));
+            const Bitmap bitmap = rasterize(picture.svg, size, 1);
+            upload(texture_, *at, bitmap);
             const Vec2 min = Vec2(*at + 1) + spare;
-            return {.width = width, .texture = texture_, .uv = {min / float{kSide}, (min + exact) / float{kSide}}};
+            return {.width = width,
+                    .texture = texture_,
+                    .uv = {min / float{kSide}, (min + exact) / float{kSide}},
+                    .drawn = drawnPart(bitmap, 1, spare, exact)};
         }
         full_ = true;
     }
     gl::Texture own;
     allocate(own, size);
-    upload(own, {0, 0}, rasterize(picture.svg, size, 0));
+    const Bitmap bitmap = rasterize(picture.svg, size, 0);
+    upload(own, {0, 0}, bitmap);
     const unsigned texture = own;
-    return {.width = width, .texture = texture, .uv = {spare / Vec2(size), Vec2(1)}, .own = std::move(own)};
+    return {.width = width,
+            .texture = texture,
+            .uv = {spare / Vec2(size), Vec2(1)},
+            .drawn = drawnPart(bitmap, 0, spare, exact),
+            .own = std::move(own)};
 }
 
 }  // namespace blorvik

@@ -22,6 +22,9 @@ public:
         int width = 0;
         unsigned texture = 0;
         Area uv;
+        /// The part of the picture, in fractions of its size from the bottom left, outside which every texel that the
+        /// filter reads is clear.
+        Area drawn{Vec2(0), Vec2(1)};
         std::optional<gl::Texture> own;
         int lastDrawn = 0;
     };

@@ -144,44 +144,66 @@ void Painter::rounded(const Rounded& box) {
     if ((box.top.a <= 0 && box.bottom.a <= 0) || shorterSide(box.area.size()) <= 0) return;
     const Vec4 bottom = ink(box.bottom);
     const Vec4 top = ink(box.top);
-    const auto addCell = [&](const Area& cell, const Area& uv, const Vec4& shape) {
-        const auto colorAt = [&](float y) {
-            return blend(bottom, top, fractionBetween(box.area.min.y, box.area.max.y, y));
-        };
-        const float pixels = cell.size().x * cell.size().y * pixelScale_ * pixelScale_;
-        add(shape == kCovered && pixels > kLargeFace ? kPlain : kShapes,
-            {cell, uv, colorAt(cell.min.y), colorAt(cell.max.y), shape});
+    const auto colorAt = [&](float y) {
+        return blend(bottom, top, fractionBetween(box.area.min.y, box.area.max.y, y));
     };
-    if (box.radius <= 0 && box.ring <= 0 && box.blur <= 0) return addCell(box.area, {}, kCovered);
+    const auto pixelsOf = [this](const Area& cell) {
+        return cell.size().x * cell.size().y * pixelScale_ * pixelScale_;
+    };
+    if (box.radius <= 0 && box.ring <= 0 && box.blur <= 0) {
+        return add(pixelsOf(box.area) > kLargeFace ? kPlain : kShapes,
+                   {box.area, {}, colorAt(box.area.min.y), colorAt(box.area.max.y), kCovered});
+    }
 
-    // The uv is the way from the straight-sided core to the fragment, so its length gives the round corners.
     const float pixel = 1 / pixelScale_;
     const float radius =
         std::min(std::max({box.radius, box.ring + pixel / 2, box.blur}), shorterSide(box.area.size()) / 2);
     const float softness = std::max(box.blur, pixel);
-    const Vec4 shape{0, 1 / softness, (radius + pixel / 2) / softness, box.ring > 0 ? box.ring / softness : kSolid};
-    const Vec2 reach{radius + pixel};
-    // A rim leaves nothing within this of the core, and a pixel more to be safe, so the sides need not be drawn there.
-    const float hollow = box.ring > 0 ? radius + pixel / 2 - box.ring - softness - pixel : 0;
-    forEachCell(gridOf(box.area.inset(Insets::all(-pixel)), box.area.inset(Insets::all(radius))),
-                gridOf({-reach, reach}, {}), [&](Area cell, Area uv, bool middle) {
-                    if (middle) {
-                        if (box.ring <= 0) addCell(cell, uv, kCovered);
-                        return;
-                    }
-                    // A side runs from the core outwards along one axis; a corner, along both.
-                    const bool side = (uv.size().x == 0) != (uv.size().y == 0);
-                    for (int axis = 0; axis < 2 && side && hollow > 0; ++axis) {
-                        if (uv.min[axis] == 0 && uv.max[axis] > 0) {
-                            cell.min[axis] += hollow;
-                            uv.min[axis] = hollow;
-                        } else if (uv.max[axis] == 0 && uv.min[axis] < 0) {
-                            cell.max[axis] -= hollow;
-                            uv.max[axis] = -hollow;
-                        }
-                    }
-                    addCell(cell, uv, shape);
-                });
+    // The uv runs from the middle of the box, in soft edges, and the shader measures how far it lies outside the
+    // straight-sided core. So any part of the box, of any shape, is one piece.
+    const Area core = box.area.inset(Insets::all(radius));
+    const Vec2 middle = box.area.center();
+    const Vec2 halfCore = glm::max(core.size() / 2.0F, Vec2(0)) / softness;
+    const Vec4 shape{halfCore, (radius + pixel / 2) / softness, box.ring > 0 ? box.ring / softness : kSolid};
+    const auto addPart = [&](const Area& part) {
+        if (part.size().x <= 0 || part.size().y <= 0) return;
+        add(kShapes, {part,
+                      {(part.min - middle) / softness, (part.max - middle) / softness},
+                      colorAt(part.min.y),
+                      colorAt(part.max.y),
+                      shape});
+    };
+    const Area outer = box.area.inset(Insets::all(-pixel));
+    if (box.ring > 0) {
+        // A rim leaves nothing within this of the core, and a pixel more to be safe, so the sides need not be drawn
+        // there; the corners are drawn whole.
+        const float hollow = std::max(radius + pixel / 2 - box.ring - softness - pixel, 0.0F);
+        // In a corner that is more than a few pixels across, the triangle whose far side joins the ends of the
+        // hollow's quarter circle is left out as well.
+        constexpr float kWorthACut = 8;  // Pixels.
+        const auto addCorner = [&](const Area& part, Vec2 away) {
+            const Vec2 corner{away.x < 0 ? core.min.x : core.max.x, away.y < 0 ? core.min.y : core.max.y};
+            if (hollow * pixelScale_ <= kWorthACut) return addPart(part);
+            const Cut beyondHollow(*this, corner + Vec2(away.x * hollow, 0), away);
+            addPart(part);
+        };
+        addCorner({outer.min, {core.min.x, core.min.y}}, {-1, -1});
+        addCorner({{core.max.x, outer.min.y}, {outer.max.x, core.min.y}}, {1, -1});
+        addPart({{core.min.x, outer.min.y}, {core.max.x, core.min.y - hollow}});
+        addPart({{outer.min.x, core.min.y}, {core.min.x - hollow, core.max.y}});
+        addPart({{core.max.x + hollow, core.min.y}, {outer.max.x, core.max.y}});
+        addCorner({{outer.min.x, core.max.y}, {core.min.x, outer.max.y}}, {-1, 1});
+        addCorner({{core.max.x, core.max.y}, outer.max}, {1, 1});
+        addPart({{core.min.x, core.max.y + hollow}, {core.max.x, outer.max.y}});
+        return;
+    }
+    if (pixelsOf(core) <= kLargeFace) return addPart(outer);
+    // A large face keeps its middle apart, in the cheapest shader, with the bands round it.
+    add(kPlain, {core, {}, colorAt(core.min.y), colorAt(core.max.y), kCovered});
+    addPart({outer.min, {outer.max.x, core.min.y}});
+    addPart({{outer.min.x, core.max.y}, outer.max});
+    addPart({{outer.min.x, core.min.y}, {core.min.x, core.max.y}});
+    addPart({{core.max.x, core.min.y}, {outer.max.x, core.max.y}});
 }
 
 void Painter::sprite(const Area& area, const Image& image, const Color& tint, Ink ink) {
@@ -211,6 +233,16 @@ void Painter::sprite(const Area& area, const Image& image, const Color& tint, In
     const Vec4 color = this->ink(tint);
     const Vec4 shape =
         ink == Ink::Silhouette ? Vec4(1, 0, 0, kSolid) : Vec4(frame_.greyed ? kGreyAmount : 0, 0, 0, kPicture);
+    if (!sliced) {
+        // Only the part that has anything in it: the clear margin round an icon costs as much to draw as the icon.
+        const Area& drawn = raster.drawn;
+        if (drawn.size().x <= 0 || drawn.size().y <= 0) return;
+        return add(raster.texture, {{outer.at(drawn.min), outer.at(drawn.max)},
+                                    {raster.uv.at(drawn.min), raster.uv.at(drawn.max)},
+                                    color,
+                                    color,
+                                    shape});
+    }
     forEachCell(gridOf(outer, inner), gridOf(raster.uv, innerUv), [&](const Area& cell, const Area& uv, bool) {
         add(raster.texture, {cell, uv, color, color, shape});
     });

@@ -4,9 +4,12 @@
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/target_pointer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "support/allocations.h"
 #include "support/harness.h"
 
@@ -65,6 +68,56 @@ TEST_F(UiDrawing, CornersFillsClipsAndFadesCoverTheRightPixels) {
     for (const auto& [what, x, y, brightness] : probes) EXPECT_NEAR(shot.at(x, y).g, brightness, 2) << what;
 }
 
+TEST_F(UiDrawing, ARoundedBoxIsOnePieceWhoseEveryPixelIsCoveredAsItsShapeSays) {
+    // A plate, a soft glow, a face so large that its middle is drawn apart, and two rims, in white on the black.
+    const struct {
+        const char* what;
+        Vec2 at, size;
+        float radius, blur, rim;
+        /// A piece is two; the large face's middle and the four bands round it are five; a rim's corners are cut
+        /// to five sides when their hollow is large enough, and its sides are left out when it has none.
+        int triangles;
+    } boxes[] = {
+        {"a plate", {20, 20}, {260, 160}, 30, 0, 0, 2},
+        {"a glow", {380, 40}, {200, 160}, 20, 12, 0, 2},
+        {"a large face", {540, 290}, {700, 400}, 40, 0, 0, 10},
+        {"a ring", {640, 40}, {200, 200}, 100, 0, 8, 12},
+        {"a rim with small corners", {20, 300}, {300, 200}, 12, 0, 5, 16},
+    };
+    int triangles = 0;
+    for (const auto& box : boxes) {
+        addImage(canvas, pinned(anchor::kTopLeft, {box.at.x, -box.at.y}, box.size)).box = {
+            .radius = box.radius,
+            .top = box.rim > 0 ? Color{0, 0, 0, 0} : Color{1, 1, 1, 1},
+            .border = box.rim,
+            .borderColor = {1, 1, 1, 1},
+            .blur = box.blur,
+        };
+        triangles += box.triangles;
+    }
+    EXPECT_EQ(game.draw().triangles, triangles);
+
+    const Screenshot shot = game.capture();
+    for (const auto& box : boxes) {
+        const float radius = std::max(box.radius, box.blur);
+        const float softness = std::max(box.blur, 1.0F);
+        const Vec2 halfCore = box.size / 2.0F - radius;
+        int wrong = 0;
+        std::string first;
+        for (int y = static_cast<int>(box.at.y) - 3; y < static_cast<int>(box.at.y + box.size.y) + 3; ++y) {
+            for (int x = static_cast<int>(box.at.x) - 3; x < static_cast<int>(box.at.x + box.size.x) + 3; ++x) {
+                const Vec2 fromMiddle = glm::abs(Vec2(x, y) + 0.5F - (box.at + box.size / 2.0F));
+                const float inside = (radius + 0.5F - glm::length(glm::max(fromMiddle - halfCore, Vec2(0)))) / softness;
+                const float coverage =
+                    std::clamp(inside, 0.0F, 1.0F) - (box.rim > 0 ? std::clamp(inside - box.rim, 0.0F, 1.0F) : 0);
+                if (std::abs(shot.at(x, y).g - 255 * coverage) <= 2) continue;
+                if (wrong++ == 0) first = fmt::format("{}, {} is {}", x, y, shot.at(x, y).g);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << box.what << ", first " << first;
+    }
+}
+
 TEST_F(UiDrawing, EverySpriteDrawsEvenWhenTheyOverflowTheAtlasAndAMissingOneIsNamed) {
     Image& image = addImage(canvas, centered({500, 500}));
     Node& sheet = addWidget(canvas, "Sheet").node();
@@ -90,6 +143,39 @@ TEST_F(UiDrawing, EverySpriteDrawsEvenWhenTheyOverflowTheAtlasAndAMissingOneIsNa
     EXPECT_EQ(game.draw().drawCalls, 1);
     EXPECT_EQ(game.capture().at(640, 360), crowded.at(640, 360));
     EXPECT_THAT(game.problems(), ElementsAre(HasSubstr("Canvas/Image: the sprite art/no_such_picture.svg")));
+}
+
+TEST_F(UiDrawing, AnIconIsDrawnOnlyOverWhatItHoldsAndLooksAsWhenDrawnWhole) {
+    // Half a pixel off, so that every pixel is filtered from four texels.
+    Image& icon = addImage(canvas, pinned(anchor::kTopLeft, {100.5F, -100.5F}, {128, 128}));
+    icon.sprite = "icons/star";
+    icon.slices = Insets::all(0.01F);  // Sliced, at its own size, it is drawn whole.
+    const Screenshot whole = game.capture();
+    icon.slices = {};
+    const Screenshot trimmed = game.capture();
+    int differing = 0;
+    for (int y = 90; y < 240; ++y) {
+        for (int x = 90; x < 240; ++x) differing += trimmed.at(x, y) != whole.at(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(trimmed.at(164, 170).r, 200) << "the star";
+
+    Atlas atlas;
+    Painter painter(atlas);
+    painter.beginFrame(ui().pixelsPerUnit());
+    const Ui::Placed* placed = ui().find(icon.node());
+    ASSERT_TRUE(placed);
+    painter.beginNode(icon.node(), placed->frame);
+    icon.paint(painter, placed->frame.area);
+    painter.endFrame();
+    Area drawn{Vec2{kInfinity}, Vec2{-kInfinity}};
+    for (const Painter::Vertex& vertex : painter.vertices()) {
+        drawn = {glm::min(drawn.min, vertex.position), glm::max(drawn.max, vertex.position)};
+    }
+    // Of the 128 units of its picture, the star's outline spans 117 across and 112 down, and a texel is added on each
+    // side for the filter.
+    EXPECT_NEAR(drawn.size().x, 120, 1.5);
+    EXPECT_NEAR(drawn.size().y, 115, 1.5);
 }
 
 TEST_F(UiDrawing, AHudOfPlatesWithRunningCountersIsTwoDrawsAndAllocatesNothing) {
