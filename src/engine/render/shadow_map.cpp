@@ -7,8 +7,14 @@
 namespace blorvik {
 namespace {
 
-/// The share of the map's half-width by which the ball may stray before the map follows.
+/// The share of the map's half-width that lies beyond the ball, in which the ball can go about with the map put.
 constexpr float kSlack = 0.12F;
+/// How far from its middle the shader draws shadows, as a share of the map's width: the square root of 2.5 / 13, at
+/// which sunlight() in mesh.frag is fully lit.
+constexpr float kShadedRadius = 0.43853F;
+/// When the map must follow the ball, it goes past it by this share of its room, so that it stays put the longer if
+/// the ball goes on the same way, and does not have to come back at once if it turns.
+constexpr float kLead = 0.5F;
 /// How far towards the sun, and away from it, casters count beyond the ball, in metres.
 constexpr float kDepthMargin = 40;
 
@@ -36,9 +42,15 @@ Frustum ShadowMap::aim(Vec3 center, float radius, Vec3 sunDirection) {
     if (toSun != placing_.toSun || half != placing_.half) {
         anchor = glm::round(wanted / texel) * texel;
     } else {
-        // Across the rays it follows the ball closely; along them the margin leaves it room.
-        if (glm::distance(Vec2(wanted), Vec2(anchor)) > half * kSlack) {
-            anchor = Vec3(glm::round(Vec2(wanted) / texel) * texel, anchor.z);
+        // Across the rays it stays put for as long as the shaded circle round the ball's middle, and the texels that
+        // its edge reads, are within it; then it goes on past the ball, the way that the ball has gone. Along the rays
+        // the depth margin leaves it room.
+        const float room = std::max(half * (1 - 2 * kShadedRadius) - 2 * texel, 0.0F);
+        const Vec2 stray = Vec2(wanted) - Vec2(anchor);
+        const float furthest = std::max(std::abs(stray.x), std::abs(stray.y));
+        if (furthest > room) {
+            const Vec2 ahead = Vec2(wanted) + stray * (room * kLead / furthest);
+            anchor = Vec3(glm::round(ahead / texel) * texel, anchor.z);
         }
         if (std::abs(wanted.z - anchor.z) > kDepthMargin / 2) anchor.z = std::round(wanted.z / texel) * texel;
     }

@@ -9,10 +9,12 @@ namespace blorvik {
 
 class PassClock;
 
-/// The sun's view of the space before the camera. It moves in whole texels, so that edges do not crawl, and only now
-/// and then, so that the static casters are drawn once for many frames. When it moves across the sun's rays, what it
-/// has of them is shifted, and they are drawn only in the strips that come into view. The moving casters go over a
-/// copy of the static ones, which is mended from frame to frame only where they were drawn.
+/// The sun's view of the space before the camera. It moves in whole texels, so that edges do not crawl, and only when
+/// the circle that the shader shadows would leave it, so that the static casters are drawn once for many frames. That
+/// circle's middle follows the camera every frame, so the picture does not show where the map stands. When the map
+/// moves across the sun's rays, what it has of them is shifted, and they are drawn only in the strips that come into
+/// view. The moving casters go over a copy of the static ones, which is mended from frame to frame only where they
+/// were drawn.
 class ShadowMap {
 public:
     explicit ShadowMap(int texels);
