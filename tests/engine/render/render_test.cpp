@@ -233,6 +233,28 @@ TEST_F(Render, KeptShadowsStayInPlaceAsTheMapFollowsTheCamera) {
     EXPECT_TRUE(!isShaded(0) && isShaded(2));
 }
 
+TEST_F(Render, AStaticCasterThatComesIsDrawnAloneAndOneThatGoesOnlyWhereItWas) {
+    const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
+    root.addChild("Sun", {}, euler(0, 45, 0)).add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});
+    root.addChild("Wall", {0, 0, 8}).setLocalScale(20).add<MeshRenderer>(square()).isStatic = true;
+    // Above the one that comes and goes, so that their shadows do not meet.
+    for (const float x : {-6.0F, 2.0F}) root.addChild("Post", {x, 2, 5}).add<MeshRenderer>(square()).isStatic = true;
+    MeshRenderer& caster = root.addChild("Caster", {-3, 0, 5}).add<MeshRenderer>(square());
+    caster.isStatic = true;
+    caster.setEnabled(false);
+    const auto isShaded = [this](float x, float y) { return colorAt({x, y, 8}).g < 0.5F; };
+    const auto postsAreShaded = [&] { return isShaded(-3, 2) && isShaded(5, 2); };
+    ASSERT_TRUE(postsAreShaded() && !isShaded(0, 0));
+
+    caster.setEnabled(true);
+    EXPECT_EQ(game.draw().shadowTriangles, 2) << "only the caster";
+    EXPECT_TRUE(isShaded(0, 0) && postsAreShaded());
+
+    caster.setEnabled(false);
+    EXPECT_EQ(game.draw().shadowTriangles, 2) << "only the wall, where the caster was";
+    EXPECT_TRUE(!isShaded(0, 0) && postsAreShaded());
+}
+
 TEST_F(Render, TheShadowMapStaysPutAsTheCameraPansAndKeepsTheShadowsFarOut) {
     const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
     // The sun shines along +Z, so that across its rays is across the picture.
