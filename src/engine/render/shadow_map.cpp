@@ -195,12 +195,19 @@ void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
     glPolygonOffset(1, 4);
     const bool staticsChange = placing_.viewProjection != staticsPlacing_.viewProjection ||
                                !std::ranges::equal(list.staticCasters, staticCasters_, castAlike);
+    // Where the map stands, only what changed in the static casters is copied, with what moving ones drew over.
+    bool copyWhole = staticsChange;
     if (staticsChange) {
         if (const std::optional<glm::ivec2> offset = shift(list)) {
             mendStatics(list, meshes, *offset);
+            copyWhole = *offset != glm::ivec2(0);
+            if (!copyWhole) {
+                for (const Draw& caster : came_) drawnOver_.push_back(texelsOf(caster.bounds));
+                drawnOver_.insert(drawnOver_.end(), gone_.begin(), gone_.end());
+            }
             if (clock) {
-                clock->lapDetail(*offset != glm::ivec2(0) ? "shadow map: static casters shifted"
-                                                          : "shadow map: static casters mended");
+                clock->lapDetail(copyWhole ? "shadow map: static casters shifted"
+                                           : "shadow map: static casters mended");
             }
         } else {
             drawStatics(list, meshes);
@@ -209,7 +216,7 @@ void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
         staticsPlacing_ = placing_;
         staticCasters_ = list.staticCasters;
     }
-    copyStatics(staticsChange);
+    copyStatics(copyWhole);
     if (clock) clock->lapDetail("shadow map: copy of the static casters");
     glBindFramebuffer(GL_FRAMEBUFFER, all_.framebuffer);
     for (const Draw& caster : list.movingCasters) drawnOver_.push_back(texelsOf(caster.bounds));
