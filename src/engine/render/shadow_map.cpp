@@ -7,8 +7,16 @@
 namespace blorvik {
 namespace {
 
-/// The share of the map's half-width by which the ball may stray before the map follows.
+/// The share of the map's half-width that lies beyond the ball, in which the ball can go about with the map put.
 constexpr float kSlack = 0.12F;
+/// How far from its middle the shader draws shadows, as a share of the map's width: the square root of 2.5 / 13, at
+/// which sunlight() in mesh.frag is fully lit.
+constexpr float kShadedRadius = 0.43853F;
+/// When the map must follow the ball, it goes past it by this share of its room, so that it stays put the longer if
+/// the ball goes on the same way, and does not have to come back at once if it turns.
+constexpr float kLead = 0.5F;
+/// How many static casters may come and go in a frame, to be drawn only where they did.
+constexpr std::size_t kMostMended = 16;
 /// How far towards the sun, and away from it, casters count beyond the ball, in metres.
 constexpr float kDepthMargin = 40;
 
@@ -36,9 +44,15 @@ Frustum ShadowMap::aim(Vec3 center, float radius, Vec3 sunDirection) {
     if (toSun != placing_.toSun || half != placing_.half) {
         anchor = glm::round(wanted / texel) * texel;
     } else {
-        // Across the rays it follows the ball closely; along them the margin leaves it room.
-        if (glm::distance(Vec2(wanted), Vec2(anchor)) > half * kSlack) {
-            anchor = Vec3(glm::round(Vec2(wanted) / texel) * texel, anchor.z);
+        // Across the rays it stays put for as long as the shaded circle round the ball's middle, and the texels that
+        // its edge reads, are within it; then it goes on past the ball, the way that the ball has gone. Along the rays
+        // the depth margin leaves it room.
+        const float room = std::max(half * (1 - 2 * kShadedRadius) - 2 * texel, 0.0F);
+        const Vec2 stray = Vec2(wanted) - Vec2(anchor);
+        const float furthest = std::max(std::abs(stray.x), std::abs(stray.y));
+        if (furthest > room) {
+            const Vec2 ahead = Vec2(wanted) + stray * (room * kLead / furthest);
+            anchor = Vec3(glm::round(ahead / texel) * texel, anchor.z);
         }
         if (std::abs(wanted.z - anchor.z) > kDepthMargin / 2) anchor.z = std::round(wanted.z / texel) * texel;
     }
@@ -54,7 +68,7 @@ Frustum ShadowMap::aim(Vec3 center, float radius, Vec3 sunDirection) {
     return Frustum(placing_.viewProjection);
 }
 
-std::optional<glm::ivec2> ShadowMap::shift(const DrawList& list) const {
+std::optional<glm::ivec2> ShadowMap::shift(const DrawList& list) {
     const Placing& before = staticsPlacing_;
     if (placing_.toSun != before.toSun || placing_.half != before.half || placing_.anchor.z != before.anchor.z) {
         return std::nullopt;
@@ -64,7 +78,7 @@ std::optional<glm::ivec2> ShadowMap::shift(const DrawList& list) const {
     if (glm::any(glm::greaterThanEqual(glm::abs(offset), glm::ivec2(texels_)))) return std::nullopt;
 
     // Casters come and go as the map moves. One that comes where the map was, or goes from where it is, has been
-    // added, moved or taken away, and the map must be drawn anew.
+    // added, moved, taken away or gone out of sight: it is drawn on its own, or the map again where it was.
     const Frustum was(before.viewProjection), is(placing_.viewProjection);
     const auto keeps = [](std::span<const Draw> casters, const Draw& caster, std::size_t& hint) {
         // The lists are in the same order from frame to frame, so the search seldom goes far.
@@ -74,14 +88,20 @@ std::optional<glm::ivec2> ShadowMap::shift(const DrawList& list) const {
         }
         return false;
     };
+    came_.clear();
+    gone_.clear();
     std::size_t hint = 0;
     for (const Draw& caster : list.staticCasters) {
-        if (!keeps(staticCasters_, caster, hint) && was.touches(caster.bounds)) return std::nullopt;
+        if (!keeps(staticCasters_, caster, hint) && was.touches(caster.bounds)) came_.push_back(caster);
     }
     hint = 0;
     for (const Draw& caster : staticCasters_) {
-        if (!keeps(list.staticCasters, caster, hint) && is.touches(caster.bounds)) return std::nullopt;
+        if (!keeps(list.staticCasters, caster, hint) && is.touches(caster.bounds)) {
+            gone_.push_back(texelsOf(caster.bounds));
+        }
     }
+    // Past a few, drawing all of them once is the cheaper.
+    if (came_.size() + gone_.size() > kMostMended) return std::nullopt;
     return offset;
 }
 
@@ -91,37 +111,53 @@ void ShadowMap::drawStatics(const DrawList& list, MeshPass& meshes) {
     meshes.drawDepth(list.staticCasters, placing_.viewProjection);
 }
 
-void ShadowMap::shiftStatics(const DrawList& list, MeshPass& meshes, glm::ivec2 offset) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, spare_.framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, statics_.framebuffer);
-    const glm::ivec2 from = glm::max(offset, 0), to = glm::max(-offset, 0),
-                     kept = glm::ivec2(texels_) - glm::abs(offset);
-    glBlitFramebuffer(from.x, from.y, from.x + kept.x, from.y + kept.y, to.x, to.y, to.x + kept.x, to.y + kept.y,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, spare_.framebuffer);
+void ShadowMap::mendStatics(const DrawList& list, MeshPass& meshes, glm::ivec2 offset) {
+    const bool moved = offset != glm::ivec2(0);
+    if (moved) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, spare_.framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, statics_.framebuffer);
+        const glm::ivec2 from = glm::max(offset, 0), to = glm::max(-offset, 0),
+                         kept = glm::ivec2(texels_) - glm::abs(offset);
+        glBlitFramebuffer(from.x, from.y, from.x + kept.x, from.y + kept.y, to.x, to.y, to.x + kept.x, to.y + kept.y,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, moved ? spare_.framebuffer : statics_.framebuffer);
     glEnable(GL_SCISSOR_TEST);
-    // The strips that came into view: one along each axis that the map moved on, with only the casters that reach it.
-    const float texel = 2 * placing_.half / texels_;
-    const Vec3 low = placing_.anchor - Vec3(placing_.half, placing_.half, placing_.half + kDepthMargin);
+    // The strips that came into view, one along each axis that the map moved on, and where casters went from. Each is
+    // drawn whole again, so that they may overlap.
     for (int axis = 0; axis < 2; ++axis) {
         if (offset[axis] == 0) continue;
-        glm::ivec2 start(0), size(texels_);
-        size[axis] = std::abs(offset[axis]);
-        start[axis] = offset[axis] > 0 ? texels_ - size[axis] : 0;
-        glScissor(start.x, start.y, size.x, size.y);
-        const Vec2 stripLow = Vec2(low) + Vec2(start) * texel, stripHigh = stripLow + Vec2(size) * texel;
-        const Frustum strip(glm::orthoLH_NO(stripLow.x, stripHigh.x, stripLow.y, stripHigh.y, low.z,
-                                            low.z + 2 * (placing_.half + kDepthMargin)) *
-                            placing_.toSun);
-        stripCasters_.clear();
-        for (const Draw& caster : list.staticCasters) {
-            if (strip.touches(caster.bounds)) stripCasters_.push_back(caster);
+        Texels strip{glm::ivec2(0), glm::ivec2(texels_)};
+        if (offset[axis] > 0) {
+            strip.low[axis] = texels_ - offset[axis];
+        } else {
+            strip.high[axis] = -offset[axis];
         }
-        meshes.drawDepth(stripCasters_, placing_.viewProjection);
+        redraw(list, meshes, strip);
     }
+    for (const Texels& part : gone_) redraw(list, meshes, part);
     glDisable(GL_SCISSOR_TEST);
-    std::swap(statics_, spare_);
+    // Last, so that no part is cleared after them.
+    meshes.drawDepth(came_, placing_.viewProjection);
+    if (moved) std::swap(statics_, spare_);
+}
+
+void ShadowMap::redraw(const DrawList& list, MeshPass& meshes, const Texels& part) {
+    if (glm::any(glm::greaterThanEqual(part.low, part.high))) return;
+    const glm::ivec2 size = part.high - part.low;
+    glScissor(part.low.x, part.low.y, size.x, size.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const float texel = 2 * placing_.half / texels_;
+    const Vec3 low = placing_.anchor - Vec3(placing_.half, placing_.half, placing_.half + kDepthMargin);
+    const Vec2 partLow = Vec2(low) + Vec2(part.low) * texel, partHigh = Vec2(low) + Vec2(part.high) * texel;
+    const Frustum reach(glm::orthoLH_NO(partLow.x, partHigh.x, partLow.y, partHigh.y, low.z,
+                                        low.z + 2 * (placing_.half + kDepthMargin)) *
+                        placing_.toSun);
+    stripCasters_.clear();
+    for (const Draw& caster : list.staticCasters) {
+        if (reach.touches(caster.bounds)) stripCasters_.push_back(caster);
+    }
+    meshes.drawDepth(stripCasters_, placing_.viewProjection);
 }
 
 ShadowMap::Texels ShadowMap::texelsOf(const Bounds& bounds) const {
@@ -159,10 +195,20 @@ void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
     glPolygonOffset(1, 4);
     const bool staticsChange = placing_.viewProjection != staticsPlacing_.viewProjection ||
                                !std::ranges::equal(list.staticCasters, staticCasters_, castAlike);
+    // Where the map stands, only what changed in the static casters is copied, with what moving ones drew over.
+    bool copyWhole = staticsChange;
     if (staticsChange) {
         if (const std::optional<glm::ivec2> offset = shift(list)) {
-            shiftStatics(list, meshes, *offset);
-            if (clock) clock->lapDetail("shadow map: static casters shifted");
+            mendStatics(list, meshes, *offset);
+            copyWhole = *offset != glm::ivec2(0);
+            if (!copyWhole) {
+                for (const Draw& caster : came_) drawnOver_.push_back(texelsOf(caster.bounds));
+                drawnOver_.insert(drawnOver_.end(), gone_.begin(), gone_.end());
+            }
+            if (clock) {
+                clock->lapDetail(copyWhole ? "shadow map: static casters shifted"
+                                           : "shadow map: static casters mended");
+            }
         } else {
             drawStatics(list, meshes);
             if (clock) clock->lapDetail("shadow map: static casters drawn anew");
@@ -170,7 +216,7 @@ void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
         staticsPlacing_ = placing_;
         staticCasters_ = list.staticCasters;
     }
-    copyStatics(staticsChange);
+    copyStatics(copyWhole);
     if (clock) clock->lapDetail("shadow map: copy of the static casters");
     glBindFramebuffer(GL_FRAMEBUFFER, all_.framebuffer);
     for (const Draw& caster : list.movingCasters) drawnOver_.push_back(texelsOf(caster.bounds));

@@ -326,6 +326,58 @@ TEST_F(Render, WhatLiesBeyondTheShadowsIsDrawnWithoutReadingThemAndLooksTheSame)
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(Render, AStaticCasterThatComesIsDrawnAloneAndOneThatGoesOnlyWhereItWas) {
+    const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
+    root.addChild("Sun", {}, euler(0, 45, 0)).add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});
+    root.addChild("Wall", {0, 0, 8}).setLocalScale(20).add<MeshRenderer>(square()).isStatic = true;
+    // Above the one that comes and goes, so that their shadows do not meet.
+    for (const float x : {-6.0F, 2.0F}) root.addChild("Post", {x, 2, 5}).add<MeshRenderer>(square()).isStatic = true;
+    MeshRenderer& caster = root.addChild("Caster", {-3, 0, 5}).add<MeshRenderer>(square());
+    caster.isStatic = true;
+    caster.setEnabled(false);
+    const auto isShaded = [this](float x, float y) { return colorAt({x, y, 8}).g < 0.5F; };
+    const auto postsAreShaded = [&] { return isShaded(-3, 2) && isShaded(5, 2); };
+    ASSERT_TRUE(postsAreShaded() && !isShaded(0, 0));
+
+    caster.setEnabled(true);
+    EXPECT_EQ(game.draw().shadowTriangles, 2) << "only the caster";
+    EXPECT_TRUE(isShaded(0, 0) && postsAreShaded());
+
+    caster.setEnabled(false);
+    EXPECT_EQ(game.draw().shadowTriangles, 2) << "only the wall, where the caster was";
+    EXPECT_TRUE(!isShaded(0, 0) && postsAreShaded());
+}
+
+TEST_F(Render, TheShadowMapStaysPutAsTheCameraPansAndKeepsTheShadowsFarOut) {
+    const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
+    // The sun shines along +Z, so that across its rays is across the picture.
+    root.addChild("Sun").add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});
+    root.addChild("Wall", {0, 0, 26}).setLocalScale(200).add<MeshRenderer>(square()).isStatic = true;
+    // Far out on the side that the camera pans to, where the shadows fade and the map's edge is nearest.
+    constexpr float kOut = -22;
+    Node& post = root.addChild("Post");
+    post.setLocalScale({2, 6, 1}).add<MeshRenderer>(square());
+    const auto green = [this](float x) { return colorAt({x, 0, 26}).g; };
+    // The post moves, so its shadow is drawn every frame; anything more is the wall's, as the map moves.
+    const auto movesMap = [this] { return game.draw().shadowTriangles > 2; };
+
+    int moves = 0;
+    // Ten metres in all, five centimetres a frame.
+    for (int frame = 0; frame <= 200; ++frame) {
+        const float x = -0.05F * static_cast<float>(frame);
+        camera.node().setPosition({x, 0, 0});
+        post.setPosition({x + kOut, 0, 20});
+        if (movesMap() && frame > 0) ++moves;
+        if (frame % 10 == 0) {
+            SCOPED_TRACE(frame);
+            EXPECT_LT(green(x + kOut), green(x + kOut + 3) - 0.1F);
+        }
+    }
+    // It stays put while what it shades fits within it, and then moves on ahead of the camera.
+    EXPECT_GE(moves, 1);
+    EXPECT_LE(moves, 2);
+}
+
 TEST_F(Render, AStageStandsBetweenTwoLayersOfTheUi) {
     Stage& stage = add("model", {0, 0, 0}, kRed).node().add<Stage>();
     stage.eye = {0, 0, -3};
