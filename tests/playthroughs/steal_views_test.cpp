@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "services/ads/remove_ads.h"
+#include "steal/creatures/creature.h"
 #include "steal/world_mode.h"
 #include "support/rivals_fixture.h"
 #include "support/steal_play.h"
@@ -112,6 +113,76 @@ TEST(StealViews, TheHorizonIsDrawnNearestFirst) {
         return sum / static_cast<float>(3 * (to - from));
     };
     EXPECT_LT(reach(0, triangles / 4), reach(3 * triangles / 4, triangles));
+}
+
+/// How far along a ray it meets the front of a triangle, if it does.
+std::optional<float> frontHit(Vec3 from, Vec3 direction, const std::array<Vec3, 3>& corners) {
+    const Vec3 along = corners[1] - corners[0], across = corners[2] - corners[0];
+    if (glm::dot(glm::cross(along, across), direction) >= 0) return {};  // From behind, which is culled.
+    const Vec3 p = glm::cross(direction, across);
+    const float determinant = glm::dot(along, p);
+    if (std::abs(determinant) < 1e-12F) return {};
+    const Vec3 t = from - corners[0];
+    const float u = glm::dot(t, p) / determinant;
+    const Vec3 q = glm::cross(t, along);
+    const float v = glm::dot(direction, q) / determinant;
+    if (u < 0 || v < 0 || u + v > 1) return {};
+    return glm::dot(across, q) / determinant;
+}
+
+/// Of the lines of sight from `eye` across a posed model that meet more than one of its front faces, those whose
+/// first face in drawing `order` is not the nearest: there the hidden face is shaded before the near one covers it.
+int shadedBeforeCovered(const MeshRenderer& model, const std::vector<std::uint32_t>& order, Vec3 eye) {
+    const Mesh& mesh = *model.mesh;
+    std::vector<Vec3> world;
+    for (const Vertex& vertex : mesh.vertices)
+        world.push_back(model.joints.at(vertex.joint)->worldMatrix() * Vec4(vertex.position, 1));
+    const Bounds bounds = model.worldBounds();
+    const Vec3 middle = bounds.center(), toModel = glm::normalize(middle - eye);
+    const Vec3 right = glm::normalize(glm::cross(kUp, toModel)), up = glm::cross(toModel, right);
+    const float reach = glm::length(bounds.size()) / 2;
+    constexpr int kLines = 24;
+    int shadedFirst = 0;
+    for (int row = 0; row < kLines; ++row) {
+        for (int column = 0; column < kLines; ++column) {
+            const Vec2 at = (Vec2(column, row) + 0.5F) / float{kLines} * 2.0F - 1.0F;
+            const Vec3 direction = glm::normalize(middle + (right * at.x + up * at.y) * reach - eye);
+            std::optional<float> first;
+            float nearest = kInfinity;
+            int hits = 0;
+            for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
+                const auto hit = frontHit(eye, direction, {world[order[i]], world[order[i + 1]], world[order[i + 2]]});
+                if (!hit) continue;
+                ++hits;
+                if (!first) first = hit;
+                nearest = std::min(nearest, *hit);
+            }
+            shadedFirst += hits > 1 && *first > nearest + 0.001F;
+        }
+    }
+    return shadedFirst;
+}
+
+/// A creature is built from its body outwards: eyes on the head, horns on the brow; a stack of cash bundle on bundle.
+/// Drawn opaque, its details must come first, so that the early depth test spares the shading of what they cover.
+TEST(StealViews, OfACreatureTheDetailsAreDrawnBeforeTheBodyThatTheyCover) {
+    Harness game;
+    StealPlay play{game};
+    play.start();
+    game.run(0.5F);
+    std::vector<const MeshRenderer*> models{&game.node("PlayerBase/Cash").require<MeshRenderer>()};
+    for (const BlorvikCharacter* creature : findComponents<BlorvikCharacter>())
+        models.push_back(creature->node().getInChildren<MeshRenderer>());
+    int asBuilt = 0, asDrawn = 0;
+    for (const MeshRenderer* model : models) {
+        // Seen from in front of it and a little above, as the player sees one.
+        const Vec3 middle = model->worldBounds().center();
+        const Vec3 eye = middle + glm::normalize(flat(mainCamera()->node().position() - middle)) * 3.0F + kUp * 1.5F;
+        asBuilt += shadedBeforeCovered(*model, model->mesh->indices, eye);
+        asDrawn += shadedBeforeCovered(*model, model->mesh->opaqueOrder(), eye);
+    }
+    EXPECT_GT(asBuilt, 100);
+    EXPECT_LT(asDrawn, asBuilt * 3 / 4);
 }
 
 /// Where a text lies in the window, in pixels from the top left: of each line the box that it wraps into.

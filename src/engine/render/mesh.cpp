@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/error.h"
@@ -60,6 +62,16 @@ Mesh::Mesh(MeshData data) : MeshData(std::move(data)) {
         }
         ++inPiece;
     }
+}
+
+std::vector<std::uint32_t> Mesh::opaqueOrder() const {
+    return builtOutwards ? lastToFirst(indices) : indices;
+}
+
+std::vector<std::uint32_t> lastToFirst(std::vector<std::uint32_t> indices) {
+    std::ranges::reverse(indices);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 2]);
+    return indices;
 }
 
 MeshPtr makeMesh(MeshData data) {

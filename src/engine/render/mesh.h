@@ -59,6 +59,8 @@ inline constexpr int kMaxJoints = 32;
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Built from the body outwards, each detail after what it lies on, as jointed models are.
+    bool builtOutwards = false;
 
     /// Adds a moved copy of `other`; normals and winding stay right under uneven and mirroring scales.
     void append(const MeshData& other, const Mat4& transform);
@@ -78,7 +80,13 @@ public:
     bool patterned = false;
 
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    /// The order in which to draw it opaque: last to first if it was built outwards, so that its details hide the body
+    /// before it is shaded. Merged scenery is turned round as it is merged.
+    std::vector<std::uint32_t> opaqueOrder() const;
 };
+
+/// The same triangles last to first, each wound as it was.
+std::vector<std::uint32_t> lastToFirst(std::vector<std::uint32_t> indices);
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 

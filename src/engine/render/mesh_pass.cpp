@@ -109,12 +109,19 @@ struct MeshPass::GpuMesh {
                            {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true},
                            {4, GL_UNSIGNED_BYTE, offsetof(Vertex, joint)}});
         glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
+        // The built order, for shadows and see-through draws, and after it the opaque order where that differs.
+        std::vector<std::uint32_t> orders = mesh.indices;
+        std::vector<std::uint32_t> opaque = mesh.opaqueOrder();
+        if (opaque != mesh.indices) {
+            opaqueFrom = static_cast<int>(orders.size());
+            orders.insert(orders.end(), opaque.begin(), opaque.end());
+        }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(orders).size_bytes(), orders.data(), GL_STATIC_DRAW);
     }
 
     std::weak_ptr<const Mesh> source;
+    int opaqueFrom = 0;  ///< Where the opaque order starts in `indices`; 0 when it is the built one.
     gl::VertexArray array;
     gl::Buffer vertices;
     gl::Buffer indices;
@@ -249,12 +256,17 @@ const MeshPass::Shader& MeshPass::use(const Variant& variant, const Surroundings
     return shader;
 }
 
-void MeshPass::submit(const Mesh& mesh) {
+void MeshPass::submit(const Mesh& mesh, bool opaque) {
     if (mesh.indices.empty()) return;
     std::unique_ptr<GpuMesh>& copy = meshes_[&mesh];
     if (!copy) copy = std::make_unique<GpuMesh>(mesh);
     glBindVertexArray(copy->array);
-    gl::drawIndexed(0, static_cast<int>(mesh.indices.size()), GL_UNSIGNED_INT);
+    const int first = opaque ? copy->opaqueFrom : 0;
+    // The passes test depth with LEQUAL, under which a face that lies exactly on one drawn before it wins. Drawn the
+    // other way round, the one built later must still win.
+    if (first > 0) glDepthFunc(GL_LESS);
+    gl::drawIndexed(first, static_cast<int>(mesh.indices.size()), GL_UNSIGNED_INT);
+    if (first > 0) glDepthFunc(GL_LEQUAL);
 }
 
 void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surroundings) {
@@ -284,7 +296,7 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
         constexpr std::uint32_t kFacesPerDraw = 3, kNumberedDraws = 1000;
         const auto numbered = static_cast<int>(draw.renderer->id().slot % kNumberedDraws * kFacesPerDraw);
         glUniform1i(shader.face, surroundings.marksFaces && material.blend == Blend::Opaque ? 1 + numbered : 0);
-        submit(*draw.mesh);
+        submit(*draw.mesh, material.blend == Blend::Opaque);
         if (clock_) clock_->lapDetail(variant.name());
 
         unflushed += draw.mesh->triangleCount();

@@ -73,7 +73,8 @@ private:
 
     Shader& use(const Variant& variant);
     const Shader& use(const Variant& variant, const Surroundings& surroundings);
-    void submit(const Mesh& mesh);
+    /// Draws a mesh in the order that it was built, or else in its opaque order.
+    void submit(const Mesh& mesh, bool opaque = false);
 
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::map<Variant, std::unique_ptr<Shader>> shaders_;

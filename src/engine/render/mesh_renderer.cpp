@@ -54,8 +54,7 @@ void addToChunk(std::vector<Chunk>& chunks, const MeshRenderer& renderer, const 
 
 /// Models are built from the body outwards, so drawn last to first their details hide it before it is shaded.
 MeshPtr outsideFirst(MeshData shape) {
-    std::ranges::reverse(shape.indices);
-    for (std::size_t i = 0; i < shape.indices.size(); i += 3) std::swap(shape.indices[i], shape.indices[i + 2]);
+    shape.indices = lastToFirst(std::move(shape.indices));
     return makeMesh(std::move(shape));
 }
 

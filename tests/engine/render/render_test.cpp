@@ -213,6 +213,30 @@ TEST_F(Render, AJointCarriesItsVerticesIntoViewAndHidesThem) {
     EXPECT_THAT(colorAt({1, 0, 5}), Looks(0, 0, 0));
 }
 
+/// A red square with a green one half its size laid on it after it, on the same plane, as a model lays an eye on its
+/// head: built outwards, so drawn opaque it goes outside first.
+MeshPtr bodyWithDetail() {
+    MeshData data{.builtOutwards = true};
+    for (const auto& [color, size] : {std::pair{kRed, 1.0F}, {kGreen, 0.5F}}) {
+        const auto first = static_cast<std::uint32_t>(data.vertices.size());
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+            data.vertices.push_back({Vec3(corner * size / 2.0F, 0), -kForward, toRgba8(color)});
+        data.indices.insert(data.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return makeMesh(data);
+}
+
+TEST_F(Render, AModelShowsItsDetailsOnItsBodyWhicheverWayItIsDrawn) {
+    MeshRenderer& opaque = add("opaque", {-0.8F, 0, 5});
+    MeshRenderer& seeThrough = add("see-through", {0.8F, 0, 5}, {1, 1, 1, 0.5F}, Blend::Transparent);
+    opaque.mesh = seeThrough.mesh = bodyWithDetail();
+
+    EXPECT_THAT(colorAt({-0.8F, 0, 5}), Looks(0, 1, 0));
+    EXPECT_THAT(colorAt({-0.8F, 0.4F, 5}), Looks(1, 0, 0));
+    // Over the half of the body that shows through it.
+    EXPECT_THAT(colorAt({0.8F, 0, 5}), Looks(0.25F, 0.5F, 0));
+}
+
 TEST_F(Render, KeptShadowsFollowTheirCasters) {
     const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
     root.addChild("Sun", {}, euler(0, 45, 0)).add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});

@@ -208,6 +208,8 @@ void Model::addMark(MeshData mark, const Paint& paint) {
 
 MeshPtr Model::finish() {
     for (Vertex& vertex : mesh_.vertices) vertex.position -= joints_[vertex.joint].pivot;
+    // A jointed model is never merged, which would turn it round again, so it is drawn outside first as it stands.
+    mesh_.builtOutwards = joints_.size() > 1;
     return makeMesh(std::move(mesh_));
 }
 
