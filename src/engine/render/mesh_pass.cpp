@@ -284,7 +284,10 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
             .unlit = material.unlit,
             .metal = material.metal > 0,
             .clearsView = material.clearsView && mayMelt(draw, surroundings.view.eye),
-            .unshadowed = !material.unlit && !surroundings.shadows.mayShade(draw.bounds),
+            // Each variant costs its compiled code in memory, so only the plain lit ones, which most far draws use,
+            // have one without the read.
+            .unshadowed = !material.unlit && draw.renderer->joints.empty() && lamps.count == 0 &&
+                          !surroundings.shadows.mayShade(draw.bounds),
             .lamps = material.unlit || !material.takesLamps ? 0 : lamps.count,
             .lampsPerVertex = !material.unlit && material.takesLamps && !draw.mesh->patterned && lamps.count > 0};
         const Shader& shader = use(variant, surroundings);
