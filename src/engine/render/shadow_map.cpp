@@ -29,10 +29,12 @@ bool castAlike(const Draw& a, const Draw& b) {
 ShadowMap::ShadowMap(int texels)
     : texels_(texels),
       statics_(glm::ivec2(texels), GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT),
-      spare_(glm::ivec2(texels), GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT),
       all_(glm::ivec2(texels), GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT) {
-    glBindTexture(GL_TEXTURE_2D, all_.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    // The two trade places when the map moves, and either may be the one read.
+    for (const GLuint texture : {static_cast<GLuint>(statics_.texture), static_cast<GLuint>(all_.texture)}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    }
 }
 
 Frustum ShadowMap::aim(Vec3 center, float radius, Vec3 sunDirection) {
@@ -113,15 +115,17 @@ void ShadowMap::drawStatics(const DrawList& list, MeshPass& meshes) {
 
 void ShadowMap::mendStatics(const DrawList& list, MeshPass& meshes, glm::ivec2 offset) {
     const bool moved = offset != glm::ivec2(0);
+    // Shifted, the static casters go into the map that is read, which is copied over from them whole afterwards
+    // anyway; the two then trade places.
     if (moved) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, spare_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, all_.framebuffer);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, statics_.framebuffer);
         const glm::ivec2 from = glm::max(offset, 0), to = glm::max(-offset, 0),
                          kept = glm::ivec2(texels_) - glm::abs(offset);
         glBlitFramebuffer(from.x, from.y, from.x + kept.x, from.y + kept.y, to.x, to.y, to.x + kept.x, to.y + kept.y,
                           GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, moved ? spare_.framebuffer : statics_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, moved ? all_.framebuffer : statics_.framebuffer);
     glEnable(GL_SCISSOR_TEST);
     // The strips that came into view, one along each axis that the map moved on, and where casters went from. Each is
     // drawn whole again, so that they may overlap.
@@ -139,7 +143,11 @@ void ShadowMap::mendStatics(const DrawList& list, MeshPass& meshes, glm::ivec2 o
     glDisable(GL_SCISSOR_TEST);
     // Last, so that no part is cleared after them.
     meshes.drawDepth(came_, placing_.viewProjection);
-    if (moved) std::swap(statics_, spare_);
+    if (moved) {
+        std::swap(statics_, all_);
+        lookup_.texture = all_.texture;
+        allHoldsStatics_ = false;
+    }
 }
 
 void ShadowMap::redraw(const DrawList& list, MeshPass& meshes, const Texels& part) {

@@ -54,7 +54,6 @@ private:
 
     int texels_;
     RenderTexture statics_;
-    RenderTexture spare_;  ///< Takes the static casters as they are shifted.
     RenderTexture all_;
     Placing placing_;
     ShadowLookup lookup_;

@@ -262,12 +262,17 @@ TEST_F(Render, KeptShadowsStayInPlaceAsTheMapFollowsTheCamera) {
     root.addChild("Wall", {0, 0, 8}).setLocalScale(40).add<MeshRenderer>(square());
     Node& caster = root.addChild("Caster", {-3, 0, 5});
     caster.add<MeshRenderer>(square()).isStatic = true;
-    const auto isShaded = [this](float x) { return colorAt({x, 0, 8}).g < 0.5F; };
+    // One that moves, above the others' shadows, goes over them in every frame: in those that move the map too.
+    Node& mover = root.addChild("Mover");
+    mover.add<MeshRenderer>(square());
+    const auto isShaded = [this](float x, float y = 0) { return colorAt({x, y, 8}).g < 0.5F; };
 
     // Steps of a metre and a half move the map now and then, and by whole texels, across the sun's rays.
     for (const float x : {0.0F, 1.5F, 3.0F, 4.5F, 6.0F}) {
         SCOPED_TRACE(x);
         camera.node().setPosition({x, 0, 0});
+        mover.setPosition({x + 1, 1, 5});
+        EXPECT_TRUE(isShaded(x + 4, 1));
         EXPECT_TRUE(isShaded(0) && !isShaded(-1.5F) && !isShaded(1.5F));
     }
     // A caster that moves while the map does is drawn where it has gone, and not also where it was.
