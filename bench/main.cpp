@@ -152,7 +152,7 @@ void measurePasses(const BenchCase& bench, const BenchOptions& options, App& app
     std::vector<PassTime> details = clock.details();
     std::ranges::sort(details, std::greater{}, &PassTime::processor);
     for (const PassTime& detail : details) {
-        const bool isShader = !detail.name.starts_with("shadow map:");
+        const bool isShader = !detail.name.starts_with("shadow map:") && !detail.name.starts_with("picture:");
         report(fmt::format("{}{}, processor (ms)", isShader ? "mesh shader: " : "", detail.name),
                mean(detail.processor));
     }

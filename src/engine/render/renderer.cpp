@@ -92,6 +92,8 @@ private:
         // and does worse in a house. There the screen pass smooths the edges instead.
         const Picture& picture = fitted(worldPicture_, size, software_ ? 0 : kSamples);
         picture.begin(skybox.meshes().belowHorizon);
+        // The driver clears only as it draws. Timed apart, the clear is not booked to whatever comes first.
+        if (clock_) clock_->lapDetail("picture: clear");
         drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps, !picture.isMultisampled()},
                  &skybox);
         ui_.drawLabels(view.toView, view.projection);
