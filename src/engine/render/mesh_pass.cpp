@@ -79,6 +79,22 @@ struct LampUniforms {
     int count = 0;
 };
 
+/// Whether any piece of a draw may be in shadow.
+bool mayShadeAPiece(const Draw& draw, const ShadowLookup& shadows) {
+    const std::vector<Bounds>& pieces = draw.mesh->pieces;
+    if (pieces.size() < 2 || !draw.renderer->joints.empty()) return shadows.mayShade(draw.bounds);
+    const Mat4& world = draw.renderer->node().worldMatrix();
+    // Merged scenery is only ever moved, which spares turning every piece into the world.
+    if (glm::mat3(world) == glm::mat3(1)) {
+        const Vec3 moved(world[3]);
+        return std::ranges::any_of(pieces, [&](const Bounds& piece) {
+            return shadows.mayShade({piece.min + moved, piece.max + moved});
+        });
+    }
+    return std::ranges::any_of(pieces,
+                               [&](const Bounds& piece) { return shadows.mayShade(transformed(piece, world)); });
+}
+
 }  // namespace
 
 bool ShadowLookup::mayShade(const Bounds& bounds) const {
@@ -278,18 +294,22 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
     for (const Draw& draw : draws) {
         const Material& material = draw.renderer->material;
         const LampUniforms lamps(surroundings, draw);
-        const Variant variant{
+        Variant variant{
             .skinned = !draw.renderer->joints.empty(),
             .patterned = draw.mesh->patterned,
             .unlit = material.unlit,
             .metal = material.metal > 0,
             .clearsView = material.clearsView && mayMelt(draw, surroundings.view.eye),
-            // Each variant costs its compiled code in memory, so only the plain lit ones, which most far draws use,
-            // have one without the read.
-            .unshadowed = !material.unlit && draw.renderer->joints.empty() && lamps.count == 0 &&
-                          !surroundings.shadows.mayShade(draw.bounds),
             .lamps = material.unlit || !material.takesLamps ? 0 : lamps.count,
             .lampsPerVertex = !material.unlit && material.takesLamps && !draw.mesh->patterned && lamps.count > 0};
+        // Each variant costs its compiled code in memory, so only the plain lit ones, which most far draws use, have
+        // one without the read. A draw whose box reaches into the shadows' circle may still have none of its faces
+        // there, as the horizon's does round the world. Its pieces are asked only if it is of the plainest variant,
+        // whose twin every scene has already.
+        const ShadowLookup& shadows = surroundings.shadows;
+        const bool plainest = !variant.patterned && !variant.clearsView && !variant.metal;
+        variant.unshadowed = !material.unlit && !variant.skinned && lamps.count == 0 &&
+                             (!shadows.mayShade(draw.bounds) || (plainest && !mayShadeAPiece(draw, shadows)));
         const Shader& shader = use(variant, surroundings);
         shader.setMaterial(material, surroundings.sky);
         shader.setPose(draw);

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "content/models/kit/face.h"
+#include "content/models/kit/geometry.h"
 #include "content/models/kit/scenery.h"
 #include "engine/core/error.h"
 #include "engine/physics/queries.h"
@@ -99,6 +102,38 @@ TEST(ModelKit, ShapesAreClosedFaceOutwardsAndHaveTheirVolume) {
         EXPECT_NEAR(checkedVolume(*pair.mesh) / 2, shape.volume, shape.volume * 0.08);
         EXPECT_GT(checkedVolume(pair.farMesh ? *pair.farMesh : *pair.mesh) / 2, shape.volume * 0.55);
     }
+}
+
+/// How long the edges within a flat fill are, each counted once, and how long its outline is.
+std::pair<float, float> innerAndOuterEdges(const MeshData& fill) {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> sides;
+    for (std::size_t i = 0; i < fill.indices.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t a = fill.indices[i + k], b = fill.indices[i + (k + 1) % 3];
+            ++sides[std::minmax(a, b)];
+        }
+    }
+    float inner = 0, outer = 0;
+    for (const auto& [side, faces] : sides) {
+        const float length = glm::distance(fill.vertices[side.first].position, fill.vertices[side.second].position);
+        (faces == 2 ? inner : outer) += length;
+    }
+    return {inner, outer};
+}
+
+/// A floor is filled with short cuts across it, not fanned out from one corner: the pixels along an edge within a face
+/// are shaded once for each side of it. A long carpet with round corners needs only one cut from end to end.
+TEST(ModelKit, AFlatOutlineIsFilledWithShortCutsAcrossIt) {
+    constexpr float kLength = 40;
+    const Outline carpet = rectangleOutline({3.6, kLength}, .8);
+    const MeshData cap = geometry::extrusion(carpet, 0);
+    ASSERT_EQ(cap.indices.size(), 2 * 3 * (carpet.size() - 2));  // Its front and its back.
+    MeshData front{.vertices = cap.vertices};
+    front.indices.assign(cap.indices.begin(),
+                         cap.indices.begin() + static_cast<std::ptrdiff_t>(cap.indices.size() / 2));
+    const auto [inner, outer] = innerAndOuterEdges(front);
+    EXPECT_NEAR(outer, 2 * kLength + 2 * 3.6F - (8 - 2 * glm::pi<float>()) * .8F, 0.5F);
+    EXPECT_LT(inner, 2 * kLength);
 }
 
 /// A box built with some faces left out has the rest of them whole, facing outwards, and fades over its full height.

@@ -71,6 +71,22 @@ protected:
         return toColor(game.capture().at(pixel.x, pixel.y)).toVec3();
     }
 
+    /// A fresh frame, and the shaders of its meshes in the order drawn.
+    Screenshot captureWithShaders(std::vector<std::string>& shaders) {
+        PassClock clock;
+        game.timePasses(&clock);
+        Screenshot shot = game.capture();
+        game.timePasses(nullptr);
+        for (const PassTime& detail : clock.details()) shaders.push_back(detail.name);
+        return shot;
+    }
+
+    static int pixelsDiffering(const Screenshot& one, const Screenshot& other) {
+        int differing = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) differing += one.pixels[i] != other.pixels[i];
+        return differing;
+    }
+
     Harness game;
     Node& root = game.build("Root", [](Node& node) {
         node.add<Skybox>(Sky{.zenith = {0, 0, 0}, .horizon = {0, 0, 0}});
@@ -326,17 +342,8 @@ TEST_F(Render, WhatLiesBeyondTheShadowsIsDrawnWithoutReadingThemAndLooksTheSame)
     root.addChild("Wall", {0, -2, 8}).setLocalScale({400, 3, 1}).add<MeshRenderer>(square());
     root.addChild("Caster", {-3, -2, 5}).add<MeshRenderer>(square());
     MeshRenderer& far = root.addChild("Far", {0, 3, 120}).setLocalScale(40).add<MeshRenderer>(square());
-    const auto drawn = [this](std::vector<std::string>& shaders) {
-        PassClock clock;
-        game.timePasses(&clock);
-        Screenshot shot = game.capture();
-        game.timePasses(nullptr);
-        for (const PassTime& detail : clock.details()) shaders.push_back(detail.name);
-        return shot;
-    };
-
     std::vector<std::string> shaders;
-    const Screenshot cut = drawn(shaders);
+    const Screenshot cut = captureWithShaders(shaders);
     EXPECT_THAT(shaders, testing::IsSupersetOf({"lit", "lit, unshadowed"}));
     EXPECT_LT(colorAt({0, -2, 8}).g, 0.5F);  // The shadow on the wall, which reaches far out of the circle.
     EXPECT_GT(colorAt({0, 10, 120}).g, 0.1F);
@@ -348,11 +355,38 @@ TEST_F(Render, WhatLiesBeyondTheShadowsIsDrawnWithoutReadingThemAndLooksTheSame)
     reaching.indices.insert(reaching.indices.end(), {4, 4, 4});
     far.mesh = makeMesh(reaching);
     shaders.clear();
-    const Screenshot whole = drawn(shaders);
+    const Screenshot whole = captureWithShaders(shaders);
     EXPECT_THAT(shaders, testing::Not(testing::Contains("lit, unshadowed")));
-    int differing = 0;
-    for (std::size_t i = 0; i < cut.pixels.size(); ++i) differing += cut.pixels[i] != whole.pixels[i];
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixelsDiffering(cut, whole), 0);
+}
+
+/// A merged draw whose bounds reach round the shadowed circle, as the horizon's do round the world, while none of its
+/// faces come near it, is drawn without reading the map too.
+TEST_F(Render, AMergedDrawRoundTheShadowsWithNoFaceInThemIsDrawnWithoutReadingThem) {
+    const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
+    root.addChild("Sun", {}, euler(0, 45, 0)).add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});
+    Node& ring = root.addChild("Ring");
+    ring.addChild("Ahead", {0, 3, 120}).setLocalScale(40).add<MeshRenderer>(square());
+    ring.addChild("Behind", {0, 3, -120}).setLocalScale(40).add<MeshRenderer>(square());
+    mergeStatic(ring, kInfinity);
+    MeshRenderer& merged = ring.require("Chunk").require<MeshRenderer>();
+
+    std::vector<std::string> shaders;
+    const Screenshot cut = captureWithShaders(shaders);
+    EXPECT_THAT(shaders, testing::AllOf(testing::Contains("lit, unshadowed"), testing::Not(testing::Contains("lit"))));
+    EXPECT_GT(colorAt({0, 10, 120}).g, 0.1F);
+
+    // With a triangle of no size at the middle of the circle, a piece of it reaches in, and it reads.
+    MeshData reaching{.vertices = merged.mesh->vertices, .indices = merged.mesh->indices};
+    reaching.vertices.push_back(reaching.vertices.front());
+    reaching.vertices.back().position = {0, 0, 16};
+    const auto last = static_cast<std::uint32_t>(reaching.vertices.size() - 1);
+    reaching.indices.insert(reaching.indices.end(), {last, last, last});
+    merged.mesh = makeMesh(reaching);
+    shaders.clear();
+    const Screenshot whole = captureWithShaders(shaders);
+    EXPECT_THAT(shaders, testing::AllOf(testing::Contains("lit"), testing::Not(testing::Contains("lit, unshadowed"))));
+    EXPECT_EQ(pixelsDiffering(cut, whole), 0);
 }
 
 TEST_F(Render, AStaticCasterThatComesIsDrawnAloneAndOneThatGoesOnlyWhereItWas) {

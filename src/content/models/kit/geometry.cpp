@@ -91,26 +91,46 @@ bool isInside(Vec3 weights) {
     return std::min({weights.x, weights.y, weights.z}) >= -1e-4F;
 }
 
-/// Fills an outline by cutting off one free corner after another.
+/// Fills an outline by cutting off one free corner after another, the one with the shortest cut first. A software
+/// rasterizer shades the blocks of pixels along an edge inside a face once for each side, so long edges across a face
+/// cost at every pixel they pass, and those of a fan from one corner cross a long floor from end to end.
 MeshData fill(const Outline& outline, float z) {
     MeshData mesh;
     for (Vec2 point : outline) addVertex(mesh, {point, z}, kForward);
     std::vector<Index> left(outline.size());
     std::iota(left.begin(), left.end(), 0);
-    for (std::size_t i = 0; left.size() >= 3 && i < left.size();) {
-        const Index a = left[(i + left.size() - 1) % left.size()];
-        const Index b = left[i];
-        const Index c = left[(i + 1) % left.size()];
-        const auto blocks = [&](Index other) {
-            return other != a && other != b && other != c &&
-                   isInside(weightsAt(outline[other], outline[a], outline[b], outline[c]));
-        };
-        if (cross(outline[b] - outline[a], outline[c] - outline[a]) <= 0 || std::ranges::any_of(left, blocks)) {
-            ++i;
-            continue;
+    const auto turn = [&](Index a, Index b, Index c) {
+        return cross(outline[b] - outline[a], outline[c] - outline[a]);
+    };
+    // Only a corner that does not bulge out can lie within a corner that is cut off; a corner that bulges keeps doing
+    // so as others are cut.
+    std::vector<Index> hollows;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (turn(left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]) <= 0)
+            hollows.push_back(left[i]);
+    }
+    while (left.size() >= 3) {
+        std::optional<std::size_t> shortest;
+        float shortestCut = kInfinity;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const Index a = left[(i + left.size() - 1) % left.size()];
+            const Index b = left[i];
+            const Index c = left[(i + 1) % left.size()];
+            const float cut = lengthSquared(outline[c] - outline[a]);
+            if (cut >= shortestCut || turn(a, b, c) <= 0) continue;
+            const auto blocks = [&](Index other) {
+                return other != a && other != b && other != c &&
+                       isInside(weightsAt(outline[other], outline[a], outline[b], outline[c]));
+            };
+            if (std::ranges::any_of(hollows, blocks)) continue;
+            shortest = i;
+            shortestCut = cut;
         }
-        addTriangle(mesh, a, b, c);
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(std::exchange(i, 0)));
+        if (!shortest) break;
+        const std::size_t i = *shortest;
+        addTriangle(mesh, left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]);
+        std::erase(hollows, left[i]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return mesh;
 }
