@@ -2,6 +2,7 @@
 
 #include "content/house/shell.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
@@ -88,6 +89,40 @@ TEST_F(HouseViews, BehindAShutDoorNothingIsDrawnAndNothingCouldBeSeen) {
     EXPECT_FALSE(landingLeftOut());  // It swings: the landing shows round its edge.
     game.run(1);
     EXPECT_FALSE(landingLeftOut());
+}
+
+/// In a room, its walls and floor come after the stairs and the furniture that stand in it, which cover them: they are
+/// then not shaded where those hide them, and the picture is the same as before.
+TEST_F(HouseViews, ARoomIsDrawnAfterWhatStandsInIt) {
+    mother().node().setActive(false);
+    put(player(), kHallNorth);
+    game.run(0.2F);
+    boy.lookAt({12.5, 1.5, 6});  // Towards the stairs, which stand a few metres off.
+    game.step();
+    const std::vector<Ref<MeshRenderer>> walls = game.node("Hall/Shell").getAllInChildren<MeshRenderer>();
+    const auto drawingOrder = [&] {
+        DrawList list;
+        const Vec2 screen = ui().windowSize();
+        list.collect(drawingCamera()->view(screen.x / screen.y), nullptr, nullptr);
+        std::vector<std::string> order;
+        for (const Draw& draw : list.opaque) {
+            const std::string path = draw.renderer->node().path();
+            const bool wall =
+                std::ranges::any_of(walls, [&](const Ref<MeshRenderer>& r) { return r.get() == draw.renderer; });
+            if (wall || path.find("/Staircase/") != std::string::npos ||
+                path.find("Hall/Contents/") != std::string::npos)
+                order.push_back(wall ? "walls" : path.find("/Staircase/") != std::string::npos ? "stairs" : "contents");
+        }
+        return order;
+    };
+    const std::vector<std::string> order = drawingOrder();
+    ASSERT_THAT(order, testing::Contains("stairs"));
+    EXPECT_EQ(order.back(), "walls");
+    const Screenshot contentsFirst = game.capture();
+
+    for (const Ref<MeshRenderer>& renderer : walls) renderer->material.enclosing = false;
+    ASSERT_NE(drawingOrder().back(), "walls");  // As the nearest come first.
+    EXPECT_TRUE(game.capture().pixels == contentsFirst.pixels);
 }
 
 /// The walls, stairs and frames of the house, not what stands in it.

@@ -334,6 +334,7 @@ void addRoomShell(Node& parent, RoomId id) {
         {kCeiling - .16, height, kHalfWall + .05, kTrim},
     };
     Scenery shell(parent, "Shell");
+    shell.material.enclosing = true;
     shell.build([&](Model& m) {
         for (const Wall& wall : wallsInside(room.area, room.floor)) addWall(m, wall, bands, Corners::Inside);
         addSlab(m, room.area, id == Landing, room.floor - .1F, room.floor, decor.floor, Slab::Floor);
