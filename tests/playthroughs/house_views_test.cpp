@@ -202,6 +202,7 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
         {{5.5, 0, 5.5}, {6.8, 2.9, .2}},                 // The living room's cornice and window.
         {{10.5, 0, -6}, {10.5, 2.5, 0}},                 // The house from the garden.
         {{3, 0, -3}, {0, 1, 0}},                         // Its corner.
+        {{10.5, 0, -3}, {10.5, 6.7, 0}},                 // Up under the eaves.
     };
     // None of the faces left out is there: no lining turns one to the wall that it stands on, nor the outside one to
     // the house.
@@ -257,6 +258,23 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
         }
     }
     EXPECT_EQ(behindTheStepBelow, 0);
+
+    // Nor does the roof turn a level face down over the house, where the walls and the ceilings upstairs hide it.
+    int overTheCeilings = 0;
+    for (const MeshRenderer* renderer : fabric) {
+        if (renderer->node().path().find("/Exterior/") == std::string::npos) continue;
+        const Mat4 toWorld = renderer->node().worldMatrix();
+        const Mesh& mesh = *renderer->mesh;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            Vec3 middle{0};
+            for (std::size_t corner = 0; corner < 3; ++corner)
+                middle += Vec3(toWorld * Vec4(mesh.vertices[mesh.indices[i + corner]].position, 1)) / 3.0F;
+            const Vec3 normal = glm::mat3(toWorld) * mesh.vertices[mesh.indices[i]].normal;
+            overTheCeilings += normal.y < -.99F && middle.y > kUpstairs + kCeiling && middle.x > kFootprint.west &&
+                               middle.x < kFootprint.east && middle.z > kFootprint.south && middle.z < kFootprint.north;
+        }
+    }
+    EXPECT_EQ(overTheCeilings, 0);
 
     // The backs would deepen the shadows a little, which is not what is looked for here.
     for (MeshRenderer* renderer : fabric) renderer->material.castsShadows = false;

@@ -226,13 +226,30 @@ void addRoof(Model& m) {
     const Vec2 size = kFootprint.size() + 1.4F;
     const float half = size.y / 2;
     m.group(facing(kEast, kFootprint.center(kEaves)), [&] {
-        m.box({size.y, .22, size.x}, kTrim, {.at = {0, .11, 0}});
-        m.extrusion({{-half, .22}, {half, .22}, {0, kRise}}, size.x - .6F, patterned(kCream, Pattern::Planks));
+        // The board under the eaves, in a grid of three by three with the house under the middle one. Over the house
+        // it lies on the walls and the ceilings, and shows no underside: the driver would test it at every pixel of
+        // every ceiling upstairs.
+        const Vec2 walls{kFootprint.size().y, kFootprint.size().x};
+        const float xs[]{-half, -walls.x / 2, walls.x / 2, half};
+        const float zs[]{-size.x / 2, -walls.y / 2, walls.y / 2, size.x / 2};
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                const BoxFaces faces{
+                    .left = i == 0, .right = i == 2, .bottom = i != 1 || k != 1, .back = k == 0, .front = k == 2};
+                m.box({xs[i + 1] - xs[i], .22, zs[k + 1] - zs[k]}, faces, kTrim,
+                      {.at = {(xs[i] + xs[i + 1]) / 2, .11, (zs[k] + zs[k + 1]) / 2}});
+            }
+        }
+        // Only the gables show of the loft: its floor lies on the board, and its slopes under the tiles.
+        for (const float end : {-1.0F, 1.0F})
+            m.extrusion({{-half, .22}, {half, .22}, {0, kRise}}, 0, patterned(kCream, Pattern::Planks),
+                        {.at = {0, 0, end * (size.x - .6F) / 2}});
         m.mirrored([&] {
             m.extrusion({{half + .2, .1}, {half + .2, .3}, {0, kRise + .22}, {0, kRise}}, size.x + .2F,
                         patterned(rgb(0xe8604c), Pattern::Shingles));
         });
-        m.box({1.1, 3, 1.4}, patterned(rgb(0xcf7f5e), Pattern::Bricks), {.at = {2.5, 3.4, -6}});
+        // Its foot stands in the loft.
+        m.box({1.1, 3, 1.4}, {.bottom = false}, patterned(rgb(0xcf7f5e), Pattern::Bricks), {.at = {2.5, 3.4, -6}});
     });
 }
 
