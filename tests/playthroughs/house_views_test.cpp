@@ -259,7 +259,7 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
     }
     EXPECT_EQ(behindTheStepBelow, 0);
 
-    // Nor does the roof turn a level face down over the house, where the walls and the ceilings upstairs hide it.
+    // Nor does the roof turn a face down over the house, where the walls and the ceilings upstairs hide it.
     int overTheCeilings = 0;
     for (const MeshRenderer* renderer : fabric) {
         if (renderer->node().path().find("/Exterior/") == std::string::npos) continue;
@@ -270,7 +270,7 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
             for (std::size_t corner = 0; corner < 3; ++corner)
                 middle += Vec3(toWorld * Vec4(mesh.vertices[mesh.indices[i + corner]].position, 1)) / 3.0F;
             const Vec3 normal = glm::mat3(toWorld) * mesh.vertices[mesh.indices[i]].normal;
-            overTheCeilings += normal.y < -.99F && middle.y > kUpstairs + kCeiling && middle.x > kFootprint.west &&
+            overTheCeilings += normal.y < -.5F && middle.y > kUpstairs + kCeiling && middle.x > kFootprint.west &&
                                middle.x < kFootprint.east && middle.z > kFootprint.south && middle.z < kFootprint.north;
         }
     }
