@@ -2,6 +2,7 @@
 
 #include "content/house/shell.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
@@ -90,6 +91,40 @@ TEST_F(HouseViews, BehindAShutDoorNothingIsDrawnAndNothingCouldBeSeen) {
     EXPECT_FALSE(landingLeftOut());
 }
 
+/// In a room, its walls and floor come after the stairs and the furniture that stand in it, which cover them: they are
+/// then not shaded where those hide them, and the picture is the same as before.
+TEST_F(HouseViews, ARoomIsDrawnAfterWhatStandsInIt) {
+    mother().node().setActive(false);
+    put(player(), kHallNorth);
+    game.run(0.2F);
+    boy.lookAt({12.5, 1.5, 6});  // Towards the stairs, which stand a few metres off.
+    game.step();
+    const std::vector<Ref<MeshRenderer>> walls = game.node("Hall/Shell").getAllInChildren<MeshRenderer>();
+    const auto drawingOrder = [&] {
+        DrawList list;
+        const Vec2 screen = ui().windowSize();
+        list.collect(drawingCamera()->view(screen.x / screen.y), nullptr, nullptr);
+        std::vector<std::string> order;
+        for (const Draw& draw : list.opaque) {
+            const std::string path = draw.renderer->node().path();
+            const bool wall =
+                std::ranges::any_of(walls, [&](const Ref<MeshRenderer>& r) { return r.get() == draw.renderer; });
+            if (wall || path.find("/Staircase/") != std::string::npos ||
+                path.find("Hall/Contents/") != std::string::npos)
+                order.push_back(wall ? "walls" : path.find("/Staircase/") != std::string::npos ? "stairs" : "contents");
+        }
+        return order;
+    };
+    const std::vector<std::string> order = drawingOrder();
+    ASSERT_THAT(order, testing::Contains("stairs"));
+    EXPECT_EQ(order.back(), "walls");
+    const Screenshot contentsFirst = game.capture();
+
+    for (const Ref<MeshRenderer>& renderer : walls) renderer->material.enclosing = false;
+    ASSERT_NE(drawingOrder().back(), "walls");  // As the nearest come first.
+    EXPECT_TRUE(game.capture().pixels == contentsFirst.pixels);
+}
+
 /// The walls, stairs and frames of the house, not what stands in it.
 std::vector<MeshRenderer*> fabricOfTheHouse(Harness& game) {
     std::vector<MeshRenderer*> fabric;
@@ -167,6 +202,7 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
         {{5.5, 0, 5.5}, {6.8, 2.9, .2}},                 // The living room's cornice and window.
         {{10.5, 0, -6}, {10.5, 2.5, 0}},                 // The house from the garden.
         {{3, 0, -3}, {0, 1, 0}},                         // Its corner.
+        {{10.5, 0, -3}, {10.5, 6.7, 0}},                 // Up under the eaves.
     };
     // None of the faces left out is there: no lining turns one to the wall that it stands on, nor the outside one to
     // the house.
@@ -222,6 +258,23 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
         }
     }
     EXPECT_EQ(behindTheStepBelow, 0);
+
+    // Nor does the roof turn a face down over the house, where the walls and the ceilings upstairs hide it.
+    int overTheCeilings = 0;
+    for (const MeshRenderer* renderer : fabric) {
+        if (renderer->node().path().find("/Exterior/") == std::string::npos) continue;
+        const Mat4 toWorld = renderer->node().worldMatrix();
+        const Mesh& mesh = *renderer->mesh;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            Vec3 middle{0};
+            for (std::size_t corner = 0; corner < 3; ++corner)
+                middle += Vec3(toWorld * Vec4(mesh.vertices[mesh.indices[i + corner]].position, 1)) / 3.0F;
+            const Vec3 normal = glm::mat3(toWorld) * mesh.vertices[mesh.indices[i]].normal;
+            overTheCeilings += normal.y < -.5F && middle.y > kUpstairs + kCeiling && middle.x > kFootprint.west &&
+                               middle.x < kFootprint.east && middle.z > kFootprint.south && middle.z < kFootprint.north;
+        }
+    }
+    EXPECT_EQ(overTheCeilings, 0);
 
     // The backs would deepen the shadows a little, which is not what is looked for here.
     for (MeshRenderer* renderer : fabric) renderer->material.castsShadows = false;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/models/kit/scenery.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
 
 namespace blorvik::house {
 
@@ -220,20 +222,89 @@ void addWindow(Model& m, const Window& window) {
     });
 }
 
+/// The roof stands on a board under the eaves, which overhangs the walls by this much all round.
+constexpr float kEaves = kUpstairs + kCeiling + .1F;
+constexpr float kOverhang = .7F;
+constexpr float kBoard = .22F;
+/// The loft, closed by the board, the tiles and the gables, which stand this far in from the ends of the board.
+constexpr Area kLoft{kFootprint.west - kOverhang + .3F, kFootprint.south - kOverhang, kFootprint.east + kOverhang - .3F,
+                     kFootprint.north + kOverhang};
+
 void addRoof(Model& m) {
-    constexpr float kEaves = kUpstairs + kCeiling + .1F;
     constexpr float kRise = 3.8F;
-    const Vec2 size = kFootprint.size() + 1.4F;
+    const Vec2 size = kFootprint.size() + 2 * kOverhang;
     const float half = size.y / 2;
     m.group(facing(kEast, kFootprint.center(kEaves)), [&] {
-        m.box({size.y, .22, size.x}, kTrim, {.at = {0, .11, 0}});
-        m.extrusion({{-half, .22}, {half, .22}, {0, kRise}}, size.x - .6F, patterned(kCream, Pattern::Planks));
+        // The board, in a grid of three by three with the house under the middle one. Over the house it lies on the
+        // walls and the ceilings, and shows no underside: the driver would test it at every pixel of every ceiling
+        // upstairs.
+        const Vec2 walls{kFootprint.size().y, kFootprint.size().x};
+        const float xs[]{-half, -walls.x / 2, walls.x / 2, half};
+        const float zs[]{-size.x / 2, -walls.y / 2, walls.y / 2, size.x / 2};
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                const BoxFaces faces{
+                    .left = i == 0, .right = i == 2, .bottom = i != 1 || k != 1, .back = k == 0, .front = k == 2};
+                m.box({xs[i + 1] - xs[i], kBoard, zs[k + 1] - zs[k]}, faces, kTrim,
+                      {.at = {(xs[i] + xs[i + 1]) / 2, kBoard / 2, (zs[k] + zs[k + 1]) / 2}});
+            }
+        }
+        // Only the gables show of the loft: its floor lies on the board, and its slopes under the tiles.
+        const float gable = kLoft.size().x / 2;
+        constexpr float kPlank = .02F;
+        for (const float end : {-1.0F, 1.0F})
+            m.extrusion({{-half, kBoard}, {half, kBoard}, {0, kRise}}, kPlank, patterned(kCream, Pattern::Planks),
+                        {.at = {0, 0, end * (gable - kPlank / 2)}});
+        // The tiles, two by three: over the loft, their underside is left out with the others that it hides (see
+        // `leaveOutUndersides`); at the eaves and past the gables, where it can be seen, it stays.
+        const Vec2 eave{half + .2F, .1F}, ridge{0, kRise}, thick{0, .2F}, ridgeThick{0, .22F};
+        const float split = (half - .2F) / eave.x;  // Where the underside is still clear of the board.
+        const Vec2 inner = glm::mix(ridge, eave, split), innerTop = glm::mix(ridge + ridgeThick, eave + thick, split);
+        const float length = size.x + .2F;
+        const std::pair<float, float> spans[]{{-(gable + length / 2) / 2, length / 2 - gable},
+                                              {0, 2 * gable},
+                                              {(gable + length / 2) / 2, length / 2 - gable}};
         m.mirrored([&] {
-            m.extrusion({{half + .2, .1}, {half + .2, .3}, {0, kRise + .22}, {0, kRise}}, size.x + .2F,
-                        patterned(rgb(0xe8604c), Pattern::Shingles));
+            const Paint tiles = patterned(rgb(0xe8604c), Pattern::Shingles);
+            for (const auto& [middle, depth] : spans) {
+                m.extrusion({eave, eave + thick, innerTop, inner}, depth, tiles, {.at = {0, 0, middle}});
+                m.extrusion({inner, innerTop, ridge + ridgeThick, ridge}, depth, tiles, {.at = {0, 0, middle}});
+            }
         });
-        m.box({1.1, 3, 1.4}, patterned(rgb(0xcf7f5e), Pattern::Bricks), {.at = {2.5, 3.4, -6}});
+        // Its foot stands in the loft.
+        m.box({1.1, 3, 1.4}, {.bottom = false}, patterned(rgb(0xcf7f5e), Pattern::Bricks), {.at = {2.5, 3.4, -6}});
     });
+}
+
+/// The same triangles but those that look down in the loft, which its board hides from below. The driver would test
+/// each of them at every pixel of the ceilings upstairs.
+MeshPtr withoutUndersides(const Mesh& mesh, const Mat4& toWorld) {
+    constexpr float kOnTheBoard = kEaves + kBoard, kMargin = 1e-3F;
+    MeshData kept = mesh;
+    kept.indices.clear();
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        std::array<Vec3, 3> corners;
+        bool inTheLoft = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            corners[k] = toWorld * Vec4(mesh.vertices[mesh.indices[i + k]].position, 1);
+            inTheLoft &= corners[k].y > kOnTheBoard && corners[k].x > kLoft.west - kMargin &&
+                         corners[k].x < kLoft.east + kMargin && corners[k].z > kLoft.south - kMargin &&
+                         corners[k].z < kLoft.north + kMargin;
+        }
+        const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+        if (inTheLoft && normal.y < -.5F * glm::length(normal)) continue;
+        kept.indices.insert(kept.indices.end(), mesh.indices.begin() + i, mesh.indices.begin() + i + 3);
+    }
+    return makeMesh(std::move(kept));
+}
+
+void leaveOutUndersides(Node& node) {
+    for (MeshRenderer* renderer : node.getAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Mat4 toWorld = renderer->node().worldMatrix();
+        renderer->mesh = withoutUndersides(*renderer->mesh, toWorld);
+        if (renderer->farMesh) renderer->farMesh = withoutUndersides(*renderer->farMesh, toWorld);
+    }
 }
 
 /// A handrail on balusters, with a post at its start. The points are on the floor or on the stairs' nosings.
@@ -334,6 +405,7 @@ void addRoomShell(Node& parent, RoomId id) {
         {kCeiling - .16, height, kHalfWall + .05, kTrim},
     };
     Scenery shell(parent, "Shell");
+    shell.material.enclosing = true;
     shell.build([&](Model& m) {
         for (const Wall& wall : wallsInside(room.area, room.floor)) addWall(m, wall, bands, Corners::Inside);
         addSlab(m, room.area, id == Landing, room.floor - .1F, room.floor, decor.floor, Slab::Floor);
@@ -359,7 +431,7 @@ void addExterior(Node& parent) {
             addWall(m, backOf(wall), upstairs, Corners::Outside);
         addRoof(m);
     });
-    exterior.finish(kWholeRoom);
+    leaveOutUndersides(exterior.finish(kWholeRoom));
 
     Scenery frames(parent, "Frames");
     for (const Window& window : kWindows) frames.build([&](Model& m) { addWindow(m, window); }, window.middle);

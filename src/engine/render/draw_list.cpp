@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 
 namespace blorvik {
@@ -18,6 +20,26 @@ float depthOrder(const Draw& draw) {
     const Vec3 size = draw.bounds.size();
     const bool isGround = size.y < 1;
     return draw.distance + glm::length(size) * (isGround ? 1 : 0.15F);
+}
+
+/// Nearest first puts a room's walls, which are all around the eye, before the stairs or the wardrobe that stand a few
+/// metres off: these then cover walls that have been shaded already. So what stands within an enclosing draw that
+/// holds the eye moves up to just before it, each keeping its place among the others.
+void drawContentsFirst(std::vector<Draw>& draws) {
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Draw& room = draws[i];
+        if (!room.renderer->material.enclosing || room.distance > 0) continue;
+        const Bounds inside = room.bounds;
+        for (std::size_t j = i + 1; j < draws.size(); ++j) {
+            const Draw& draw = draws[j];
+            if (draw.distance > 0 && !draw.renderer->material.enclosing && inside.contains(draw.bounds.center())) {
+                std::rotate(draws.begin() + static_cast<std::ptrdiff_t>(i),
+                            draws.begin() + static_cast<std::ptrdiff_t>(j),
+                            draws.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                ++i;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -81,6 +103,7 @@ void DrawList::collect(const View& view, const Stage* stage, const Frustum* shad
         (!solid ? seeThrough : inFront ? foreground : opaque).push_back({renderer, mesh, bounds, distance});
     }
     std::ranges::sort(opaque, {}, depthOrder);
+    drawContentsFirst(opaque);
     std::ranges::sort(seeThrough, std::greater{},
                       [&](const Draw& draw) { return lengthSquared(draw.bounds.center() - view.eye); });
 

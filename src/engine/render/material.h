@@ -26,6 +26,9 @@ struct Material {
     bool takesLamps = true;    ///< Off for what lies out of doors, where no lamp ever reaches, so that none is asked.
     /// What stands above head height melts away close to the camera: for poles and crowns that it passes through.
     bool clearsView = false;
+    /// It lines a space from inside, as a room's walls and floor do. While the eye is within its bounds, what stands
+    /// within them is drawn before it, so that it is not shaded where they hide it.
+    bool enclosing = false;
 
     bool operator==(const Material&) const = default;
 };

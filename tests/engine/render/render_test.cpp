@@ -120,6 +120,29 @@ TEST_F(Render, DrawsOnlyWhatCanBeSeenAndInTheRightOrder) {
     EXPECT_THAT(names(list.seeThrough), ElementsAre("far glass", "near glass"));
 }
 
+/// A room's walls are all around the eye, and nearest first would draw them before the things that stand in the room a
+/// few metres off, which then cover walls already shaded. While the eye is in the room, those come first.
+TEST_F(Render, WhatStandsWithinAnEnclosingDrawIsDrawnBeforeIt) {
+    MeshRenderer& room = add("room", {0, 0, 0});
+    room.node().setLocalScale(20);
+    room.node().setLocalRotation(euler(0, 45, 0));  // A square turned about is as deep as it is wide.
+    room.material.enclosing = true;
+    add("in the room", {0, 0, 6});
+    add("in the next room", {0, 0, 12}).node().setLocalScale(3);
+    add("close by", {1, 0, 2});
+    game.step();
+
+    EXPECT_THAT(names(collect().opaque), ElementsAre("close by", "in the room", "room", "in the next room"));
+    // From outside, it may hide what stands in it, and keeps its place.
+    camera.node().setPosition({0, 0, -9});
+    game.step();
+    EXPECT_THAT(names(collect().opaque), ElementsAre("room", "close by", "in the room", "in the next room"));
+    room.material.enclosing = false;
+    camera.node().setPosition({0, 0, 0});
+    game.step();
+    EXPECT_THAT(names(collect().opaque), ElementsAre("close by", "room", "in the room", "in the next room"));
+}
+
 TEST_F(Render, MergingKeepsThePictureAndCutsTheDraws) {
     root.setPose({3, 1, 2}, euler(0, 40, 0));
     add("red", {1, 0, 4}, kRed);
