@@ -15,10 +15,37 @@ void main() {
 in vec2 uv;
 flat in vec4 shape;
 
-void main() {
-    float inside = shape.z - length(max(abs(uv) - shape.xy, 0.0));
-    result = color * (clamp(inside, 0.0, 1.0) - clamp(inside - shape.w, 0.0, 1.0));
+float coverage(vec2 at, vec4 box) {
+    float inside = box.z - length(max(abs(at) - box.xy, 0.0));
+    return clamp(inside, 0.0, 1.0) - clamp(inside - box.w, 0.0, 1.0);
 }
+
+#ifdef RAISED
+
+// A raised button in one piece: under its face a lip, the same box lower down and drawn only up to lipShape.w, and over
+// it a border. below says how far under the face's middle their own middles lie. Each goes over the one before as
+// blending would have laid it, so the button looks as it did in three pieces, at the cost of one.
+flat in vec4 lipShape;
+flat in vec4 lipColor;
+flat in vec4 borderShape;
+flat in vec4 borderColor;
+flat in vec2 below;
+
+void main() {
+    vec4 face = color * coverage(uv, shape);
+    vec4 lip = lipColor * (coverage(uv + vec2(0.0, below.x), vec4(lipShape.xyz, 1e6)) * step(uv.y, lipShape.w));
+    vec4 border = borderColor * coverage(uv + vec2(0.0, below.y), borderShape);
+    vec4 raised = face + lip * (1.0 - face.a);
+    result = border + raised * (1.0 - border.a);
+}
+
+#else
+
+void main() {
+    result = color * coverage(uv, shape);
+}
+
+#endif
 
 #else
 
