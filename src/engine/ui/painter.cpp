@@ -126,6 +126,7 @@ void Painter::beginNode(const Node& node, const Frame& frame) {
 }
 
 void Painter::box(const Area& area, const BoxStyle& style, const Color& tint) {
+    if (style.vignette.y > 0) return vignette(area, style.vignette, style.top * tint);
     const float radius = std::min(style.radius, shorterSide(area.size()) / 2);
     // The face ends under the middle of the border, so that its soft edge shows on neither side.
     const float tuck = style.border / 2;
@@ -202,6 +203,17 @@ bool Painter::layered(const Rounded& lip, float lipTop, const Rounded& face, con
                   faceSoft.shape,
                   layers});
     return true;
+}
+
+void Painter::vignette(const Area& area, Vec2 reach, const Color& color) {
+    if (color.a <= 0 || shorterSide(area.size()) <= 0) return;
+    // The box shader's rim round a core of nothing, whose outer edge lies beyond the corners. With the uv in half-sizes
+    // over the length of the ramp, its soft inner edge is the ramp: clear at `reach.x`, full at `reach.y`.
+    const float ramp = std::max(reach.y - reach.x, 1e-3F);
+    const float beyondCorners = glm::length(Vec2(1)) / ramp + 1;
+    const Vec4 ink = this->ink(color);
+    add(kShapes,
+        {area, {Vec2(-1 / ramp), Vec2(1 / ramp)}, ink, ink, {0, 0, beyondCorners, beyondCorners - reach.y / ramp}});
 }
 
 void Painter::rounded(const Rounded& box) {

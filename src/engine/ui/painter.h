@@ -117,6 +117,7 @@ private:
         Vec4 shape;
     };
 
+    void vignette(const Area& area, Vec2 reach, const Color& color);
     void rounded(const Rounded& box);
     Soft softOf(const Rounded& box) const;
     /// A raised face with its lip and border as one piece, where each would have been one piece of its own. False

@@ -252,6 +252,40 @@ TEST_F(UiDrawing, ARaisedButtonIsOnePieceThatLaysItsBorderOverItsFaceOverItsLip)
     }
 }
 
+TEST_F(UiDrawing, AVignetteLooksAsItsPictureDidAndReadsNoTexture) {
+    Image& tint = addImage(canvas, stretched());
+    tint.color = rgb(0xff9020, 0.55F);
+    tint.sprite = "vignette";
+    tint.keepAspect = false;
+    const Screenshot picture = game.capture();
+    tint.sprite.clear();
+    tint.box = {.vignette = {0.55F, 1.375F}};
+    const Screenshot drawn = game.capture();
+
+    int differing = 0;
+    for (int y = 0; y < 720; y += 3) {
+        for (int x = 0; x < 1280; x += 3) {
+            const Rgba8 one = picture.at(x, y), other = drawn.at(x, y);
+            differing +=
+                std::abs(one.r - other.r) > 3 || std::abs(one.g - other.g) > 3 || std::abs(one.b - other.b) > 3;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(drawn.at(640, 360).r, 0) << "clear in the middle";
+    EXPECT_GT(drawn.at(2, 2).r, 130) << "and all but full in the corners";
+
+    Atlas atlas;
+    Painter painter(atlas);
+    painter.beginFrame(ui().pixelsPerUnit());
+    const Ui::Placed* placed = ui().find(tint.node());
+    ASSERT_TRUE(placed);
+    painter.beginNode(tint.node(), placed->frame);
+    tint.paint(painter, placed->frame.area);
+    painter.endFrame();
+    ASSERT_EQ(painter.batches().size(), 1);
+    EXPECT_EQ(painter.batches()[0].texture, Painter::kShapes);
+}
+
 TEST_F(UiDrawing, AHudOfPlatesWithRunningCountersIsThreeDrawsAndAllocatesNothing) {
     std::vector<Node*> plates;
     std::vector<Text*> counters;
