@@ -50,10 +50,8 @@ void main() {
 #else
 
 // Glyphs and sprites share this shader so that they share a draw. It has no branches, since a software driver
-// runs both sides of each. How far a fragment is inside its shape, in pixels, is the sum of
-//   shape.x times the texture's alpha (a glyph's distance field, a sprite's silhouette),
-//   minus shape.y times the length of the uv (a box's round corner),
-//   and shape.z.
+// runs both sides of each. How far a fragment is inside its shape, in pixels, is shape.x times the texture's alpha (a
+// glyph's distance field, a sprite's silhouette) plus shape.z; shape.y is unused, as boxes have shaders of their own.
 // shape.w is the width of the rim that is filled. A negative one asks for the texture's colours, greyed by shape.x.
 in vec2 uv;
 flat in vec4 shape;
@@ -62,7 +60,7 @@ uniform sampler2D picture;
 
 void main() {
     vec4 texel = texture(picture, uv);
-    float inside = texel.a * shape.x - length(uv) * shape.y + shape.z;
+    float inside = texel.a * shape.x + shape.z;
     float coverage = clamp(inside, 0.0, 1.0) - clamp(inside - shape.w, 0.0, 1.0);
     vec4 painted = vec4(mix(texel.rgb, texel.ggg, shape.x), texel.a);
     result = color * (shape.w < 0.0 ? painted : vec4(coverage));
