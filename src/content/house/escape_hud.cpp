@@ -51,9 +51,8 @@ private:
     Ref<Widget> actions_;
 };
 
-Image& addTint(Node& parent, std::string_view name, Sprite sprite, Color color) {
-    Image& tint = addPicture(parent, name, std::move(sprite), stretched());
-    tint.keepAspect = false;
+Image& addTint(Node& parent, std::string_view name, const BoxStyle& style, Color color) {
+    Image& tint = addBox(parent, name, stretched(), style);
     tint.color = color;
     return tint;
 }
@@ -69,8 +68,8 @@ Node& addBadge(Node& parent, std::string_view name, std::string_view icon, std::
 void addStatus(Level& level) {
     const Hud& hud = level.hud;
     auto& status = hud.screen.add<StatusDisplay>(level);
-    status.danger = addTint(hud.effects, "Danger", "vignette", kOrange.withAlpha(0));
-    status.shadows = addTint(hud.effects, "Shadows", "vignette", kInk.withAlpha(0));
+    status.danger = addTint(hud.effects, "Danger", vignette(), kOrange.withAlpha(0));
+    status.shadows = addTint(hud.effects, "Shadows", vignette(), kInk.withAlpha(0));
     status.seenBadge = addBadge(hud.actions, "Seen", "eye", "SPOTTED!", kYellow);
     status.hiddenBadge = addBadge(hud.actions, "Hidden", "hide", "HIDDEN", kWhite);
 
@@ -169,8 +168,13 @@ void addLevelControls(Level& level) {
     if (level.mother && level.father) addStepCues(hud.actions, level.mother->node(), level.father->node());
 }
 
-ClipPlayer& addFader(Node& parent, std::string_view name, Sprite sprite, Color color) {
-    Node& node = addTint(parent, name, std::move(sprite), color).node();
+BoxStyle vignette() {
+    // Clear out to 0.55 of the way to the sides, and full from 1.375 on, which is beyond them and short of the corners.
+    return {.vignette = {0.55F, 1.375F}};
+}
+
+ClipPlayer& addFader(Node& parent, std::string_view name, const BoxStyle& style, Color color) {
+    Node& node = addTint(parent, name, style, color).node();
     Widget& widget = node.require<Widget>();
     widget.alpha = 0;
     auto& fader = node.add<ClipPlayer>();

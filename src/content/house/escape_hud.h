@@ -28,7 +28,10 @@ void addLevelPanels(Level& level);
 /// Ends the punishment.
 void addFailPanel(const Hud& hud, GameManger& hub);
 
-/// A full-screen picture that clips fade by the value "Opacity".
-ClipPlayer& addFader(Node& parent, std::string_view name, Sprite sprite, Color color);
+/// Darkens the edges of the screen, and leaves its middle clear. It needs no picture: one of the screen's size would
+/// cost a texture read in every pixel.
+BoxStyle vignette();
+/// A full-screen box that clips fade by the value "Opacity".
+ClipPlayer& addFader(Node& parent, std::string_view name, const BoxStyle& style, Color color);
 
 }  // namespace blorvik::house

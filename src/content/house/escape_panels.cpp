@@ -17,7 +17,7 @@ constexpr float kJingleVolume = 0.7F;
 void addFades(const Hud& hud, GameControll& rules) {
     rules.bloodPulsingAnimName = "Pulse";
     rules.bloodFadeAnimName = "Fade";
-    rules.bloodScreen = addFader(hud.effects, "Blood", "vignette", rgb(0xff2038));
+    rules.bloodScreen = addFader(hud.effects, "Blood", vignette(), rgb(0xff2038));
     rules.bloodScreen->setClips({Clip("Pulse", .9).looped().value("Opacity", {{0, 1}, {.45, .55}, {.9, 1}}),
                                  Clip("Fade", 1.6).value("Opacity", {{0, 1}, {1.6, 0}})});
 

@@ -20,6 +20,9 @@ struct BoxStyle {
     float lip = 0;  ///< Height of the band along the bottom that makes a button look raised.
     Color lipColor{0, 0, 0, 1};
     float blur = 0;  ///< Width of a soft edge, for shadows and glows.
+    /// Where its second half-size is not zero, a vignette in `top` in place of the box: clear in an oval round the
+    /// middle out to `vignette.x` half-sizes, full from `vignette.y` of them on, and as far as it is in between.
+    Vec2 vignette{0};
 };
 
 /// How an image that is less than full is cut.

@@ -38,7 +38,7 @@ public:
             if ((margin(a) >= 0) == (margin(b) >= 0)) continue;
             const float t = margin(a) / (margin(a) - margin(b));
             corners_[count_++] = {blend(a.position, b.position, t), blend(a.uv, b.uv, t), blend(a.color, b.color, t),
-                                  a.shape};
+                                  a.shape, a.layers};
         }
     }
 
@@ -67,6 +67,10 @@ void forEachCell(const Grid& grid, const Grid& uv, const auto& visit) {
 
 float shorterSide(Vec2 size) {
     return std::min(size.x, size.y);
+}
+
+bool isShown(const Area& area, const Color& bottom, const Color& top) {
+    return (top.a > 0 || bottom.a > 0) && shorterSide(area.size()) > 0;
 }
 
 }  // namespace
@@ -122,6 +126,7 @@ void Painter::beginNode(const Node& node, const Frame& frame) {
 }
 
 void Painter::box(const Area& area, const BoxStyle& style, const Color& tint) {
+    if (style.vignette.y > 0) return vignette(area, style.vignette, style.top * tint);
     const float radius = std::min(style.radius, shorterSide(area.size()) / 2);
     // The face ends under the middle of the border, so that its soft edge shows on neither side.
     const float tuck = style.border / 2;
@@ -129,15 +134,86 @@ void Painter::box(const Area& area, const BoxStyle& style, const Color& tint) {
     const float bodyRadius = std::max(radius - tuck, 0.0F);
 
     Area face = body;
+    if (style.lip > 0) face.min.y += style.lip + tuck;
+    const Rounded lip{body, bodyRadius, style.lipColor * tint, style.lipColor * tint};
+    const float lipTop = face.min.y + bodyRadius;
+    const Rounded faceBox{face, bodyRadius, style.bottom.value_or(style.top) * tint, style.top * tint, style.blur};
+    const Rounded border{area, radius, style.borderColor * tint, style.borderColor * tint, 0, style.border};
+    if (layered(style.lip > 0 ? lip : Rounded{}, lipTop, faceBox, style.border > 0 ? border : Rounded{})) return;
+
     if (style.lip > 0) {
-        face.min.y += style.lip + tuck;
-        const Cut belowFace(*this, {0, face.min.y + bodyRadius}, {0, -1});
-        rounded({body, bodyRadius, style.lipColor * tint, style.lipColor * tint});
+        const Cut belowFace(*this, {0, lipTop}, {0, -1});
+        rounded(lip);
     }
-    rounded({face, bodyRadius, style.bottom.value_or(style.top) * tint, style.top * tint, style.blur});
-    if (style.border > 0) {
-        rounded({area, radius, style.borderColor * tint, style.borderColor * tint, 0, style.border});
+    rounded(faceBox);
+    if (style.border > 0) rounded(border);
+}
+
+Painter::Soft Painter::softOf(const Rounded& box) const {
+    const float pixel = 1 / pixelScale_;
+    const float radius =
+        std::min(std::max({box.radius, box.ring + pixel / 2, box.blur}), shorterSide(box.area.size()) / 2);
+    const float softness = std::max(box.blur, pixel);
+    const Area core = box.area.inset(Insets::all(radius));
+    const Vec2 halfCore = glm::max(core.size() / 2.0F, Vec2(0)) / softness;
+    return {core, box.area.center(), softness, radius,
+            Vec4(halfCore, (radius + pixel / 2) / softness, box.ring > 0 ? box.ring / softness : kSolid)};
+}
+
+bool Painter::layered(const Rounded& lip, float lipTop, const Rounded& face, const Rounded& border) {
+    const bool hasLip = isShown(lip.area, lip.bottom, lip.top);
+    const bool hasBorder = isShown(border.area, border.bottom, border.top);
+    // Square or soft-edged faces and large ones are drawn otherwise.
+    if (!isShown(face.area, face.bottom, face.top) || (!hasLip && !hasBorder) || face.radius <= 0 || face.blur > 0 ||
+        (hasLip && lip.radius <= 0)) {
+        return false;
     }
+    const Soft faceSoft = softOf(face);
+    const Area& widest = hasLip ? lip.area : face.area;
+    const Area widestCore = softOf(hasLip ? lip : face).core;
+    if (widestCore.size().x * widestCore.size().y * pixelScale_ * pixelScale_ > kLargeFace) return false;
+
+    const float pixel = 1 / pixelScale_;
+    const float softness = faceSoft.softness;
+    Layers layers;
+    if (hasLip) {
+        const Soft lipSoft = softOf(lip);
+        layers.lipShape = Vec4(Vec3(lipSoft.shape), (lipTop - faceSoft.middle.y) / softness);
+        layers.lipColor = ink(lip.top);
+        layers.below.x = (faceSoft.middle.y - lipSoft.middle.y) / softness;
+    }
+    if (hasBorder) {
+        const Soft borderSoft = softOf(border);
+        layers.borderShape = borderSoft.shape;
+        layers.borderColor = ink(border.top);
+        layers.below.y = (faceSoft.middle.y - borderSoft.middle.y) / softness;
+    }
+    // The face's colour runs over the part that its own piece would have had, and on beyond it in the same way.
+    const Area faceOuter = face.area.inset(Insets::all(-pixel));
+    const Area part = (hasBorder ? border.area : widest).inset(Insets::all(-pixel));
+    const Vec4 bottom = ink(face.bottom);
+    const Vec4 top = ink(face.top);
+    const auto colorAt = [&](float y) {
+        return bottom + (top - bottom) * ((y - faceOuter.min.y) / faceOuter.size().y);
+    };
+    add(kRaised, {part,
+                  {(part.min - faceSoft.middle) / softness, (part.max - faceSoft.middle) / softness},
+                  colorAt(part.min.y),
+                  colorAt(part.max.y),
+                  faceSoft.shape,
+                  layers});
+    return true;
+}
+
+void Painter::vignette(const Area& area, Vec2 reach, const Color& color) {
+    if (color.a <= 0 || shorterSide(area.size()) <= 0) return;
+    // The box shader's rim round a core of nothing, whose outer edge lies beyond the corners. With the uv in half-sizes
+    // over the length of the ramp, its soft inner edge is the ramp: clear at `reach.x`, full at `reach.y`.
+    const float ramp = std::max(reach.y - reach.x, 1e-3F);
+    const float beyondCorners = glm::length(Vec2(1)) / ramp + 1;
+    const Vec4 ink = this->ink(color);
+    add(kShapes,
+        {area, {Vec2(-1 / ramp), Vec2(1 / ramp)}, ink, ink, {0, 0, beyondCorners, beyondCorners - reach.y / ramp}});
 }
 
 void Painter::rounded(const Rounded& box) {
@@ -156,15 +232,9 @@ void Painter::rounded(const Rounded& box) {
     }
 
     const float pixel = 1 / pixelScale_;
-    const float radius =
-        std::min(std::max({box.radius, box.ring + pixel / 2, box.blur}), shorterSide(box.area.size()) / 2);
-    const float softness = std::max(box.blur, pixel);
     // The uv runs from the middle of the box, in soft edges, and the shader measures how far it lies outside the
     // straight-sided core. So any part of the box, of any shape, is one piece.
-    const Area core = box.area.inset(Insets::all(radius));
-    const Vec2 middle = box.area.center();
-    const Vec2 halfCore = glm::max(core.size() / 2.0F, Vec2(0)) / softness;
-    const Vec4 shape{halfCore, (radius + pixel / 2) / softness, box.ring > 0 ? box.ring / softness : kSolid};
+    const auto [core, middle, softness, radius, shape] = softOf(box);
     const auto addPart = [&](const Area& part) {
         if (part.size().x <= 0 || part.size().y <= 0) return;
         add(kShapes, {part,
@@ -275,7 +345,7 @@ void Painter::add(unsigned texture, const Quad& quad) {
         const auto pick = [at](const Area& of) {
             return Vec2(at.x > 0 ? of.max.x : of.min.x, at.y > 0 ? of.max.y : of.min.y);
         };
-        return Vertex{pick(quad.area), pick(quad.uv), at.y > 0 ? quad.top : quad.bottom, quad.shape};
+        return Vertex{pick(quad.area), pick(quad.uv), at.y > 0 ? quad.top : quad.bottom, quad.shape, quad.layers};
     };
     Polygon polygon({corner(anchor::kBottomLeft), corner(anchor::kBottomRight), corner(anchor::kTopRight),
                      corner(anchor::kTopLeft)});

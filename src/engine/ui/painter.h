@@ -17,17 +17,27 @@ class Atlas;
 /// costs a draw.
 class Painter {
 public:
-    /// Colours are premultiplied. `shape` is explained in canvas.frag.
+    /// A box's lip and border, which the piece of its face draws under and over it. Clear for any other piece.
+    struct Layers {
+        Vec4 lipShape{0};
+        Vec4 lipColor{0};
+        Vec4 borderShape{0};
+        Vec4 borderColor{0};
+        Vec2 below{0};
+    };
+
+    /// Colours are premultiplied. `shape` and the layers are explained in canvas.frag.
     struct Vertex {
         Vec2 position;  ///< Window pixels from the bottom left.
         Vec2 uv;
         Vec4 color;
         Vec4 shape;
+        Layers layers;
     };
 
     /// A run of indices that is one draw.
     struct Batch {
-        unsigned texture;  ///< Or `kPlain` or `kShapes`, which have much cheaper shaders.
+        unsigned texture;  ///< Or `kPlain`, `kShapes` or `kRaised`, which have much cheaper shaders.
         int firstIndex;
         int indexCount;
     };
@@ -35,6 +45,8 @@ public:
     static constexpr unsigned kPlain = 0;
     /// The rest of the boxes: their round corners, soft edges and rims need no texture.
     static constexpr unsigned kShapes = ~0U;
+    /// Raised buttons, their lips and borders drawn by the pieces of their faces.
+    static constexpr unsigned kRaised = ~1U;
 
     enum class Ink : std::uint8_t { Colors, Silhouette };
 
@@ -75,6 +87,7 @@ private:
         Vec4 bottom;
         Vec4 top;
         Vec4 shape;
+        Layers layers{};
     };
 
     struct Rounded {
@@ -95,7 +108,21 @@ private:
         Area bounds;  ///< In window pixels.
     };
 
+    /// How the shader sees a rounded box with a soft edge: where its middle is, and its shape, in widths of that edge.
+    struct Soft {
+        Area core;  ///< The straight-sided part.
+        Vec2 middle;
+        float softness;
+        float radius;
+        Vec4 shape;
+    };
+
+    void vignette(const Area& area, Vec2 reach, const Color& color);
     void rounded(const Rounded& box);
+    Soft softOf(const Rounded& box) const;
+    /// A raised face with its lip and border as one piece, where each would have been one piece of its own. False
+    /// where the box is drawn in more pieces than that, or has but one of them.
+    bool layered(const Rounded& lip, float lipTop, const Rounded& face, const Rounded& border);
     void add(unsigned texture, const Quad& quad);
     int batchFor(unsigned texture, const Area& bounds);
     void hideCovered();

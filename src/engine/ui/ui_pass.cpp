@@ -48,7 +48,12 @@ public:
                           {{2, GL_FLOAT, offsetof(Vertex, position)},
                            {2, GL_FLOAT, offsetof(Vertex, uv)},
                            {4, GL_FLOAT, offsetof(Vertex, color)},
-                           {4, GL_FLOAT, offsetof(Vertex, shape)}});
+                           {4, GL_FLOAT, offsetof(Vertex, shape)},
+                           {4, GL_FLOAT, offsetof(Vertex, layers.lipShape)},
+                           {4, GL_FLOAT, offsetof(Vertex, layers.lipColor)},
+                           {4, GL_FLOAT, offsetof(Vertex, layers.borderShape)},
+                           {4, GL_FLOAT, offsetof(Vertex, layers.borderColor)},
+                           {2, GL_FLOAT, offsetof(Vertex, layers.below)}});
     }
 
     void draw() {
@@ -62,9 +67,11 @@ public:
         stream_.send(painter_.vertices(), painter_.indices());
         for (const Painter::Batch& batch : painter_.batches()) {
             if (batch.indexCount == 0) continue;  // All of it was hidden.
-            const bool textured = batch.texture != Painter::kPlain && batch.texture != Painter::kShapes;
+            const bool textured = batch.texture != Painter::kPlain && batch.texture != Painter::kShapes &&
+                                  batch.texture != Painter::kRaised;
             const Shader& shader = batch.texture == Painter::kPlain    ? plain_
                                    : batch.texture == Painter::kShapes ? shapes_
+                                   : batch.texture == Painter::kRaised ? raised_
                                                                        : full_;
             shader.program.use();
             glUniform2f(shader.windowSize, window.x, window.y);
@@ -99,6 +106,7 @@ private:
     Shader full_{""};
     Shader plain_{"#define PLAIN\n"};
     Shader shapes_{"#define SHAPES\n"};
+    Shader raised_{"#define SHAPES\n#define RAISED\n"};
 };
 
 /// Draws the labels that stand in the world.

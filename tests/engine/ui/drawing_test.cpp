@@ -178,7 +178,115 @@ TEST_F(UiDrawing, AnIconIsDrawnOnlyOverWhatItHoldsAndLooksAsWhenDrawnWhole) {
     EXPECT_NEAR(drawn.size().y, 115, 1.5);
 }
 
-TEST_F(UiDrawing, AHudOfPlatesWithRunningCountersIsTwoDrawsAndAllocatesNothing) {
+TEST_F(UiDrawing, ARaisedButtonIsOnePieceThatLaysItsBorderOverItsFaceOverItsLip) {
+    const Color lipColor = rgb(0x20a040);
+    const Color borderColor = rgb(0x302080);
+    const struct {
+        const char* what;
+        Vec2 at, size;
+        float radius, border, lip;
+        Color top, bottom;
+    } buttons[] = {
+        {"a button", {40, 40}, {200, 120}, 30, 6, 12, rgb(0xffc040), rgb(0xe06010)},
+        {"a lip and no border", {300, 40}, {160, 100}, 24, 0, 10, rgb(0xf0f0f0), rgb(0xf0f0f0)},
+        {"a border and no lip", {520, 40}, {90, 90}, 45, 5, 0, rgb(0x40c0ff), rgb(0x2060ff)},
+    };
+    for (const auto& button : buttons) {
+        addImage(canvas, pinned(anchor::kTopLeft, {button.at.x, -button.at.y}, button.size)).box = {
+            .radius = button.radius,
+            .top = button.top,
+            .bottom = button.bottom,
+            .border = button.border,
+            .borderColor = borderColor,
+            .lip = button.lip,
+            .lipColor = lipColor,
+        };
+    }
+    EXPECT_EQ(game.draw().triangles, 2 * std::ssize(buttons)) << "one quad each";
+
+    // What the face, its lip and its border would each have covered, in screen pixels from the top left.
+    const auto coverage = [](Vec2 point, Vec2 min, Vec2 size, float radius, float rim) {
+        const float reach = std::min(std::max(radius, rim + 0.5F), std::min(size.x, size.y) / 2);
+        const Vec2 fromMiddle = glm::abs(point - (min + size / 2.0F));
+        const float inside = reach + 0.5F - glm::length(glm::max(fromMiddle - (size / 2.0F - reach), Vec2(0)));
+        return std::clamp(inside, 0.0F, 1.0F) - (rim > 0 ? std::clamp(inside - rim, 0.0F, 1.0F) : 0);
+    };
+    const Screenshot shot = game.capture();
+    for (const auto& button : buttons) {
+        const float tuck = button.border / 2;
+        const Vec2 bodyMin = button.at + tuck, bodySize = button.size - button.border;
+        const float bodyRadius = std::min(button.radius, std::min(button.size.x, button.size.y) / 2) - tuck;
+        const Vec2 faceSize = bodySize - Vec2(0, button.lip > 0 ? button.lip + tuck : 0);
+        const float lipTop = bodyMin.y + faceSize.y - bodyRadius;  // The lip is drawn only below this.
+        int wrong = 0;
+        std::string first;
+        for (int y = static_cast<int>(button.at.y) - 3; y < static_cast<int>(button.at.y + button.size.y) + 3; ++y) {
+            for (int x = static_cast<int>(button.at.x) - 3; x < static_cast<int>(button.at.x + button.size.x) + 3;
+                 ++x) {
+                const Vec2 point = Vec2(x, y) + 0.5F;
+                // The face's colour runs from its bottom to its top, a pixel beyond each.
+                const float up = clamp01((bodyMin.y + faceSize.y + 1 - point.y) / (faceSize.y + 2));
+                const Vec4 face = blend(button.bottom.toVec4(), button.top.toVec4(), up) *
+                                  coverage(point, bodyMin, faceSize, bodyRadius, 0);
+                const Vec4 lip = point.y >= lipTop && button.lip > 0
+                                     ? lipColor.toVec4() * coverage(point, bodyMin, bodySize, bodyRadius, 0)
+                                     : Vec4(0);
+                const Vec4 border = button.border > 0 ? borderColor.toVec4() * coverage(point, button.at, button.size,
+                                                                                        button.radius, button.border)
+                                                      : Vec4(0);
+                // Premultiplied, each over the one before, over the black.
+                const Vec4 raised = face + lip * (1 - face.a);
+                const Vec4 expected = (border + raised * (1 - border.a)) * 255.0F;
+                const Rgba8 got = shot.at(x, y);
+                if (std::abs(got.r - expected.r) <= 3 && std::abs(got.g - expected.g) <= 3 &&
+                    std::abs(got.b - expected.b) <= 3) {
+                    continue;
+                }
+                if (wrong++ == 0) {
+                    first = fmt::format("{}, {} is {} {} {}, not {:.0f} {:.0f} {:.0f}", x, y, got.r, got.g, got.b,
+                                        expected.r, expected.g, expected.b);
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << button.what << ", first " << first;
+    }
+}
+
+TEST_F(UiDrawing, AVignetteLooksAsItsPictureDidAndReadsNoTexture) {
+    Image& tint = addImage(canvas, stretched());
+    tint.color = rgb(0xff9020, 0.55F);
+    tint.sprite = "vignette";
+    tint.keepAspect = false;
+    const Screenshot picture = game.capture();
+    tint.sprite.clear();
+    tint.box = {.vignette = {0.55F, 1.375F}};
+    const Screenshot drawn = game.capture();
+
+    int differing = 0;
+    for (int y = 0; y < 720; y += 3) {
+        for (int x = 0; x < 1280; x += 3) {
+            const Rgba8 one = picture.at(x, y), other = drawn.at(x, y);
+            differing +=
+                std::abs(one.r - other.r) > 3 || std::abs(one.g - other.g) > 3 || std::abs(one.b - other.b) > 3;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(drawn.at(640, 360).r, 0) << "clear in the middle";
+    EXPECT_GT(drawn.at(2, 2).r, 130) << "and all but full in the corners";
+
+    Atlas atlas;
+    Painter painter(atlas);
+    painter.beginFrame(ui().pixelsPerUnit());
+    const Ui::Placed* placed = ui().find(tint.node());
+    ASSERT_TRUE(placed);
+    painter.beginNode(tint.node(), placed->frame);
+    tint.paint(painter, placed->frame.area);
+    painter.endFrame();
+    ASSERT_EQ(painter.batches().size(), 1);
+    EXPECT_EQ(painter.batches()[0].texture, Painter::kShapes);
+}
+
+TEST_F(UiDrawing, AHudOfPlatesWithRunningCountersIsThreeDrawsAndAllocatesNothing) {
     std::vector<Node*> plates;
     std::vector<Text*> counters;
     for (const float left : {100.0F, 500.0F, 900.0F}) {
@@ -193,8 +301,8 @@ TEST_F(UiDrawing, AHudOfPlatesWithRunningCountersIsTwoDrawsAndAllocatesNothing) 
         counters.push_back(&money);
     }
     game.step();
-    // The boxes in one, the icons and the letters over them in the other.
-    EXPECT_EQ(game.draw().drawCalls, 2);
+    // The raised plates in one, their shines in another, the icons and the letters over them in the third.
+    EXPECT_EQ(game.draw().drawCalls, 3);
 
     const std::size_t before = allocationCount();
     for (int frame = 0; frame < 20; ++frame) {
