@@ -91,21 +91,24 @@ TEST_F(HouseViews, BehindAShutDoorNothingIsDrawnAndNothingCouldBeSeen) {
     EXPECT_FALSE(landingLeftOut());
 }
 
-/// What is seen through a doorway or the stairwell is drawn only within the part of the picture that the opening takes
-/// up: the walls round it hide the rest, so the picture is the same as when it is drawn all over.
+/// What is seen through a doorway, the stairwell or a window is drawn only within the part of the picture that the
+/// opening takes up: the walls round it hide the rest, so the picture is the same as when it is drawn all over.
 TEST_F(HouseViews, BeyondAnOpeningOnlyThePartOfThePictureSeenThroughItIsDrawnTo) {
     mother().node().setActive(false);
     game.node("Bedroom door").require<Door>().InteractDoor(1);
     game.run(1.5F);
     struct Sight {
         Vec3 feet, target;
-        RoomId beyond;
+        std::string_view beyond;
     };
     const Sight sights[]{
-        {{10, 0, 2.2}, {4, 1.2, 2.2}, LivingRoom},                 // Through an arch,
-        {{3, 0, 3}, {12, 1, 2.2}, Study},                          // through two in a row,
-        {{8.5, 0, 2}, {12, kUpstairs + 1, 8}, Landing},            // up the stairwell,
-        {{11, kUpstairs, 2.8}, {3, kUpstairs + 1, 2.2}, Bedroom},  // and through an open door.
+        {{10, 0, 2.2}, {4, 1.2, 2.2}, "Living room"},                  // Through an arch,
+        {{3, 0, 3}, {12, 1, 2.2}, "Study"},                            // through two in a row,
+        {{8.5, 0, 2}, {12, kUpstairs + 1, 8}, "Landing"},              // up the stairwell,
+        {{11, kUpstairs, 2.8}, {3, kUpstairs + 1, 2.2}, "Bedroom"},    // through an open door,
+        {{3.5, 0, 5}, {3.5, 1.8, -1}, "Exterior"},                     // out of a window,
+        {{10, 0, 2.2}, {0, 1.8, 1.8}, "Exterior"},                     // out of one beyond an arch,
+        {{5, kUpstairs, 10}, {3.5, kUpstairs + 1.8, 15}, "Exterior"},  // and upstairs.
     };
     const Vec2 screen = ui().windowSize();
     for (const auto& [feet, target, beyond] : sights) {
@@ -116,7 +119,7 @@ TEST_F(HouseViews, BeyondAnOpeningOnlyThePartOfThePictureSeenThroughItIsDrawnTo)
         game.step();
         DrawList list;
         list.collect(drawingCamera()->view(screen.x / screen.y), nullptr, nullptr);
-        const std::string room = fmt::format("/{}/", kRooms[beyond].name);
+        const std::string room = fmt::format("/{}/", beyond);
         bool narrowed = false;
         for (const Draw& draw : list.opaque) {
             if (draw.renderer->node().path().find(room) == std::string::npos) continue;
@@ -124,7 +127,7 @@ TEST_F(HouseViews, BeyondAnOpeningOnlyThePartOfThePictureSeenThroughItIsDrawnTo)
             narrowed = size.x * size.y < 0.5F * 4;  // Of the picture, which is 2 by 2.
             break;
         }
-        EXPECT_TRUE(narrowed) << kRooms[beyond].name << " is drawn to more than half the picture";
+        EXPECT_TRUE(narrowed) << beyond << " is drawn to more than half the picture";
         const Screenshot within = game.capture();
         for (MeshRenderer* renderer : MeshRenderer::all()) renderer->seenWithin = {};
         EXPECT_TRUE(game.capture().pixels == within.pixels);

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "content/house/shell.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -40,6 +41,7 @@ std::vector<Opening> findOpenings() {
         const Bounds gap{{-door.width / 2, .001F, -kHalfDepth}, {door.width / 2, kDoorHeight, kHalfDepth}};
         openings.push_back({transformed(gap, door.middle.matrix()), id});
     }
+    for (const Bounds& hole : windowHoles(kHalfDepth)) openings.push_back({hole});
     return openings;
 }
 
@@ -52,8 +54,9 @@ Window joined(const Window& one, const Window& other) {
     return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
 }
 
-/// By room, the part of the picture where it may show; empty where it cannot.
-using Sight = std::array<Window, RoomCount>;
+/// By room, and last out of doors, the part of the picture where it may show; empty where it cannot.
+using Sight = std::array<Window, RoomCount + 1>;
+constexpr int kOutdoors = RoomCount;
 
 /// The part of `window` that `box` may cover.
 Window narrowed(const Window& window, const Bounds& box, const View& view) {
@@ -77,11 +80,19 @@ void see(Rooms here, Rooms passed, const Window& window, const View& view, const
     }
     passed |= here;
     for (const Opening& opening : kOpenings) {
-        const Rooms beyond = opening.rooms & ~passed;
-        if ((opening.rooms & here).none() || beyond.none()) continue;
+        if ((opening.rooms & here).none()) continue;
         if (opening.doorway >= 0 && shut[opening.doorway]) continue;
+        // Those that lead out from a single room.
+        const bool out = opening.rooms.count() == 1;
+        const Rooms beyond = opening.rooms & ~passed;
+        if (!out && beyond.none()) continue;
         const Window through = narrowed(window, opening.box, view);
-        if (!through.isEmpty()) see(beyond, passed, through, view, shut, sight);
+        if (through.isEmpty()) continue;
+        if (out) {
+            sight[kOutdoors] = joined(sight[kOutdoors], through);
+        } else {
+            see(beyond, passed, through, view, shut, sight);
+        }
     }
 }
 
@@ -119,14 +130,16 @@ void RoomCulling::onLateUpdate() {
         sight.fill({Vec2(0), Vec2(0)});
         see(here, {}, {}, view, shut, sight);
     }
-    // What lies beyond a doorway is drawn only within it: elsewhere, the walls of the rooms in between hide it.
-    for (int id = 0; id < RoomCount; ++id) {
-        for (MeshRenderer* surface : surfaces[id]) {
+    // What lies beyond a doorway or a window is drawn only within it: elsewhere, the walls round it hide it.
+    const auto show = [&](const std::vector<Ref<MeshRenderer>>& renderers, const Window& within) {
+        for (MeshRenderer* surface : renderers) {
             if (!surface) continue;
-            surface->occluded = sight[id].isEmpty();
-            surface->seenWithin = sight[id];
+            surface->occluded = within.isEmpty();
+            surface->seenWithin = within;
         }
-    }
+    };
+    for (int id = 0; id < RoomCount; ++id) show(surfaces[id], sight[id]);
+    show(outdoors, sight[kOutdoors]);
 }
 
 }  // namespace blorvik::house
