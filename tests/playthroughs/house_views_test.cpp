@@ -91,6 +91,75 @@ TEST_F(HouseViews, BehindAShutDoorNothingIsDrawnAndNothingCouldBeSeen) {
     EXPECT_FALSE(landingLeftOut());
 }
 
+/// What is seen through a doorway, the stairwell or a window is drawn only within the part of the picture that the
+/// opening takes up: the walls round it hide the rest, so the picture is the same as when it is drawn all over.
+TEST_F(HouseViews, BeyondAnOpeningOnlyThePartOfThePictureSeenThroughItIsDrawnTo) {
+    mother().node().setActive(false);
+    game.node("Bedroom door").require<Door>().InteractDoor(1);
+    game.run(1.5F);
+    struct Sight {
+        Vec3 feet, target;
+        std::string_view beyond;
+    };
+    const Sight sights[]{
+        {{10, 0, 2.2}, {4, 1.2, 2.2}, "Living room"},                  // Through an arch,
+        {{3, 0, 3}, {12, 1, 2.2}, "Study"},                            // through two in a row,
+        {{8.5, 0, 2}, {12, kUpstairs + 1, 8}, "Landing"},              // up the stairwell,
+        {{11, kUpstairs, 2.8}, {3, kUpstairs + 1, 2.2}, "Bedroom"},    // through an open door,
+        {{3.5, 0, 5}, {3.5, 1.8, -1}, "Exterior"},                     // out of a window,
+        {{10, 0, 2.2}, {0, 1.8, 1.8}, "Exterior"},                     // out of one beyond an arch,
+        {{5, kUpstairs, 10}, {3.5, kUpstairs + 1.8, 15}, "Exterior"},  // and upstairs.
+    };
+    const Vec2 screen = ui().windowSize();
+    for (const auto& [feet, target, beyond] : sights) {
+        SCOPED_TRACE(describe(feet));
+        put(player(), feet, kNorth);
+        game.run(0.2F);
+        boy.lookAt(target);
+        game.step();
+        DrawList list;
+        list.collect(drawingCamera()->view(screen.x / screen.y), nullptr, nullptr);
+        const std::string room = fmt::format("/{}/", beyond);
+        bool narrowed = false;
+        for (const Draw& draw : list.opaque) {
+            if (draw.renderer->node().path().find(room) == std::string::npos) continue;
+            const Vec2 size = draw.within.max - draw.within.min;
+            narrowed = size.x * size.y < 0.5F * 4;  // Of the picture, which is 2 by 2.
+            break;
+        }
+        EXPECT_TRUE(narrowed) << beyond << " is drawn to more than half the picture";
+        const Screenshot within = game.capture();
+        for (MeshRenderer* renderer : MeshRenderer::all()) renderer->seenWithin = {};
+        EXPECT_TRUE(game.capture().pixels == within.pixels);
+    }
+}
+
+/// Drawn only within the top left quarter of the picture, the room about the eye is still all there, and the rest of
+/// the picture has lost it.
+TEST_F(HouseViews, ASurfaceIsDrawnOnlyWithinThePartOfThePictureThatItIsSeenIn) {
+    mother().node().setActive(false);
+    put(player(), kHallMiddle, kNorth);
+    game.step();
+    const Screenshot whole = game.capture();
+    for (MeshRenderer* renderer : game.node("Hall").getAllInChildren<MeshRenderer>())
+        renderer->seenWithin = {{-1, 0}, {0, 1}};
+    const Screenshot quarter = game.capture();
+    // The smoothing of the edges reaches a few pixels across the new edge.
+    const glm::ivec2 middle = whole.size / 2, margin{20};
+    int lost = 0;
+    for (int y = 0; y < whole.size.y; ++y) {
+        for (int x = 0; x < whole.size.x; ++x) {
+            const bool same = whole.at(x, y) == quarter.at(x, y);
+            if (x < middle.x - margin.x && y < middle.y - margin.y) {
+                ASSERT_TRUE(same) << x << ", " << y;
+            } else {
+                lost += same ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(lost, whole.size.x * whole.size.y / 2);
+}
+
 /// In a room, its walls and floor come after the stairs and the furniture that stand in it, which cover them: they are
 /// then not shaded where those hide them, and the picture is the same as before.
 TEST_F(HouseViews, ARoomIsDrawnAfterWhatStandsInIt) {

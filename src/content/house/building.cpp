@@ -87,6 +87,10 @@ Building addBuilding(Node& root) {
     addStaircase(home);
     addExterior(home);
     addGrounds(home);
+    for (const char* outside : {"Exterior", "Ground", "Garden", "Neighbourhood"}) {
+        const std::vector<Ref<MeshRenderer>> renderers = renderersBelow(home.require(outside));
+        building.culling->outdoors.insert(building.culling->outdoors.end(), renderers.begin(), renderers.end());
+    }
     addDaylight(home);
     addNavSurface(home);
     return building;

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "content/house/shell.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -40,15 +41,22 @@ std::vector<Opening> findOpenings() {
         const Bounds gap{{-door.width / 2, .001F, -kHalfDepth}, {door.width / 2, kDoorHeight, kHalfDepth}};
         openings.push_back({transformed(gap, door.middle.matrix()), id});
     }
+    for (const Bounds& hole : windowHoles(kHalfDepth)) openings.push_back({hole});
     return openings;
 }
 
-/// A rectangle of the picture, which runs from -1 to 1 both ways.
-struct Window {
-    Vec2 min{-1}, max{1};
+using Window = ScreenArea;
 
-    bool isEmpty() const { return min.x >= max.x || min.y >= max.y; }
-};
+/// The least window that holds both.
+Window joined(const Window& one, const Window& other) {
+    if (one.isEmpty()) return other;
+    if (other.isEmpty()) return one;
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// By room, and last out of doors, the part of the picture where it may show; empty where it cannot.
+using Sight = std::array<Window, RoomCount + 1>;
+constexpr int kOutdoors = RoomCount;
 
 /// The part of `window` that `box` may cover.
 Window narrowed(const Window& window, const Bounds& box, const View& view) {
@@ -63,20 +71,29 @@ Window narrowed(const Window& window, const Bounds& box, const View& view) {
     return {glm::max(window.min, covered.min), glm::min(window.max, covered.max)};
 }
 
-/// The rooms `here`, and those seen from them through `window` without going back into any that were `passed`, nor
-/// through a doorway that is `shut`.
-Rooms seenFrom(Rooms here, Rooms passed, const Window& window, const View& view, const Doorways& shut) {
+/// Adds to `sight` the rooms `here`, seen through `window`, and those seen from them through their openings without
+/// going back into any that were `passed`, nor through a doorway that is `shut`.
+void see(Rooms here, Rooms passed, const Window& window, const View& view, const Doorways& shut, Sight& sight) {
     static const std::vector<Opening> kOpenings = findOpenings();
-    Rooms seen = here;
+    for (int id = 0; id < RoomCount; ++id) {
+        if (here[id]) sight[id] = joined(sight[id], window);
+    }
     passed |= here;
     for (const Opening& opening : kOpenings) {
-        const Rooms beyond = opening.rooms & ~passed;
-        if ((opening.rooms & here).none() || beyond.none()) continue;
+        if ((opening.rooms & here).none()) continue;
         if (opening.doorway >= 0 && shut[opening.doorway]) continue;
+        // Those that lead out from a single room.
+        const bool out = opening.rooms.count() == 1;
+        const Rooms beyond = opening.rooms & ~passed;
+        if (!out && beyond.none()) continue;
         const Window through = narrowed(window, opening.box, view);
-        if (!through.isEmpty()) seen |= seenFrom(beyond, passed, through, view, shut);
+        if (through.isEmpty()) continue;
+        if (out) {
+            sight[kOutdoors] = joined(sight[kOutdoors], through);
+        } else {
+            see(beyond, passed, through, view, shut, sight);
+        }
     }
-    return seen;
 }
 
 }  // namespace
@@ -106,12 +123,23 @@ void RoomCulling::onLateUpdate() {
     const bool outside = roomsTouching({view.eye - .001F, view.eye + .001F}).none();
     Doorways shut;
     for (std::size_t id = 0; id < leaves_.size(); ++id) shut[id] = isShut(leaves_[id]);
-    const Rooms seen = outside ? ~Rooms() : seenFrom(here, {}, {}, view, shut);
-    for (int id = 0; id < RoomCount; ++id) {
-        for (MeshRenderer* surface : surfaces[id]) {
-            if (surface) surface->occluded = !seen[id];
-        }
+    Sight sight;
+    if (outside) {
+        sight.fill({});
+    } else {
+        sight.fill({Vec2(0), Vec2(0)});
+        see(here, {}, {}, view, shut, sight);
     }
+    // What lies beyond a doorway or a window is drawn only within it: elsewhere, the walls round it hide it.
+    const auto show = [&](const std::vector<Ref<MeshRenderer>>& renderers, const Window& within) {
+        for (MeshRenderer* surface : renderers) {
+            if (!surface) continue;
+            surface->occluded = within.isEmpty();
+            surface->seenWithin = within;
+        }
+    };
+    for (int id = 0; id < RoomCount; ++id) show(surfaces[id], sight[id]);
+    show(outdoors, sight[kOutdoors]);
 }
 
 }  // namespace blorvik::house

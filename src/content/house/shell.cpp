@@ -5,6 +5,7 @@
 
 #include "content/models/kit/scenery.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/view.h"
 #include "engine/scene/node.h"
 
 namespace blorvik::house {
@@ -445,6 +446,15 @@ void addExterior(Node& parent) {
             door.middle);
     }
     frames.finish(11);
+}
+
+std::vector<Bounds> windowHoles(float depth) {
+    std::vector<Bounds> holes;
+    for (const Window& window : kWindows) {
+        const Bounds hole{{-window.width / 2, kSill, -depth}, {window.width / 2, kWindowTop, depth}};
+        holes.push_back(transformed(hole, window.middle.matrix()));
+    }
+    return holes;
 }
 
 std::vector<Vec3> newelFeet() {

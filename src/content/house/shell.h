@@ -10,6 +10,8 @@ namespace blorvik::house {
 void addRoomShell(Node& parent, RoomId id);
 /// The outer walls and the roof, and the frames of every door and window.
 void addExterior(Node& parent);
+/// The hole of each window in its wall, reaching `depth` metres indoors and out from the middle of the wall.
+std::vector<Bounds> windowHoles(float depth);
 /// The stairs, and the rail round the well with its one gap.
 void addStaircase(Node& parent);
 // A banister post, from the floor or step that it stands on to the top of its knob: below the eye, so that a player who

@@ -100,7 +100,11 @@ void DrawList::collect(const View& view, const Stage* stage, const Frustum* shad
         }
         if (renderer->occluded || share < kSmallestSeen || !view.frustum.touches(bounds)) continue;
         const Mesh* mesh = distance > renderer->farDistance ? simplest : renderer->mesh.get();
-        (!solid ? seeThrough : inFront ? foreground : opaque).push_back({renderer, mesh, bounds, distance});
+        if (solid && !inFront) {
+            opaque.push_back({renderer, mesh, bounds, distance, renderer->seenWithin});
+        } else {
+            (solid ? foreground : seeThrough).push_back({renderer, mesh, bounds, distance});
+        }
     }
     std::ranges::sort(opaque, {}, depthOrder);
     drawContentsFirst(opaque);

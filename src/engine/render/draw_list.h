@@ -13,6 +13,7 @@ struct Draw {
     const Mesh* mesh;  ///< The near one or the far one.
     Bounds bounds;
     float distance;
+    ScreenArea within{};  ///< The part of the picture that it is drawn to.
 };
 
 struct Lamp {

@@ -79,6 +79,37 @@ struct LampUniforms {
     int count = 0;
 };
 
+/// Keeps each draw to the part of the viewport that it is drawn to, so that a software driver neither bins nor shades
+/// its triangles elsewhere.
+class Scissor {
+public:
+    Scissor() { glGetIntegerv(GL_VIEWPORT, &viewport_.x); }
+    ~Scissor() { glDisable(GL_SCISSOR_TEST); }
+    Scissor(const Scissor&) = delete;
+    Scissor& operator=(const Scissor&) = delete;
+
+    void set(const ScreenArea& area) {
+        if (area == current_) return;
+        if (area == ScreenArea{}) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            // A pixel is kept if it touches the area at all, and one more all round for the rounding of the corners.
+            const Vec2 size(viewport_.z, viewport_.w);
+            const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor((area.min * 0.5F + 0.5F) * size)) - 1,
+                                              glm::ivec2(0), glm::ivec2(size));
+            const glm::ivec2 high =
+                glm::clamp(glm::ivec2(glm::ceil((area.max * 0.5F + 0.5F) * size)) + 1, low, glm::ivec2(size));
+            if (current_ == ScreenArea{}) glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport_.x + low.x, viewport_.y + low.y, high.x - low.x, high.y - low.y);
+        }
+        current_ = area;
+    }
+
+private:
+    glm::ivec4 viewport_{0};
+    ScreenArea current_;
+};
+
 /// Whether any piece of a draw may be in shadow.
 bool mayShadeAPiece(const Draw& draw, const ShadowLookup& shadows) {
     const std::vector<Bounds>& pieces = draw.mesh->pieces;
@@ -291,7 +322,9 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
     glBindTexture(GL_TEXTURE_2D, surroundings.shadows.texture);
     glActiveTexture(GL_TEXTURE0);
     int unflushed = 0;
+    Scissor scissor;
     for (const Draw& draw : draws) {
+        scissor.set(draw.within);
         const Material& material = draw.renderer->material;
         const LampUniforms lamps(surroundings, draw);
         Variant variant{

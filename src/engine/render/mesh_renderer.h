@@ -8,6 +8,14 @@
 
 namespace blorvik {
 
+/// A part of the picture, which runs from -1 to 1 both ways.
+struct ScreenArea {
+    Vec2 min{-1}, max{1};
+
+    bool isEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    bool operator==(const ScreenArea&) const = default;
+};
+
 /// Draws a mesh at its node, in one draw call.
 class MeshRenderer : public Listed<MeshRenderer> {
 public:
@@ -22,6 +30,8 @@ public:
     std::vector<Ref<Node>> joints;
     bool isStatic = false;  ///< It seldom moves, so its shadow is kept from frame to frame.
     bool occluded = false;  ///< Known to be out of sight, so it only casts its shadow.
+    /// Its opaque faces are known to be hidden elsewhere in the picture, and are drawn only here.
+    ScreenArea seenWithin;
 
     Bounds worldBounds() const;
 };
