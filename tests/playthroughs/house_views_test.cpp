@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "content/house/shell.h"
 #include "engine/render/camera.h"
@@ -205,6 +206,23 @@ std::vector<MeshRenderer*> fabricOfTheHouse(Harness& game) {
     return fabric;
 }
 
+/// Each triangle of a renderer, with its corners where they stand in the world and its normal there.
+template <typename Visit>
+void forEachTriangle(const MeshRenderer& renderer, Visit visit) {
+    const Mat4 toWorld = renderer.node().worldMatrix();
+    const Mesh& mesh = *renderer.mesh;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        std::array<Vec3, 3> corners;
+        Vec3 normal{0};
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = mesh.vertices[mesh.indices[i + corner]];
+            corners[corner] = toWorld * Vec4(vertex.position, 1);
+            normal += glm::mat3(toWorld) * vertex.normal;
+        }
+        visit(corners, glm::normalize(normal));
+    }
+}
+
 /// The same triangles with a garish back to each, which shows wherever a shape is open to the eye. The backs stand a
 /// little inside, so that where two faces meet face to face, each still hides the other's back.
 MeshPtr withBacks(const Mesh& mesh) {
@@ -286,22 +304,16 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
         });
         if (!outside && room == kRooms.end()) continue;
         const house::Area& area = outside ? kFootprint : room->area;
-        const Mat4 toWorld = renderer->node().worldMatrix();
-        const Mesh& mesh = *renderer->mesh;
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            Vec3 normal{0};
+        forEachTriangle(*renderer, [&](const std::array<Vec3, 3>& corners, Vec3 normal) {
             bool onTheLine[4]{true, true, true, true};  // West, east, south, north.
-            for (std::size_t corner = 0; corner < 3; ++corner) {
-                const Vertex& vertex = mesh.vertices[mesh.indices[i + corner]];
-                const Vec3 at = toWorld * Vec4(vertex.position, 1);
-                normal += glm::mat3(toWorld) * vertex.normal;
+            for (const Vec3& at : corners) {
                 const float lines[]{at.x - area.west, at.x - area.east, at.z - area.south, at.z - area.north};
                 for (int line = 0; line < 4; ++line) onTheLine[line] &= std::abs(lines[line]) < 1e-3F;
             }
-            normal = glm::normalize(normal) * (outside ? -1.0F : 1.0F);
+            if (outside) normal = -normal;
             const bool faces[]{normal.x<-.9F, normal.x> .9F, normal.z<-.9F, normal.z> .9F};
             for (int line = 0; line < 4; ++line) intoTheWall += onTheLine[line] && faces[line];
-        }
+        });
     }
     EXPECT_EQ(intoTheWall, 0);
 
@@ -310,21 +322,14 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
     int behindTheStepBelow = 0;
     for (const MeshRenderer* renderer : fabric) {
         if (renderer->node().path().find("/Staircase/") == std::string::npos) continue;
-        const Mat4 toWorld = renderer->node().worldMatrix();
-        const Mesh& mesh = *renderer->mesh;
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        forEachTriangle(*renderer, [&](const std::array<Vec3, 3>& corners, Vec3 normal) {
             Vec3 low{kInfinity}, high{-kInfinity};
-            for (std::size_t corner = 0; corner < 3; ++corner) {
-                const Vec3 at = toWorld * Vec4(mesh.vertices[mesh.indices[i + corner]].position, 1);
-                low = glm::min(low, at);
-                high = glm::max(high, at);
-            }
-            const Vec3 normal = glm::mat3(toWorld) * mesh.vertices[mesh.indices[i]].normal;
+            for (const Vec3& at : corners) low = glm::min(low, at), high = glm::max(high, at);
             if (normal.z > -.9F || high.x - low.x < 1 || low.z < kStairs.south || low.z > kStairs.north - kTread / 2)
-                continue;  // Not a step, but a baluster, or the board at the head of the flight.
+                return;  // Not a step, but a baluster, or the board at the head of the flight.
             const float stepInFront = kRise * std::round((low.z - kStairs.south) / kTread);
             behindTheStepBelow += low.y < stepInFront - .001F;
-        }
+        });
     }
     EXPECT_EQ(behindTheStepBelow, 0);
 
@@ -332,16 +337,11 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
     int overTheCeilings = 0;
     for (const MeshRenderer* renderer : fabric) {
         if (renderer->node().path().find("/Exterior/") == std::string::npos) continue;
-        const Mat4 toWorld = renderer->node().worldMatrix();
-        const Mesh& mesh = *renderer->mesh;
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            Vec3 middle{0};
-            for (std::size_t corner = 0; corner < 3; ++corner)
-                middle += Vec3(toWorld * Vec4(mesh.vertices[mesh.indices[i + corner]].position, 1)) / 3.0F;
-            const Vec3 normal = glm::mat3(toWorld) * mesh.vertices[mesh.indices[i]].normal;
+        forEachTriangle(*renderer, [&](const std::array<Vec3, 3>& corners, Vec3 normal) {
+            const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.0F;
             overTheCeilings += normal.y < -.5F && middle.y > kUpstairs + kCeiling && middle.x > kFootprint.west &&
                                middle.x < kFootprint.east && middle.z > kFootprint.south && middle.z < kFootprint.north;
-        }
+        });
     }
     EXPECT_EQ(overTheCeilings, 0);
 

@@ -19,6 +19,23 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// An image painted on its own, as the UI pass paints it, to see what pieces it is made of.
+struct PaintedAlone {
+    explicit PaintedAlone(Image& image) : painter(atlas) {
+        painter.beginFrame(ui().pixelsPerUnit());
+        const Ui::Placed* placed = ui().find(image.node());
+        EXPECT_TRUE(placed) << "the image is laid out";
+        if (placed) {
+            painter.beginNode(image.node(), placed->frame);
+            image.paint(painter, placed->frame.area);
+        }
+        painter.endFrame();
+    }
+
+    Atlas atlas;
+    Painter painter;
+};
+
 class UiDrawing : public testing::Test {
 protected:
     Image& addImage(Node& parent, const Placement& placement) {
@@ -160,16 +177,9 @@ TEST_F(UiDrawing, AnIconIsDrawnOnlyOverWhatItHoldsAndLooksAsWhenDrawnWhole) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(trimmed.at(164, 170).r, 200) << "the star";
 
-    Atlas atlas;
-    Painter painter(atlas);
-    painter.beginFrame(ui().pixelsPerUnit());
-    const Ui::Placed* placed = ui().find(icon.node());
-    ASSERT_TRUE(placed);
-    painter.beginNode(icon.node(), placed->frame);
-    icon.paint(painter, placed->frame.area);
-    painter.endFrame();
+    PaintedAlone alone(icon);
     Area drawn{Vec2{kInfinity}, Vec2{-kInfinity}};
-    for (const Painter::Vertex& vertex : painter.vertices()) {
+    for (const Painter::Vertex& vertex : alone.painter.vertices()) {
         drawn = {glm::min(drawn.min, vertex.position), glm::max(drawn.max, vertex.position)};
     }
     // Of the 128 units of its picture, the star's outline spans 117 across and 112 down, and a texel is added on each
@@ -274,16 +284,9 @@ TEST_F(UiDrawing, AVignetteLooksAsItsPictureDidAndReadsNoTexture) {
     EXPECT_EQ(drawn.at(640, 360).r, 0) << "clear in the middle";
     EXPECT_GT(drawn.at(2, 2).r, 130) << "and all but full in the corners";
 
-    Atlas atlas;
-    Painter painter(atlas);
-    painter.beginFrame(ui().pixelsPerUnit());
-    const Ui::Placed* placed = ui().find(tint.node());
-    ASSERT_TRUE(placed);
-    painter.beginNode(tint.node(), placed->frame);
-    tint.paint(painter, placed->frame.area);
-    painter.endFrame();
-    ASSERT_EQ(painter.batches().size(), 1);
-    EXPECT_EQ(painter.batches()[0].texture, Painter::kShapes);
+    PaintedAlone alone(tint);
+    ASSERT_EQ(alone.painter.batches().size(), 1);
+    EXPECT_EQ(alone.painter.batches()[0].texture, Painter::kShapes);
 }
 
 TEST_F(UiDrawing, AHudOfPlatesWithRunningCountersIsThreeDrawsAndAllocatesNothing) {
