@@ -92,6 +92,28 @@ TEST_F(HouseViews, BehindAShutDoorNothingIsDrawnAndNothingCouldBeSeen) {
     EXPECT_FALSE(landingLeftOut());
 }
 
+/// Seen through his own eyes the boy has no head. Its hair, which is all on the head, is then neither drawn nor cast,
+/// though the rest of him still is.
+TEST_F(HouseViews, TheHairOfTheHeadLeftOutOfHisOwnViewIsNotDrawn) {
+    mother().node().setActive(false);
+    put(player(), {5, 0, 2}, kEast);
+    game.run(0.2F);
+    boy.lookAt({5.4F, 0, 2});  // Down at his feet.
+    game.step();
+    const Node& model = game.node("Player/Body/Boy Model");
+    const MeshRenderer& hair = model.require("Hair").require<MeshRenderer>();
+    const Vec2 screen = ui().windowSize();
+    const View view = drawingCamera()->view(screen.x / screen.y);
+    DrawList list;
+    list.collect(view, nullptr, &view.frustum);
+    const auto draws = [&](const std::vector<Draw>& draws, const MeshRenderer& renderer) {
+        return std::ranges::any_of(draws, [&](const Draw& draw) { return draw.renderer == &renderer; });
+    };
+    EXPECT_FALSE(draws(list.opaque, hair));
+    EXPECT_FALSE(draws(list.movingCasters, hair));
+    EXPECT_TRUE(draws(list.opaque, model.require("Shoes").require<MeshRenderer>()));
+}
+
 /// What is seen through a doorway, the stairwell or a window is drawn only within the part of the picture that the
 /// opening takes up: the walls round it hide the rest, so the picture is the same as when it is drawn all over.
 TEST_F(HouseViews, BeyondAnOpeningOnlyThePartOfThePictureSeenThroughItIsDrawnTo) {

@@ -64,8 +64,11 @@ Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return {};
     if (joints.empty()) return transformed(mesh->bounds, node().worldMatrix());
     Bounds whole;
+    // An inactive joint hides its vertices, so a renderer whose joints are all hidden has nothing to draw. While the
+    // renderer is itself out of the scene, as it is while being built, all of it counts.
+    const bool shown = node().isActiveInHierarchy();
     for (std::size_t i = 0; i < std::min(joints.size(), mesh->jointBounds.size()); ++i) {
-        if (!joints[i] || mesh->jointBounds[i].isEmpty()) continue;
+        if (!joints[i] || (shown && !joints[i]->isActiveInHierarchy()) || mesh->jointBounds[i].isEmpty()) continue;
         const Bounds part = transformed(mesh->jointBounds[i], joints[i]->worldMatrix());
         whole.add(part.min);
         whole.add(part.max);

@@ -33,6 +33,8 @@ public:
     /// Its opaque faces are known to be hidden elsewhere in the picture, and are drawn only here.
     ScreenArea seenWithin;
 
+    /// Of what it shows: while it is in the scene, the vertices of hidden joints are left out, and with every joint
+    /// hidden it is empty.
     Bounds worldBounds() const;
 };
 

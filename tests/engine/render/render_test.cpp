@@ -252,6 +252,41 @@ TEST_F(Render, AJointCarriesItsVerticesIntoViewAndHidesThem) {
     EXPECT_THAT(colorAt({1, 0, 5}), Looks(0, 0, 0));
 }
 
+/// Its box holds only the joints that show, so a model whose shown parts are all out of view is not drawn, nor one with
+/// every joint hidden.
+TEST_F(Render, AJointedModelIsDrawnOnlyWhereItsShownJointsAre) {
+    MeshData parts;
+    parts.append(*square(kRed, 1), Mat4(1));
+    parts.append(*square(kGreen, 2), Mat4(1));
+    MeshRenderer& model = add("model", {0, 0, -30});
+    model.mesh = makeMesh(parts);
+    Node& hand = model.node().addChild("Hand", {0, 0, 35});   // Ahead of the eye,
+    Node& foot = model.node().addChild("Foot", {40, 0, 30});  // and out to the side.
+    model.joints = {model.node(), hand, foot};
+    game.step();
+    EXPECT_THAT(names(collect().opaque), ElementsAre("model"));
+    EXPECT_THAT(colorAt({0, 0, 5}), Looks(1, 0, 0));
+
+    hand.setActive(false);
+    EXPECT_THAT(names(collect().opaque), IsEmpty());
+    EXPECT_THAT(colorAt({0, 0, 5}), Looks(0, 0, 0));
+
+    foot.setLocalPosition({0, 0, 35});
+    EXPECT_THAT(names(collect().opaque), ElementsAre("model"));
+    EXPECT_THAT(colorAt({0, 0, 5}), Looks(0, 1, 0));
+
+    foot.setActive(false);
+    EXPECT_TRUE(model.worldBounds().isEmpty());
+    EXPECT_THAT(names(collect().opaque), IsEmpty());
+    // Out of the scene, as while it is built and measured for how far off it is seen, the whole model counts.
+    foot.setLocalPosition({40, 0, 30});
+    model.node().setActive(false);
+    EXPECT_EQ(model.worldBounds().size(), Vec3(41, 1, 5));
+    model.node().setActive(true);
+    hand.setActive(true);
+    EXPECT_THAT(colorAt({0, 0, 5}), Looks(1, 0, 0));
+}
+
 /// A red square with a green one half its size laid on it after it, on the same plane, as a model lays an eye on its
 /// head: built outwards, so drawn opaque it goes outside first.
 MeshPtr bodyWithDetail() {
