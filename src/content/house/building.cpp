@@ -16,11 +16,14 @@ namespace blorvik::house {
 
 namespace {
 
+/// Of the sun, as pitch and yaw.
+constexpr Vec3 kSunTurn{42, 28, 0};
+
 /// The roof keeps the sun out, but for the patches under the windows, so the rooms live on the sky's light.
 void addDaylight(Node& root) {
     constexpr Lighting kAfternoon{
         .sun = {.34, .3, .16}, .sky = {.8, .79, .82}, .ground = {.77, .72, .7}, .rim = {.16, .15, .15}};
-    root.addChild("Sun", Vec3{0}, euler(42, 28, 0)).add<SunLight>(kAfternoon).shadowDistance = 30;
+    root.addChild("Sun", Vec3{0}, euler(kSunTurn)).add<SunLight>(kAfternoon).shadowDistance = 30;
     root.addChild("Sky").add<Skybox>(
         Sky{.fogStart = 35, .fogEnd = 150, .clouds = 14, .discs = {{.yaw = 208, .elevation = 42}}});
 }
@@ -52,7 +55,8 @@ std::vector<Ref<MeshRenderer>> renderersBelow(Node& node) {
 /// Returns the node that holds the room's light.
 Node& addRoom(Node& parent, RoomId id) {
     Node& room = parent.addChild(std::string(kRooms[id].name));
-    addRoomShell(room, id);
+    // Most of a room's walls and its ceiling look away from the sun: drawn apart, they need not look for its shadows.
+    splitOffTurnedFrom(addRoomShell(room, id), -(euler(kSunTurn) * kForward));
     Node& contents = room.addChild("Contents");
     furnishRoom(contents, id);
     Node& light = addLight(contents, kRooms[id]);

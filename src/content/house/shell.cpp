@@ -393,7 +393,7 @@ void addGallery(Model& m) {
 
 }  // namespace
 
-void addRoomShell(Node& parent, RoomId id) {
+Node& addRoomShell(Node& parent, RoomId id) {
     const Room& room = kRooms[id];
     const Decor& decor = kDecor[id];
     // The hall's walls go on up through the stairwell, to just under the landing's floor.
@@ -413,7 +413,7 @@ void addRoomShell(Node& parent, RoomId id) {
         addSlab(m, room.area, id == Hall, room.floor + kCeiling, room.floor + kCeiling + .1F, glowing(kCream, .5),
                 Slab::Ceiling);
     });
-    shell.finish(kWholeRoom);
+    return shell.finish(kWholeRoom);
 }
 
 void addExterior(Node& parent) {
