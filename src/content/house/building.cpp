@@ -31,8 +31,9 @@ void addDaylight(Node& root) {
 /// The light of a room's ceiling lamps, under one node.
 Node& addLight(Node& parent, const Room& room) {
     Node& light = parent.addChild("Light");
-    // Clear of the walls and floors, so that those of the next room do not reach into it.
-    const Vec3 half = Vec3(room.area.size().x, kCeiling, room.area.size().y) / 2.0F - .4F;
+    // Clear of the floors and of the middle of the walls, so that those of the next room do not reach into it; but
+    // the frames of its windows and doorways, which stand out of its walls, do.
+    const Vec3 half = Vec3(room.area.size().x - .2F, kCeiling - .8F, room.area.size().y - .2F) / 2.0F;
     const Vec3 middle = room.area.center(room.floor + kCeiling / 2);
     const Bounds inside{middle - half, middle + half};
     for (Vec3 at : lampHooks(room)) {
