@@ -4,8 +4,11 @@
 #include "content/house/shell.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/lights.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/pass_clock.h"
 #include "engine/render/renderer.h"
+#include "engine/render/view.h"
 #include "engine/ui/ui.h"
 #include "escape/doors/door.h"
 #include "escape/house_fixture.h"
@@ -392,6 +395,144 @@ TEST_F(HouseViews, TheFacesThatTheWallsLeaveOutCouldNeverBeSeen) {
         EXPECT_THAT(patchesOfChange(seen, withEveryBack, 30), testing::IsEmpty());
     }
     capture(asBuilt);
+}
+
+/// The frames of each room's windows are merged together, and each doorway's frame on its own. So each takes the
+/// lamps of the rooms that it stands in, and no others through the walls, and is drawn before the walls that it stands
+/// out of, instead of over them once they are shaded.
+TEST_F(HouseViews, AFrameTakesTheLampsOfItsRoomsAndIsDrawnBeforeTheirWalls) {
+    mother().node().setActive(false);
+    std::vector<Bounds> lit;  // Where each room's lamps light what is not moved.
+    for (const PointLight* lamp : game.node("Building").getAllInChildren<PointLight>(Search::IncludeInactive)) {
+        if (std::ranges::none_of(lit, [&](const Bounds& room) { return room.min == lamp->room.min; }))
+            lit.push_back(lamp->room);
+    }
+    ASSERT_EQ(lit.size(), kRooms.size());
+    const std::vector<Ref<MeshRenderer>> frames = game.node("Building/Frames").getAllInChildren<MeshRenderer>();
+    int windows = 0, doorways = 0;
+    for (const MeshRenderer* renderer : frames) {
+        if (!renderer->mesh) continue;
+        const std::string path = renderer->node().path();
+        const Bounds bounds = renderer->worldBounds();
+        const auto rooms = std::ranges::count_if(lit, [&](const Bounds& room) { return overlap(room, bounds); });
+        const bool doorway = path.find(" frame/") != std::string::npos;
+        (doorway ? doorways : windows) += 1;
+        // The main door's frame has the garden on its other side.
+        EXPECT_EQ(rooms, doorway && path.find("Main door") == std::string::npos ? 2 : 1) << path;
+    }
+    EXPECT_GT(windows, 5);
+    EXPECT_GT(doorways, 10);
+
+    const struct {
+        Vec3 feet, target;
+        std::string_view room;
+    } views[]{
+        {{4, kUpstairs, 3}, {7, kUpstairs + 1.2F, 2.2}, "Bedroom"},  // Its door and window,
+        {kHallMiddle, {7, 1.2, 12}, "Hall"},                         // the kitchen's door,
+        {{5.5, 0, 5.5}, {6.8, 1.5, 0}, "Living room"},               // and a window and the arch.
+    };
+    for (const auto& [feet, target, name] : views) {
+        SCOPED_TRACE(name);
+        put(player(), feet);
+        game.run(0.1F);
+        boy.lookAt(target);
+        game.step();
+        const std::vector<Ref<MeshRenderer>> walls =
+            game.node(fmt::format("{}/Shell", name)).getAllInChildren<MeshRenderer>();
+        Bounds room;
+        for (const MeshRenderer* wall : walls) {
+            if (!wall->mesh) continue;
+            room.add(wall->worldBounds().min);
+            room.add(wall->worldBounds().max);
+        }
+        DrawList list;
+        const Vec2 screen = ui().windowSize();
+        list.collect(drawingCamera()->view(screen.x / screen.y), nullptr, nullptr);
+        int framesSeen = 0;
+        std::size_t firstWall = list.opaque.size();
+        for (std::size_t i = 0; i < list.opaque.size(); ++i) {
+            const MeshRenderer* drawn = list.opaque[i].renderer;
+            if (std::ranges::any_of(walls, [&](const Ref<MeshRenderer>& wall) { return wall.get() == drawn; })) {
+                firstWall = std::min(firstWall, i);
+            } else if (drawn->node().path().find("/Frames/") != std::string::npos &&
+                       room.contains(list.opaque[i].bounds.center())) {
+                ++framesSeen;
+                EXPECT_LT(i, firstWall) << drawn->node().path();
+            }
+        }
+        EXPECT_GE(framesSeen, 2);
+    }
+}
+
+/// The same triangles and one more, which covers no pixel, at its first corner with a normal that looks `way`.
+MeshPtr withSpeckLooking(const Mesh& mesh, Vec3 way) {
+    MeshData more = mesh;
+    Vertex speck = mesh.vertices[mesh.indices[0]];
+    speck.normal = way;
+    const auto first = static_cast<std::uint32_t>(more.vertices.size());
+    more.vertices.insert(more.vertices.end(), 3, speck);
+    more.indices.insert(more.indices.end(), {first, first + 1, first + 2});
+    return makeMesh(std::move(more));
+}
+
+/// Each room's walls and ceiling that look away from the sun are drawn apart from the rest, without reading its
+/// shadows, which could never darken them: the picture is the same as when they are drawn with the read.
+TEST_F(HouseViews, WhatLooksAwayFromTheSunIsDrawnWithoutLookingForItsShadows) {
+    mother().node().setActive(false);
+    const Vec3 toSun = -currentDaylight().direction;
+    std::vector<MeshRenderer*> turned;
+    for (const Room& room : kRooms) {
+        SCOPED_TRACE(room.name);
+        int apart = 0, withSunlitFaces = 0;
+        for (MeshRenderer* renderer : game.node(fmt::format("{}/Shell", room.name)).getAllInChildren<MeshRenderer>()) {
+            if (!renderer->mesh) continue;
+            bool away = true;
+            forEachTriangle(*renderer, [&](const auto&, Vec3 normal) { away &= glm::dot(normal, toSun) <= 1e-4F; });
+            (away ? apart : withSunlitFaces) += 1;
+            if (away) turned.push_back(renderer);
+        }
+        EXPECT_EQ(apart, 1);
+        EXPECT_EQ(withSunlitFaces, 1);
+    }
+
+    // The variants of the shader that drew the picture, and whether any had lamps but no shadows.
+    const auto draw = [&] {
+        PassClock clock;
+        game.timePasses(&clock);
+        Screenshot picture = game.capture();
+        game.timePasses(nullptr);
+        const bool lampsWithoutShadows = std::ranges::any_of(clock.details(), [](const PassTime& time) {
+            return time.name.find("unshadowed") != std::string::npos && time.name.find("lamps") != std::string::npos;
+        });
+        return std::pair{std::move(picture), lampsWithoutShadows};
+    };
+    std::vector<MeshPtr> apart, asOne;
+    for (const MeshRenderer* renderer : turned) {
+        apart.push_back(renderer->mesh);
+        asOne.push_back(withSpeckLooking(*renderer->mesh, toSun));
+    }
+    const struct {
+        Vec3 feet, target;
+    } views[]{
+        {kHallSouth, {9, 0, 9}},                          // Sun on the hall's floor,
+        {{8, kUpstairs, 7}, {12.5, 1, 6}},                // down the stairwell,
+        {{16, kUpstairs, 2.2}, {17, kUpstairs + 1, 12}},  // and across the playroom.
+    };
+    for (const auto& [feet, target] : views) {
+        SCOPED_TRACE(describe(feet));
+        put(player(), feet);
+        game.run(0.1F);
+        boy.lookAt(target);
+        game.step();
+        const auto [withoutTheRead, unshadowed] = draw();
+        EXPECT_TRUE(unshadowed);
+        // The speck looks towards the sun, so the draw may have a face that the sun falls on.
+        for (std::size_t i = 0; i < turned.size(); ++i) turned[i]->mesh = asOne[i];
+        const auto [withTheRead, stillUnshadowed] = draw();
+        for (std::size_t i = 0; i < turned.size(); ++i) turned[i]->mesh = apart[i];
+        EXPECT_FALSE(stillUnshadowed);
+        EXPECT_TRUE(withTheRead.pixels == withoutTheRead.pixels);
+    }
 }
 
 /// A door's panels stand out of its leaf, and are drawn before it, so that the leaf is not shaded where they cover it.

@@ -16,11 +16,14 @@ namespace blorvik::house {
 
 namespace {
 
+/// Of the sun, as pitch and yaw.
+constexpr Vec3 kSunTurn{42, 28, 0};
+
 /// The roof keeps the sun out, but for the patches under the windows, so the rooms live on the sky's light.
 void addDaylight(Node& root) {
     constexpr Lighting kAfternoon{
         .sun = {.34, .3, .16}, .sky = {.8, .79, .82}, .ground = {.77, .72, .7}, .rim = {.16, .15, .15}};
-    root.addChild("Sun", Vec3{0}, euler(42, 28, 0)).add<SunLight>(kAfternoon).shadowDistance = 30;
+    root.addChild("Sun", Vec3{0}, euler(kSunTurn)).add<SunLight>(kAfternoon).shadowDistance = 30;
     root.addChild("Sky").add<Skybox>(
         Sky{.fogStart = 35, .fogEnd = 150, .clouds = 14, .discs = {{.yaw = 208, .elevation = 42}}});
 }
@@ -28,8 +31,9 @@ void addDaylight(Node& root) {
 /// The light of a room's ceiling lamps, under one node.
 Node& addLight(Node& parent, const Room& room) {
     Node& light = parent.addChild("Light");
-    // Clear of the walls and floors, so that those of the next room do not reach into it.
-    const Vec3 half = Vec3(room.area.size().x, kCeiling, room.area.size().y) / 2.0F - .4F;
+    // Clear of the floors and of the middle of the walls, so that those of the next room do not reach into it; but
+    // the frames of its windows and doorways, which stand out of its walls, do.
+    const Vec3 half = Vec3(room.area.size().x - .2F, kCeiling - .8F, room.area.size().y - .2F) / 2.0F;
     const Vec3 middle = room.area.center(room.floor + kCeiling / 2);
     const Bounds inside{middle - half, middle + half};
     for (Vec3 at : lampHooks(room)) {
@@ -52,7 +56,8 @@ std::vector<Ref<MeshRenderer>> renderersBelow(Node& node) {
 /// Returns the node that holds the room's light.
 Node& addRoom(Node& parent, RoomId id) {
     Node& room = parent.addChild(std::string(kRooms[id].name));
-    addRoomShell(room, id);
+    // Most of a room's walls and its ceiling look away from the sun: drawn apart, they need not look for its shadows.
+    splitOffTurnedFrom(addRoomShell(room, id), -(euler(kSunTurn) * kForward));
     Node& contents = room.addChild("Contents");
     furnishRoom(contents, id);
     Node& light = addLight(contents, kRooms[id]);

@@ -393,7 +393,7 @@ void addGallery(Model& m) {
 
 }  // namespace
 
-void addRoomShell(Node& parent, RoomId id) {
+Node& addRoomShell(Node& parent, RoomId id) {
     const Room& room = kRooms[id];
     const Decor& decor = kDecor[id];
     // The hall's walls go on up through the stairwell, to just under the landing's floor.
@@ -413,7 +413,7 @@ void addRoomShell(Node& parent, RoomId id) {
         addSlab(m, room.area, id == Hall, room.floor + kCeiling, room.floor + kCeiling + .1F, glowing(kCream, .5),
                 Slab::Ceiling);
     });
-    shell.finish(kWholeRoom);
+    return shell.finish(kWholeRoom);
 }
 
 void addExterior(Node& parent) {
@@ -434,18 +434,32 @@ void addExterior(Node& parent) {
     });
     leaveOutUndersides(exterior.finish(kWholeRoom));
 
-    Scenery frames(parent, "Frames");
-    for (const Window& window : kWindows) frames.build([&](Model& m) { addWindow(m, window); }, window.middle);
+    // A room's windows are merged together, and each doorway's frame on its own: so each takes the lamps of the rooms
+    // that it stands in, and not those of every room that a larger chunk would reach into, and each is drawn before
+    // the walls that it stands out of, as what stands in a room is.
+    Node& frames = parent.addChild("Frames");
+    for (const Room& room : kRooms) {
+        Scenery windows(frames, std::string(room.name) + " windows");
+        for (const Window& window : kWindows) {
+            const Vec3 indoors = window.middle.matrix() * Vec4(0, 1, .5F, 1);
+            const Area& area = room.area;
+            if (std::abs(indoors.y - 1 - room.floor) < .5F && indoors.x > area.west && indoors.x < area.east &&
+                indoors.z > area.south && indoors.z < area.north)
+                windows.build([&](Model& m) { addWindow(m, window); }, window.middle);
+        }
+        windows.finish(kWholeRoom);
+    }
     for (const Doorway& door : kDoorways) {
         if (door.kind == DoorKind::Gate) continue;
-        frames.build(
+        Scenery doorway(frames, std::string(door.name) + " frame");
+        doorway.build(
             [&](Model& m) {
                 addCasing(m, door.width, 0, kDoorHeight);
                 m.box({door.width, .03, .34}, patterned(kBrown, Pattern::Wood));
             },
             door.middle);
+        doorway.finish(kWholeRoom);
     }
-    frames.finish(11);
 }
 
 std::vector<Bounds> windowHoles(float depth) {

@@ -6,8 +6,8 @@
 
 namespace blorvik::house {
 
-/// A room's floor, ceiling, walls and trim.
-void addRoomShell(Node& parent, RoomId id);
+/// A room's floor, ceiling, walls and trim, under the node returned.
+Node& addRoomShell(Node& parent, RoomId id);
 /// The outer walls and the roof, and the frames of every door and window.
 void addExterior(Node& parent);
 /// The hole of each window in its wall, reaching `depth` metres indoors and out from the middle of the wall.

@@ -50,7 +50,11 @@ Mesh::Mesh(MeshData data) : MeshData(std::move(data)) {
     std::size_t inPiece = kTrianglesPerPiece;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         Bounds triangle;
-        for (std::size_t corner = i; corner < i + 3; ++corner) triangle.add(vertices.at(indices[corner]).position);
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            const Vertex& vertex = vertices.at(indices[corner]);
+            triangle.add(vertex.position);
+            normals.add(vertex.normal);
+        }
         const bool touches = !pieces.empty() && glm::all(glm::lessThanEqual(glm::max(pieces.back().min, triangle.min),
                                                                             glm::min(pieces.back().max, triangle.max)));
         if (inPiece == kTrianglesPerPiece || !touches) {

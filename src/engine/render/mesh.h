@@ -77,6 +77,8 @@ public:
     /// so these follow its shape more closely than `bounds` does: a lamp may reach the box around the window frames of
     /// a whole storey, and none of the frames.
     std::vector<Bounds> pieces;
+    /// Of the normals at the corners of its triangles: the ways that its faces may look.
+    Bounds normals;
     bool patterned = false;
 
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }

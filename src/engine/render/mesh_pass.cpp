@@ -32,6 +32,11 @@ GLuint packThree(Vec3 value) {
     return steps.x | steps.y << 10 | steps.z << 20;
 }
 
+/// As mesh.frag has the word.
+Vec3 unpackThree(GLuint word) {
+    return Vec3(glm::uvec3(word, word >> 10, word >> 20) & 1023U) / 512.0F;
+}
+
 /// A matrix as the shader takes it: its first three rows.
 glm::mat3x4 rowsOf(const Mat4& matrix) {
     return glm::mat3x4(glm::transpose(matrix));
@@ -124,6 +129,19 @@ bool mayShadeAPiece(const Draw& draw, const ShadowLookup& shadows) {
     }
     return std::ranges::any_of(pieces,
                                [&](const Bounds& piece) { return shadows.mayShade(transformed(piece, world)); });
+}
+
+/// Whether the sun can fall on no face of a draw, so that its share comes to nothing whatever the shadow map holds.
+/// `toSun` is as mesh.frag has it.
+bool turnedFrom(const Draw& draw, Vec3 toSun) {
+    const Bounds& normals = draw.mesh->normals;
+    // Merged scenery is only ever moved, so its normals are those of the world.
+    if (normals.isEmpty() || !draw.renderer->joints.empty() ||
+        glm::mat3(draw.renderer->node().worldMatrix()) != glm::mat3(1))
+        return false;
+    // The most that any normal in the box can have of the way to the sun.
+    const Vec3 most = glm::max(normals.min * toSun, normals.max * toSun);
+    return most.x + most.y + most.z <= 0;
 }
 
 }  // namespace
@@ -323,6 +341,7 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
     glActiveTexture(GL_TEXTURE0);
     int unflushed = 0;
     Scissor scissor;
+    const Vec3 toSun = unpackThree(packThree(1.0F - surroundings.daylight.direction)) - 1.0F;
     for (const Draw& draw : draws) {
         scissor.set(draw.within);
         const Material& material = draw.renderer->material;
@@ -338,11 +357,14 @@ void MeshPass::draw(std::span<const Draw> draws, const Surroundings& surrounding
         // Each variant costs its compiled code in memory, so only the plain lit ones, which most far draws use, have
         // one without the read. A draw whose box reaches into the shadows' circle may still have none of its faces
         // there, as the horizon's does round the world. Its pieces are asked only if it is of the plainest variant,
-        // whose twin every scene has already.
+        // whose twin every scene has already. A draw whose faces all look away from the sun takes none of its light and
+        // needs no read whatever its variant: the rooms of a house keep such faces apart for it.
         const ShadowLookup& shadows = surroundings.shadows;
         const bool plainest = !variant.patterned && !variant.clearsView && !variant.metal;
-        variant.unshadowed = !material.unlit && !variant.skinned && lamps.count == 0 &&
-                             (!shadows.mayShade(draw.bounds) || (plainest && !mayShadeAPiece(draw, shadows)));
+        variant.unshadowed =
+            !material.unlit && !variant.skinned &&
+            ((lamps.count == 0 && (!shadows.mayShade(draw.bounds) || (plainest && !mayShadeAPiece(draw, shadows)))) ||
+             turnedFrom(draw, toSun));
         const Shader& shader = use(variant, surroundings);
         shader.setMaterial(material, surroundings.sky);
         shader.setPose(draw);

@@ -58,6 +58,25 @@ MeshPtr outsideFirst(MeshData shape) {
     return makeMesh(std::move(shape));
 }
 
+/// The triangles of `shape` that `keep` picks, with only the corners that they use, in the order that they were.
+MeshPtr trianglesOf(const Mesh& shape, const std::vector<bool>& keep) {
+    MeshData kept;
+    kept.builtOutwards = shape.builtOutwards;
+    std::vector<std::uint32_t> renumbered(shape.vertices.size(), UINT32_MAX);
+    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+        if (!keep[i / 3]) continue;
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            std::uint32_t& number = renumbered[shape.indices[corner]];
+            if (number == UINT32_MAX) {
+                number = static_cast<std::uint32_t>(kept.vertices.size());
+                kept.vertices.push_back(shape.vertices[shape.indices[corner]]);
+            }
+            kept.indices.push_back(number);
+        }
+    }
+    return makeMesh(std::move(kept));
+}
+
 }  // namespace
 
 Bounds MeshRenderer::worldBounds() const {
@@ -92,6 +111,31 @@ void mergeStatic(Node& root, float chunkSize) {
         renderer.farDistance = chunk.farDistance;
         renderer.maxDistance = chunk.key.maxDistance;
         renderer.isStatic = true;
+    }
+}
+
+void splitOffTurnedFrom(Node& root, Vec3 way) {
+    for (MeshRenderer* renderer : root.getAllInChildren<MeshRenderer>()) {
+        // Merged scenery is only ever moved, so its normals are those of the world. A far mesh would need its own.
+        if (!renderer->mesh || renderer->farMesh || !renderer->joints.empty() ||
+            glm::mat3(renderer->node().worldMatrix()) != glm::mat3(1))
+            continue;
+        const Mesh& shape = *renderer->mesh;
+        std::vector<bool> turned(shape.indices.size() / 3, true);
+        for (std::size_t i = 0; i < shape.indices.size(); ++i) {
+            const Vec3 normal = shape.vertices[shape.indices[i]].normal;
+            if (glm::any(glm::greaterThan(normal * way, Vec3(0)))) turned[i / 3] = false;
+        }
+        if (std::ranges::none_of(turned, std::identity{}) || std::ranges::all_of(turned, std::identity{})) continue;
+
+        std::vector<bool> facing = turned;
+        facing.flip();
+        Node& node = renderer->node().addChild("Turned away").setLayer(renderer->node().layer());
+        auto& away = node.add<MeshRenderer>(trianglesOf(shape, turned), renderer->material);
+        away.farDistance = renderer->farDistance;
+        away.maxDistance = renderer->maxDistance;
+        away.isStatic = renderer->isStatic;
+        renderer->mesh = trianglesOf(shape, facing);
     }
 }
 

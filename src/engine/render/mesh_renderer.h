@@ -43,4 +43,8 @@ public:
 /// disabled, jointed and see-through renderers are left as they are, and so are colliders and other components.
 void mergeStatic(Node& root, float chunkSize = 20);
 
+/// Moves the faces of each merged renderer below `root` that look away from `way` on every axis, or across it, to a
+/// renderer of their own on a child node. Light from that way, as the sun's, never falls on the faces of that one.
+void splitOffTurnedFrom(Node& root, Vec3 way);
+
 }  // namespace blorvik
