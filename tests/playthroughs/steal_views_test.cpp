@@ -57,26 +57,29 @@ bool isOver(Vec2 point, const std::array<Vec3, 3>& corners) {
     return true;
 }
 
-/// Paving laid on paving: the patch on top must come first in its chunk's drawing, so that the early depth test
-/// spares the shading of all that it covers.
+/// Paving laid on paving, and what stands on a floor: the patch on top must come first in its mesh's drawing, so
+/// that the early depth test spares the shading of all that it covers. The terrace is one model, drawn in the order
+/// it was built; the rest is merged.
 TEST(StealViews, OfPavingLaidOnPavingTheTopIsDrawnFirst) {
     Harness game;
     StealPlay play{game};
     play.start();
     int covering = 0;
-    for (const char* scenery : {"Ground", "Avenue/Pedestals", "PlayerBase/Yard"}) {
+    for (const char* scenery : {"Ground", "Avenue/Pedestals", "PlayerBase/Yard", "PlayerBase/UpperStorey/Terrace"}) {
         SCOPED_TRACE(scenery);
         int shadedTwice = 0;
-        for (const MeshRenderer* chunk : game.node(scenery).getAllInChildren<MeshRenderer>()) {
+        for (const MeshRenderer* chunk : game.node(scenery).getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
             if (!chunk->mesh) continue;  // One of the pieces that went into it.
-            // Each face that looks up, in drawing order.
+            // Each face that looks up, low on the mesh, in drawing order.
             std::vector<std::array<Vec3, 3>> faces;
             const Mesh& mesh = *chunk->mesh;
-            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const std::vector<std::uint32_t> order = mesh.opaqueOrder();
+            for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
                 std::array<Vec3, 3> corners{};
-                for (int k = 0; k < 3; ++k) corners[k] = mesh.vertices[mesh.indices[i + k]].position;
+                for (int k = 0; k < 3; ++k) corners[k] = mesh.vertices[order[i + k]].position;
                 const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
-                if (std::abs(normal.y) > .99F * glm::length(normal) && corners[0].y < .5F) faces.push_back(corners);
+                if (std::abs(normal.y) > .99F * glm::length(normal) && corners[0].y < mesh.bounds.min.y + .5F)
+                    faces.push_back(corners);
             }
             for (const auto& face : faces) {
                 const Vec2 middle = Vec2(face[0].x + face[1].x + face[2].x, face[0].z + face[1].z + face[2].z) / 3.0F;
