@@ -57,26 +57,29 @@ bool isOver(Vec2 point, const std::array<Vec3, 3>& corners) {
     return true;
 }
 
-/// Paving laid on paving: the patch on top must come first in its chunk's drawing, so that the early depth test
-/// spares the shading of all that it covers.
+/// Paving laid on paving, and what stands on a floor: the patch on top must come first in its mesh's drawing, so
+/// that the early depth test spares the shading of all that it covers. The terrace is one model, drawn in the order
+/// it was built; the rest is merged.
 TEST(StealViews, OfPavingLaidOnPavingTheTopIsDrawnFirst) {
     Harness game;
     StealPlay play{game};
     play.start();
     int covering = 0;
-    for (const char* scenery : {"Ground", "Avenue/Pedestals", "PlayerBase/Yard"}) {
+    for (const char* scenery : {"Ground", "Avenue/Pedestals", "PlayerBase/Yard", "PlayerBase/UpperStorey/Terrace"}) {
         SCOPED_TRACE(scenery);
         int shadedTwice = 0;
-        for (const MeshRenderer* chunk : game.node(scenery).getAllInChildren<MeshRenderer>()) {
+        for (const MeshRenderer* chunk : game.node(scenery).getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
             if (!chunk->mesh) continue;  // One of the pieces that went into it.
-            // Each face that looks up, in drawing order.
+            // Each face that looks up, low on the mesh, in drawing order.
             std::vector<std::array<Vec3, 3>> faces;
             const Mesh& mesh = *chunk->mesh;
-            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const std::vector<std::uint32_t> order = mesh.opaqueOrder();
+            for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
                 std::array<Vec3, 3> corners{};
-                for (int k = 0; k < 3; ++k) corners[k] = mesh.vertices[mesh.indices[i + k]].position;
+                for (int k = 0; k < 3; ++k) corners[k] = mesh.vertices[order[i + k]].position;
                 const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
-                if (std::abs(normal.y) > .99F * glm::length(normal) && corners[0].y < .5F) faces.push_back(corners);
+                if (std::abs(normal.y) > .99F * glm::length(normal) && corners[0].y < mesh.bounds.min.y + .5F)
+                    faces.push_back(corners);
             }
             for (const auto& face : faces) {
                 const Vec2 middle = Vec2(face[0].x + face[1].x + face[2].x, face[0].z + face[1].z + face[2].z) / 3.0F;
@@ -95,6 +98,85 @@ TEST(StealViews, OfPavingLaidOnPavingTheTopIsDrawnFirst) {
         EXPECT_EQ(shadedTwice, 0);
     }
     EXPECT_GT(covering, 0);
+}
+
+/// The faces of a scenery's chunks that lie level and face up, near the ground, in the world.
+std::vector<std::array<Vec3, 3>> levelFacesOf(Harness& game, const char* scenery) {
+    std::vector<std::array<Vec3, 3>> faces;
+    for (const MeshRenderer* chunk : game.node(scenery).getAllInChildren<MeshRenderer>()) {
+        if (!chunk->mesh) continue;
+        const Mesh& mesh = *chunk->mesh;
+        const Mat4& world = chunk->node().worldMatrix();
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            std::array<Vec3, 3> corners{};
+            for (int k = 0; k < 3; ++k) corners[k] = world * Vec4(mesh.vertices[mesh.indices[i + k]].position, 1);
+            const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+            if (normal.y > .99F * glm::length(normal) && corners[0].y < .5F) faces.push_back(corners);
+        }
+    }
+    return faces;
+}
+
+/// How high the highest of `faces` lies over a point, seen from above.
+float topOver(const std::vector<std::array<Vec3, 3>>& faces, Vec2 point) {
+    float top = -kInfinity;
+    for (const auto& face : faces) {
+        if (isOver(point, face)) top = std::max(top, face[0].y);
+    }
+    return top;
+}
+
+/// The face of `faces` that a line of sight from `eye` down to a point on the grass meets first, if any: the highest
+/// whose level it crosses within the face.
+const std::array<Vec3, 3>* firstSeen(const std::vector<std::array<Vec3, 3>>& faces, Vec3 eye, Vec3 onGrass) {
+    const std::array<Vec3, 3>* seen = nullptr;
+    for (const auto& face : faces) {
+        if (seen && face[0].y <= (*seen)[0].y) continue;
+        const Vec3 crossing = eye + (onGrass - eye) * ((eye.y - face[0].y) / (eye.y - onGrass.y));
+        if (isOver({crossing.x, crossing.z}, face)) seen = &face;
+    }
+    return seen;
+}
+
+/// The avenue's tiles run from the forecourt's street to the plaza, which the ground lays over them later in the frame.
+/// They stop under both rather than be shaded there for nothing, and no grass shows between, not even seen from low
+/// down and far off, where a higher patch hides what lies beyond its edge for some way.
+TEST(StealViews, TheAvenuesTilesStopUnderThePavingLaidOverThem) {
+    Harness game;
+    StealPlay play{game};
+    play.start();
+    const auto avenue = levelFacesOf(game, "Avenue/Pedestals");
+    auto paved = levelFacesOf(game, "Ground");
+    constexpr float kStep = .1F;  // Metres.
+    const float halfWidth = layout::kAvenueHalfWidth + 1.8F;
+    int tiled = 0, covered = 0;
+    for (float z = layout::kForecourtZ - 5; z < layout::kPlaza.z; z += kStep) {
+        for (float x = -halfWidth + kStep / 2; x < halfWidth; x += kStep) {
+            const float tiles = topOver(avenue, {x, z});
+            tiled += tiles > 0;
+            covered += tiles > 0 && topOver(paved, {x, z}) > tiles;
+        }
+    }
+    EXPECT_GT(tiled, 20000);
+    EXPECT_LT(covered, tiled / 12);
+
+    // From 2 m up and 50 m off, towards either end.
+    const float near = layout::kForecourtZ, far = layout::kPlaza.z - layout::kPlazaRadius;
+    std::erase_if(paved, [&](const std::array<Vec3, 3>& face) {
+        const auto [low, high] = std::minmax({face[0].z, face[1].z, face[2].z});
+        return high < near - 5 || low > far + 5;
+    });
+    paved.insert(paved.end(), avenue.begin(), avenue.end());
+    int bare = 0;
+    for (const Vec3 eye : {Vec3{0, 2, far - 50}, Vec3{0, 2, near + 50}}) {
+        for (float z = near; z < far + 1; z += 2 * kStep) {
+            for (float x = -halfWidth + kStep; x < halfWidth; x += 2 * kStep) {
+                const std::array<Vec3, 3>* seen = firstSeen(paved, eye, {x, 0, z});
+                bare += !seen || (*seen)[0].y < .006F;
+            }
+        }
+    }
+    EXPECT_EQ(bare, 0);
 }
 
 /// The hills stand before the mountains, and are drawn before them, so that what they hide is never shaded.

@@ -18,10 +18,36 @@ using namespace palette;
 constexpr Color kPedestalColors[kAvenueRows]{kPink, kOrange, kYellow, kLime, kSky, kPurple};
 constexpr float kLength = kAvenueRowSpacing * (kAvenueRows - 1);
 
+/// The tiles run from under the forecourt's street to under the plaza's rim. Both are laid over them later in the
+/// frame, so the tiles stop beneath each, where nothing of them shows, rather than be shaded there for nothing. Seen
+/// across the ground from afar, a higher patch hides what lies beyond its edge for some way, so they stop well within.
+/// The plaza's curve is filled by a horn on each side, which keeps long edges off the tiles.
+void tiles(Model& m, Vec3 middle) {
+    // Metres beneath the street, one level up, and beneath the white rim, two levels up and .4 m wide.
+    constexpr float kUnderStreet = .4F, kUnderRim = .8F;
+    constexpr int kArcCorners = 6;
+    const Paint paint = patterned(kCream, Pattern::Tiles);
+    const float halfWidth = kAvenueHalfWidth + 1.8F;
+    // Along the avenue from its middle.
+    const float start = kForecourtZ + kForecourtWidth / 2 - kUnderStreet - middle.z;
+    const Vec2 plaza{kPlaza.x - middle.x, kPlaza.z - middle.z};
+    const float radius = kPlazaRadius + .4F - kUnderRim;
+    const float end = plaza.y - radius;
+    const auto onRim = [&](float x) { return Vec2{x, plaza.y - std::sqrt(radius * radius - x * x)}; };
+    const Vec3 at = flat(middle);
+    // With a corner where the horns meet it, so that no crack opens along the edge they share.
+    addPaving(m, {{-halfWidth, start}, {halfWidth, start}, {halfWidth, end}, {0, end}, {-halfWidth, end}}, paint, at,
+              1);
+    m.mirrored([&] {
+        Outline horn{{0, end}, {halfWidth, end}};
+        for (int i = kArcCorners; i > 0; --i) horn.push_back(onRim(halfWidth * static_cast<float>(i) / kArcCorners));
+        addPaving(m, horn, paint, at, 1);
+    });
+}
+
 void pavement(Model& m) {
     const Vec3 middle = kAvenueStart + kForward * kLength / 2.0F;
-    addPaving(m, rectangleOutline({2 * kAvenueHalfWidth + 3.6F, kLength + 12}), patterned(kCream, Pattern::Tiles),
-              middle, 1);
+    tiles(m, middle);
     addPaving(m, rectangleOutline({4, kLength + 8.4F}, 1), kGold, middle, 5);
     addPaving(m, rectangleOutline({3.6, kLength + 8}, .8), patterned(kRed, Pattern::Carpet), middle, 6);
 }

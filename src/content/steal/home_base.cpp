@@ -116,12 +116,12 @@ void addRailing(Model& m, Vec3 from, Vec3 to) {
     m.rod(from + kUp * .8F, to + kUp * .8F, .09, glossy(kHomeColor));
 }
 
+/// Drawn in the order it is built, so what stands on the floor comes first and the floor is not shaded under it.
 void terrace(Model& m) {
     const Vec3 corner{kHouseSize.x / 2 - .15F, 0, kHouseSize.z / 2 - .15F};
     const Vec3 backCorner{corner.x, 0, -corner.z};
+    for (Vec3 slot : upperSlots()) addSlotMat(m, slot, kGold);
     m.group({.at = kRoofMiddle}, [&] {
-        addPaving(m, rectangleOutline({kHouseSize.x - .4F, kHouseSize.z - .4F}), patterned(kWood, Pattern::Planks), {},
-                  3);
         m.mirrored([&] {
             addRailing(m, {kStairWidth / 2, 0, corner.z}, corner);
             addRailing(m, corner, backCorner);
@@ -129,8 +129,9 @@ void terrace(Model& m) {
             m.lathe({{.07, 0}, {.05, 4}, {0, 4.2}}, kWhite, {.at = backCorner}, 5);
             m.extrusion({{0, 0}, {1.6, .45}, {0, .9}}, 0, glowing(kYellow, .4), {.at = backCorner + kUp * 3.1F});
         });
+        addPaving(m, rectangleOutline({kHouseSize.x - .4F, kHouseSize.z - .4F}), patterned(kWood, Pattern::Planks), {},
+                  3);
     });
-    for (Vec3 slot : upperSlots()) addSlotMat(m, slot, kGold);
 }
 
 /// What stands in for the upper storey: a roof with a shut door, and a board across the stairs.

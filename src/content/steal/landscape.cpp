@@ -59,7 +59,7 @@ void pond(Model& m) {
 void streets(Model& m) {
     const float west = kRewardGarden.gate.at.x - 4;
     const float east = kWaveStrip.min.x;
-    addPaving(m, rectangleOutline({east - west, 6}), kStreet, {(west + east) / 2, 0, kForecourtZ}, 2);
+    addPaving(m, rectangleOutline({east - west, kForecourtWidth}), kStreet, {(west + east) / 2, 0, kForecourtZ}, 2);
     for (Vec3 gate : {kPlayerBase.gate.at, kRewardGarden.gate.at}) {
         addPaving(m, rectangleOutline({kGateWidth, 3}), kStreet, gate + kForward * 1.5F, 2);
     }

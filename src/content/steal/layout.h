@@ -62,6 +62,7 @@ inline constexpr float kAvenueHalfWidth = 3.9F;
 
 // The forecourt is the street that runs from west to east before the player's gate.
 inline constexpr float kForecourtZ = -12.5F;
+inline constexpr float kForecourtWidth = 6;
 inline constexpr Spot kSpeedShop{{13.5, 0, -18}, 0};  ///< Room for a stall 5 m wide behind it.
 inline constexpr Spot kSpinnerPad{{20, 0, -18}, 0};   ///< The same.
 inline constexpr Spot kGalaxyPad{{26.5, 0, -18}, 0};
