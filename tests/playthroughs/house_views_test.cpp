@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pass_clock.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sky.h"
 #include "engine/render/view.h"
 #include "engine/ui/ui.h"
 #include "escape/doors/door.h"
@@ -157,6 +158,47 @@ TEST_F(HouseViews, BeyondAnOpeningOnlyThePartOfThePictureSeenThroughItIsDrawnTo)
         const Screenshot within = game.capture();
         for (MeshRenderer* renderer : MeshRenderer::all()) renderer->seenWithin = {};
         EXPECT_TRUE(game.capture().pixels == within.pixels);
+    }
+}
+
+/// Indoors the sky shows only through the windows and the doorways out, so it is drawn only within them, and not at all
+/// where none is in sight; the picture is the same as when it is drawn all over.
+TEST_F(HouseViews, FromIndoorsTheSkyIsDrawnOnlyWhereAWayOutShowsIt) {
+    mother().node().setActive(false);
+    struct Sight {
+        Vec3 feet, target;
+        bool seen;
+    };
+    const Sight sights[]{
+        {{11, kUpstairs, 2.8}, {3, kUpstairs + 1, 2.2}, false},  // Down the landing,
+        {{10, 0, 2.2}, {4, 1.2, 2.2}, true},                     // into the living room and out of its window,
+        {{3.5, 0, 5}, {3.5, 1.8, -1}, true},                     // out of a window of the hall,
+        {{5, kUpstairs, 10}, {3.5, kUpstairs + 1.8, 15}, true},  // and out of one upstairs.
+    };
+    Skybox& sky = game.node("Sky").require<Skybox>();
+    for (const auto& [feet, target, seen] : sights) {
+        SCOPED_TRACE(describe(feet));
+        put(player(), feet, kNorth);
+        game.run(0.2F);
+        boy.lookAt(target);
+        game.step();
+        const ScreenArea within = sky.seenWithin;
+        EXPECT_EQ(within.isEmpty(), !seen);
+        const Vec2 size = within.max - within.min;
+        if (seen) {
+            EXPECT_LT(size.x * size.y, 0.5F * 4);  // Of the picture, which is 2 by 2.
+        }
+        const Screenshot drawn = game.capture();
+        sky.seenWithin = {};
+        const Screenshot everywhere = game.capture();
+        // But in the odd crack between two faces, a pixel wide, where the cleared background now shows instead.
+        std::size_t cracks = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) cracks += drawn.pixels[i] == everywhere.pixels[i] ? 0 : 1;
+        EXPECT_LT(cracks, 50U);
+        if (seen) {
+            sky.seenWithin = {Vec2(0), Vec2(0)};
+            EXPECT_FALSE(game.capture().pixels == drawn.pixels) << "the sky shows through no window";
+        }
     }
 }
 

@@ -20,11 +20,11 @@ namespace {
 constexpr Vec3 kSunTurn{42, 28, 0};
 
 /// The roof keeps the sun out, but for the patches under the windows, so the rooms live on the sky's light.
-void addDaylight(Node& root) {
+Skybox& addDaylight(Node& root) {
     constexpr Lighting kAfternoon{
         .sun = {.34, .3, .16}, .sky = {.8, .79, .82}, .ground = {.77, .72, .7}, .rim = {.16, .15, .15}};
     root.addChild("Sun", Vec3{0}, euler(kSunTurn)).add<SunLight>(kAfternoon).shadowDistance = 30;
-    root.addChild("Sky").add<Skybox>(
+    return root.addChild("Sky").add<Skybox>(
         Sky{.fogStart = 35, .fogEnd = 150, .clouds = 14, .discs = {{.yaw = 208, .elevation = 42}}});
 }
 
@@ -96,7 +96,7 @@ Building addBuilding(Node& root) {
         const std::vector<Ref<MeshRenderer>> renderers = renderersBelow(home.require(outside));
         building.culling->outdoors.insert(building.culling->outdoors.end(), renderers.begin(), renderers.end());
     }
-    addDaylight(home);
+    building.culling->sky = &addDaylight(home);
     addNavSurface(home);
     return building;
 }

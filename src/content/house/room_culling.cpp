@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
 #include "engine/ui/ui.h"
 #include "escape/doors/door.h"
 
@@ -140,6 +141,7 @@ void RoomCulling::onLateUpdate() {
     };
     for (int id = 0; id < RoomCount; ++id) show(surfaces[id], sight[id]);
     show(outdoors, sight[kOutdoors]);
+    if (sky) sky->seenWithin = sight[kOutdoors];
 }
 
 }  // namespace blorvik::house

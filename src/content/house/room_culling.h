@@ -9,6 +9,7 @@
 namespace blorvik {
 class Door;
 class MeshRenderer;
+class Skybox;
 }  // namespace blorvik
 
 namespace blorvik::house {
@@ -20,6 +21,8 @@ public:
     std::array<std::vector<Ref<MeshRenderer>>, RoomCount> surfaces;
     /// What lies out of doors, which from indoors shows only through the windows and the doorways out.
     std::vector<Ref<MeshRenderer>> outdoors;
+    /// Which shows, like them, only through those.
+    Ref<Skybox> sky;
     /// Takes the leaf in a doorway, of those in the plan, as it stands shut. While it is shut and still, nothing is
     /// seen through that doorway, so give only leaves that hide all that lies behind them.
     void addDoor(int doorway, Door& door);

@@ -395,6 +395,10 @@ void MeshPass::drawDepth(std::span<const Draw> draws, const Mat4& viewProjection
 }
 
 void MeshPass::drawSky(const Skybox& skybox, const View& view) {
+    // Hidden, the dome would still have the depth of every pixel under it tested.
+    if (skybox.seenWithin.isEmpty()) return;
+    Scissor scissor;
+    scissor.set(skybox.seenWithin);
     ++batch_;
     Lens lens = view.lens;
     lens.nearPlane = 0.01F;

@@ -4,6 +4,7 @@
 
 #include "engine/render/listed.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace blorvik {
 
@@ -58,6 +59,10 @@ public:
     void setSky(Sky sky);
     /// Built when first asked for.
     const SkyMeshes& meshes() const;
+
+    /// The part of the picture that the sky may show in; elsewhere something always stands before it. Indoors, that is
+    /// what the windows and the doorways out take up.
+    ScreenArea seenWithin;
 
 private:
     Sky sky_;
