@@ -44,6 +44,41 @@ TEST(StealViews, TheWorldWithTheTowerShowsItFromTheStart) {
     EXPECT_GT(shareDiffering(galaxy, tower), 0.25F);
 }
 
+/// Under the opaque faces of the buttons, the ad and the cards nothing of the world is drawn, and nothing of it could
+/// have been seen there: the picture is as when the world is drawn all over, but for a few levels in a few pixels.
+TEST(StealViews, UnderTheOpaqueFacesOfTheHudNothingOfTheWorldIsDrawnAndNothingCouldBeSeen) {
+    Harness game;
+    StealPlay play{game};
+    play.start();
+    game.run(0.5F);
+    Renderer& renderer = game.renderer();
+    const Screenshot covered = game.capture();
+    renderer.comparison.worldUnderUi = true;
+    const Screenshot drawnAll = game.capture();
+    int differing = 0, most = 0;
+    for (std::size_t i = 0; i < covered.pixels.size(); ++i) {
+        const Rgba8 a = covered.pixels[i], b = drawnAll.pixels[i];
+        const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        differing += difference > 0;
+        most = std::max(most, difference);
+    }
+    EXPECT_LE(most, 6);
+    EXPECT_LE(differing, 20);
+
+    // Without the HUD over it, the world is missing where the opaque parts were, and only there.
+    renderer.comparison = {.worldUnderUi = false, .ui = false};
+    const Screenshot holed = game.capture();
+    renderer.comparison.worldUnderUi = true;
+    const Screenshot world = game.capture();
+    EXPECT_GT(shareDiffering(holed, world), 0.06F);
+    for (const char* covering : {"Shop", "Jump", "AdViews/Banner"}) {
+        const glm::ivec2 middle = game.pixelOf(covering);
+        EXPECT_NE(holed.at(middle.x, middle.y), world.at(middle.x, middle.y)) << covering;
+    }
+    const glm::ivec2 player = drawingCamera()->toScreen(game.node("Player").position(), ui().windowSize()).value();
+    EXPECT_EQ(holed.at(player.x, player.y), world.at(player.x, player.y));
+}
+
 /// Where `point` lies on a triangle that faces up, seen from above, if it does.
 bool isOver(Vec2 point, const std::array<Vec3, 3>& corners) {
     float sign = 0;

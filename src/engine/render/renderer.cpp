@@ -42,7 +42,7 @@ public:
         screen_.timePasses(clock);
     }
 
-    FrameStats draw(GLuint framebuffer) {
+    FrameStats draw(GLuint framebuffer, const Comparison& comparison) {
         if (clock_) clock_->start();
         const glm::ivec2 size = ui().windowSize();
         gl::drawCount() = {};
@@ -50,10 +50,14 @@ public:
         meshes_.releaseUnused();
         glDisable(GL_SCISSOR_TEST);
 
-        const Camera* camera = drawingCamera();
-        if (camera) drawWorld(*camera, size);
+        // The stage views first, as the UI shows their pictures, and the UI before the world, which is not drawn where
+        // the UI hides it.
         drawStages();
         lap(clock_, "stage views");
+        ui_.paintCanvases();
+        lap(clock_, "UI");
+        const Camera* camera = drawingCamera();
+        if (camera) drawWorld(*camera, size, comparison.worldUnderUi);
         if (camera) {
             screen_.draw(*worldPicture_, camera->screenShader, framebuffer, size);
         } else {
@@ -61,7 +65,7 @@ public:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        ui_.drawCanvases();
+        if (comparison.ui) ui_.drawCanvases();
         lap(clock_, "UI");
         return {gl::drawCount().calls, gl::drawCount().triangles - shadowTriangles_, shadowTriangles_};
     }
@@ -75,7 +79,7 @@ private:
         return *picture;
     }
 
-    void drawWorld(const Camera& camera, Vec2 size) {
+    void drawWorld(const Camera& camera, Vec2 size, bool underUi) {
         const View view = camera.view(size.x / size.y);
         const Skybox& skybox = currentSkybox() ? *currentSkybox() : plainSky_;
         const Daylight daylight = currentDaylight();
@@ -92,6 +96,7 @@ private:
         // and does worse in a house. There the screen pass smooths the edges instead.
         const Picture& picture = fitted(worldPicture_, size, software_ ? 0 : kSamples);
         picture.begin(skybox.meshes().belowHorizon);
+        if (!underUi) ui_.coverWorld(picture.size());
         // The driver clears only as it draws. Timed apart, the clear is not booked to whatever comes first.
         if (clock_) clock_->lapDetail("picture: clear");
         drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps, !picture.isMultisampled()},
@@ -183,7 +188,7 @@ Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 FrameStats Renderer::draw() {
-    return passes_->draw(0);
+    return passes_->draw(0, comparison);
 }
 
 void Renderer::timePasses(PassClock* clock) {
@@ -197,7 +202,7 @@ void Renderer::finish() {
 Screenshot Renderer::capture() {
     const glm::ivec2 size = ui().windowSize();
     const ScreenTarget target(size);
-    passes_->draw(target.color.framebuffer);
+    passes_->draw(target.color.framebuffer, comparison);
     Screenshot shot{size, std::vector<Rgba8>(size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
     const auto row = [&shot](int y) { return std::span(shot.pixels).subspan(y * shot.size.x, shot.size.x); };

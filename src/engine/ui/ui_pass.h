@@ -14,7 +14,12 @@ public:
 
     /// After the world, with its depth buffer still bound.
     void drawLabels(const Mat4& view, const Mat4& projection);
-    /// Over everything, at `ui().windowSize()`.
+    /// Lays the canvases out as they stand and paints them, for the two calls below.
+    void paintCanvases();
+    /// Before the world is drawn into the bound picture of `picture` pixels, which spans the window: where the canvases
+    /// will hide it, takes its depth so that nothing is drawn there.
+    void coverWorld(glm::ivec2 picture);
+    /// Over everything, at `ui().windowSize()`, what was painted.
     void drawCanvases();
 
 private:
