@@ -204,8 +204,9 @@ bool Painter::layered(const Rounded& lip, float lipTop, const Rounded& face, con
                   colorAt(part.max.y),
                   faceSoft.shape,
                   layers});
-    // Over an opaque face the border, whatever its colour, leaves it opaque.
+    // Over an opaque face, or lip, the border leaves it opaque whatever its colour.
     opaqueWithin(faceSoft, bottom, top);
+    if (hasLip) opaqueWithin(softOf(lip), layers.lipColor, layers.lipColor, lipTop);
     return true;
 }
 
@@ -339,7 +340,7 @@ void Painter::texture(unsigned texture, const Area& area, const Color& tint) {
     add(texture, {area, {Vec2(0), Vec2(1)}, ink(tint), ink(tint), {0, 0, 0, kPicture}});
 }
 
-void Painter::opaqueWithin(const Soft& box, const Vec4& bottom, const Vec4& top) {
+void Painter::opaqueWithin(const Soft& box, const Vec4& bottom, const Vec4& top, float below) {
     if (bottom.a < 1 || top.a < 1 || box.shape.w < kSolid) return;  // See-through, or a rim round a hole.
     // The shader covers a pixel whole where it lies a soft edge's width inside the outline, which is this far from the
     // straight-sided core. Two rectangles, one wide and one tall, take most of the rounded shape between them.
@@ -347,7 +348,7 @@ void Painter::opaqueWithin(const Soft& box, const Vec4& bottom, const Vec4& top)
     const float reach = std::max((box.shape.z - 1) * box.softness, 0.0F);
     for (const Vec2 corner : {Vec2{0.866F, 0.5F}, Vec2{0.5F, 0.866F}}) {
         const Vec2 half = halfCore + corner * reach;
-        opaqueRectangle({box.middle - half, box.middle + half});
+        opaqueRectangle({box.middle - half, {box.middle.x + half.x, std::min(box.middle.y + half.y, below)}});
     }
 }
 

@@ -132,8 +132,8 @@ private:
     /// The rectangle of a large face of plain colour; none when it was cut slanted.
     std::optional<Area> plainRectangle(const Piece& piece) const;
     Vec4 ink(const Color& color) const;
-    /// Books what a box of solid colours from `bottom` to `top` covers whole, if they are opaque.
-    void opaqueWithin(const Soft& box, const Vec4& bottom, const Vec4& top);
+    /// Books what a box of colours from `bottom` to `top` covers whole, if they are opaque, as far up as `below`.
+    void opaqueWithin(const Soft& box, const Vec4& bottom, const Vec4& top, float below = kInfinity);
     void opaqueRectangle(const Area& area);
 
     Atlas& atlas_;
