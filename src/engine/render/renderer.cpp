@@ -54,10 +54,16 @@ public:
         // the UI hides it.
         drawStages();
         lap(clock_, "stage views");
+        const Camera* camera = drawingCamera();
+        const Vec2 shape = size;
+        const std::optional<View> view = camera ? std::optional(camera->view(shape.x / shape.y)) : std::nullopt;
+        if (view) {
+            ui_.arrangeLabels(view->toView, view->projection);
+            lap(clock_, "3D labels");
+        }
         ui_.paintCanvases();
         lap(clock_, "UI");
-        const Camera* camera = drawingCamera();
-        if (camera) drawWorld(*camera, size, comparison.worldUnderUi);
+        if (camera) drawWorld(*camera, *view, size, comparison.worldUnderUi);
         if (camera) {
             screen_.draw(*worldPicture_, camera->screenShader, framebuffer, size);
         } else {
@@ -79,8 +85,7 @@ private:
         return *picture;
     }
 
-    void drawWorld(const Camera& camera, Vec2 size, bool underUi) {
-        const View view = camera.view(size.x / size.y);
+    void drawWorld(const Camera& camera, const View& view, Vec2 size, bool underUi) {
         const Skybox& skybox = currentSkybox() ? *currentSkybox() : plainSky_;
         const Daylight daylight = currentDaylight();
         // Most of the shadowed ball lies before the camera, and enough around it to cover the picture's corners.
@@ -101,7 +106,7 @@ private:
         if (clock_) clock_->lapDetail("picture: clear");
         drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps, !picture.isMultisampled()},
                  &skybox);
-        ui_.drawLabels(view.toView, view.projection);
+        ui_.drawLabels();
         lap(clock_, "3D labels");
         picture.finish();
         lap(clock_, "multisample resolve");

@@ -164,19 +164,24 @@ public:
         glUniform1f(program_.uniform("fieldRange"), 2 * Font::kSpread * Font::kTexels / Atlas::kSide);
     }
 
-    void draw(const Mat4& view, const Mat4& projection) {
+    /// Places the labels seen in this view, and lays out their triangles for draw().
+    void arrange(const Mat4& view, const Mat4& projection) {
         collect(view, projection);
         keepApart(view, projection);
         vertices_.clear();
         indices_.clear();
         for (const Shown& shown : shown_) add(shown);
+        projection_ = projection;
+    }
+
+    void draw() const {
         if (indices_.empty()) return;
 
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         blendPremultiplied();
         program_.use();
-        glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
+        glUniformMatrix4fv(projectionUniform_, 1, GL_FALSE, glm::value_ptr(projection_));
         glBindTexture(GL_TEXTURE_2D, atlas_.texture());
         stream_.send<Vertex>(vertices_, indices_);
         gl::drawIndexed(0, static_cast<int>(indices_.size()), GL_UNSIGNED_INT);
@@ -383,7 +388,8 @@ private:
     Atlas& atlas_;
     Stream stream_;
     gl::Program program_{"label"};
-    GLint projection_ = program_.uniform("projection");
+    GLint projectionUniform_ = program_.uniform("projection");
+    Mat4 projection_{1};
     std::vector<Shown> shown_;
     std::vector<Block> blocks_;
     std::vector<Area> taken_;
@@ -403,10 +409,14 @@ UiPass::UiPass() : parts_(std::make_unique<Parts>()) {}
 
 UiPass::~UiPass() = default;
 
-void UiPass::drawLabels(const Mat4& view, const Mat4& projection) {
-    if (Label3D::all().empty()) return;
+void UiPass::arrangeLabels(const Mat4& view, const Mat4& projection) {
+    if (Label3D::all().empty() && !parts_->labels) return;
     if (!parts_->labels) parts_->labels.emplace(parts_->atlas);
-    parts_->labels->draw(view, projection);
+    parts_->labels->arrange(view, projection);
+}
+
+void UiPass::drawLabels() {
+    if (parts_->labels) parts_->labels->draw();
 }
 
 void UiPass::paintCanvases() {
