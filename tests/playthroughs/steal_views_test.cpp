@@ -45,25 +45,23 @@ TEST(StealViews, TheWorldWithTheTowerShowsItFromTheStart) {
 }
 
 /// Under the opaque faces of the buttons, the ad and the cards nothing of the world is drawn, and nothing of it could
-/// have been seen there: the picture is as when the world is drawn all over, but for a few levels in a few pixels.
+/// have been seen there: the picture is the same as when the world is drawn all over, also where the picture is drawn
+/// smaller than the window and scaled up.
 TEST(StealViews, UnderTheOpaqueFacesOfTheHudNothingOfTheWorldIsDrawnAndNothingCouldBeSeen) {
     Harness game;
     StealPlay play{game};
     play.start();
     game.run(0.5F);
     Renderer& renderer = game.renderer();
-    const Screenshot covered = game.capture();
-    renderer.comparison.worldUnderUi = true;
-    const Screenshot drawnAll = game.capture();
-    int differing = 0, most = 0;
-    for (std::size_t i = 0; i < covered.pixels.size(); ++i) {
-        const Rgba8 a = covered.pixels[i], b = drawnAll.pixels[i];
-        const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        differing += difference > 0;
-        most = std::max(most, difference);
+    for (const glm::ivec2 window : {glm::ivec2{1920, 1080}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(window.x);
+        game.resize(window.x, window.y);
+        game.step();
+        renderer.comparison.worldUnderUi = false;
+        const Screenshot covered = game.capture();
+        renderer.comparison.worldUnderUi = true;
+        EXPECT_TRUE(game.capture().pixels == covered.pixels);
     }
-    EXPECT_LE(most, 6);
-    EXPECT_LE(differing, 20);
 
     // Without the HUD over it, the world is missing where the opaque parts were, and only there.
     renderer.comparison = {.worldUnderUi = false, .ui = false};

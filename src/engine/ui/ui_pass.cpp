@@ -75,10 +75,9 @@ public:
     /// Takes the depth of the bound picture, at the near plane, wherever the painted canvases are opaque, so that
     /// nothing of the world is shaded there. Its colour is left as cleared.
     void cover(glm::ivec2 picture) {
-        // The edge smoothing mixes a pixel with its neighbour across an edge, and looks along the edge for several
-        // pixels beyond. Kept this far inside, the cleared colour changes a pixel that shows by a few levels at most,
-        // and that seldom.
-        constexpr float kMargin = 4;  // Pixels of the picture.
+        // The edge smoothing mixes a pixel with its neighbour across an edge, and looks along the edge for up to this
+        // many pixels beyond. Kept this far inside, the cleared colour reaches no pixel that shows.
+        constexpr float kMargin = 8;  // Pixels of the picture.
         const Vec2 scale = Vec2(picture) / ui().windowSize();
         coverVertices_.clear();
         coverIndices_.clear();
