@@ -55,8 +55,8 @@ public:
         drawStages();
         lap(clock_, "stage views");
         const Camera* camera = drawingCamera();
-        const Vec2 shape = size;
-        const std::optional<View> view = camera ? std::optional(camera->view(shape.x / shape.y)) : std::nullopt;
+        const Vec2 window = size;
+        const std::optional<View> view = camera ? std::optional(camera->view(window.x / window.y)) : std::nullopt;
         if (view) {
             ui_.arrangeLabels(view->toView, view->projection);
             lap(clock_, "3D labels");

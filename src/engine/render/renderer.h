@@ -43,9 +43,10 @@ public:
 
     /// Ways of drawing that leave out a saving or a layer, to compare the pictures by.
     struct Comparison {
-        bool worldUnderUi =
-            false;       ///< Draws the world under the opaque parts of the UI too, where nothing of it shows.
-        bool ui = true;  ///< Lays the UI over the picture.
+        /// Draws the world under the opaque parts of the UI too, where nothing of it shows.
+        bool worldUnderUi = false;
+        /// Lays the UI over the picture.
+        bool ui = true;
     };
     Comparison comparison;
 
