@@ -44,6 +44,39 @@ TEST(StealViews, TheWorldWithTheTowerShowsItFromTheStart) {
     EXPECT_GT(shareDiffering(galaxy, tower), 0.25F);
 }
 
+/// Under the opaque faces of the buttons, the ad and the cards nothing of the world is drawn, and nothing of it could
+/// have been seen there: the picture is the same as when the world is drawn all over, also where the picture is drawn
+/// smaller than the window and scaled up.
+TEST(StealViews, UnderTheOpaqueFacesOfTheHudNothingOfTheWorldIsDrawnAndNothingCouldBeSeen) {
+    Harness game;
+    StealPlay play{game};
+    play.start();
+    game.run(0.5F);
+    Renderer& renderer = game.renderer();
+    for (const glm::ivec2 window : {glm::ivec2{1920, 1080}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(window.x);
+        game.resize(window.x, window.y);
+        game.step();
+        renderer.comparison.worldUnderUi = false;
+        const Screenshot covered = game.capture();
+        renderer.comparison.worldUnderUi = true;
+        EXPECT_TRUE(game.capture().pixels == covered.pixels);
+    }
+
+    // Without the HUD over it, the world is missing where the opaque parts were, and only there.
+    renderer.comparison = {.worldUnderUi = false, .ui = false};
+    const Screenshot holed = game.capture();
+    renderer.comparison.worldUnderUi = true;
+    const Screenshot world = game.capture();
+    EXPECT_GT(shareDiffering(holed, world), 0.06F);
+    for (const char* covering : {"Shop", "Jump", "AdViews/Banner"}) {
+        const glm::ivec2 middle = game.pixelOf(covering);
+        EXPECT_NE(holed.at(middle.x, middle.y), world.at(middle.x, middle.y)) << covering;
+    }
+    const glm::ivec2 player = drawingCamera()->toScreen(game.node("Player").position(), ui().windowSize()).value();
+    EXPECT_EQ(holed.at(player.x, player.y), world.at(player.x, player.y));
+}
+
 /// Where `point` lies on a triangle that faces up, seen from above, if it does.
 bool isOver(Vec2 point, const std::array<Vec3, 3>& corners) {
     float sign = 0;

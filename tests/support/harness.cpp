@@ -148,6 +148,11 @@ FrameStats Harness::draw() {
     return display_->renderer.draw();
 }
 
+Renderer& Harness::renderer() {
+    if (!display_) display_ = std::make_unique<Display>();
+    return display_->renderer;
+}
+
 void Harness::timePasses(PassClock* clock) {
     if (!display_) display_ = std::make_unique<Display>();
     display_->renderer.timePasses(clock);

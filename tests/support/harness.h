@@ -19,6 +19,7 @@ namespace blorvik {
 
 class App;
 class PassClock;
+class Renderer;
 struct FrameStats;
 struct Screenshot;
 
@@ -115,6 +116,8 @@ public:
     FrameStats draw();
     /// Books the time of each pass, and of each shader that meshes are drawn with, until given null.
     void timePasses(PassClock* clock);
+    /// What draws the pictures, as to how.
+    Renderer& renderer();
 
     // The sounds
 

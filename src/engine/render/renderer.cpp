@@ -42,7 +42,7 @@ public:
         screen_.timePasses(clock);
     }
 
-    FrameStats draw(GLuint framebuffer) {
+    FrameStats draw(GLuint framebuffer, const Comparison& comparison) {
         if (clock_) clock_->start();
         const glm::ivec2 size = ui().windowSize();
         gl::drawCount() = {};
@@ -50,10 +50,20 @@ public:
         meshes_.releaseUnused();
         glDisable(GL_SCISSOR_TEST);
 
-        const Camera* camera = drawingCamera();
-        if (camera) drawWorld(*camera, size);
+        // The stage views first, as the UI shows their pictures, and the UI before the world, which is not drawn where
+        // the UI hides it.
         drawStages();
         lap(clock_, "stage views");
+        const Camera* camera = drawingCamera();
+        const Vec2 window = size;
+        const std::optional<View> view = camera ? std::optional(camera->view(window.x / window.y)) : std::nullopt;
+        if (view) {
+            ui_.arrangeLabels(view->toView, view->projection);
+            lap(clock_, "3D labels");
+        }
+        ui_.paintCanvases();
+        lap(clock_, "UI");
+        if (camera) drawWorld(*camera, *view, size, comparison.worldUnderUi);
         if (camera) {
             screen_.draw(*worldPicture_, camera->screenShader, framebuffer, size);
         } else {
@@ -61,7 +71,7 @@ public:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        ui_.drawCanvases();
+        if (comparison.ui) ui_.drawCanvases();
         lap(clock_, "UI");
         return {gl::drawCount().calls, gl::drawCount().triangles - shadowTriangles_, shadowTriangles_};
     }
@@ -75,8 +85,7 @@ private:
         return *picture;
     }
 
-    void drawWorld(const Camera& camera, Vec2 size) {
-        const View view = camera.view(size.x / size.y);
+    void drawWorld(const Camera& camera, const View& view, Vec2 size, bool underUi) {
         const Skybox& skybox = currentSkybox() ? *currentSkybox() : plainSky_;
         const Daylight daylight = currentDaylight();
         // Most of the shadowed ball lies before the camera, and enough around it to cover the picture's corners.
@@ -92,11 +101,12 @@ private:
         // and does worse in a house. There the screen pass smooths the edges instead.
         const Picture& picture = fitted(worldPicture_, size, software_ ? 0 : kSamples);
         picture.begin(skybox.meshes().belowHorizon);
+        if (!underUi) ui_.coverWorld(picture.size());
         // The driver clears only as it draws. Timed apart, the clear is not booked to whatever comes first.
         if (clock_) clock_->lapDetail("picture: clear");
         drawList({view, skybox.sky(), daylight, worldShadows_.lookup(), list_.lamps, !picture.isMultisampled()},
                  &skybox);
-        ui_.drawLabels(view.toView, view.projection);
+        ui_.drawLabels();
         lap(clock_, "3D labels");
         picture.finish();
         lap(clock_, "multisample resolve");
@@ -183,7 +193,7 @@ Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 FrameStats Renderer::draw() {
-    return passes_->draw(0);
+    return passes_->draw(0, comparison);
 }
 
 void Renderer::timePasses(PassClock* clock) {
@@ -197,7 +207,7 @@ void Renderer::finish() {
 Screenshot Renderer::capture() {
     const glm::ivec2 size = ui().windowSize();
     const ScreenTarget target(size);
-    passes_->draw(target.color.framebuffer);
+    passes_->draw(target.color.framebuffer, comparison);
     Screenshot shot{size, std::vector<Rgba8>(size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
     const auto row = [&shot](int y) { return std::span(shot.pixels).subspan(y * shot.size.x, shot.size.x); };

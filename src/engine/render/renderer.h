@@ -41,6 +41,15 @@ public:
     /// Books each pass of the frames drawn from now on to `clock`, until it is given null. The clock must outlive that.
     void timePasses(PassClock* clock);
 
+    /// Ways of drawing that leave out a saving or a layer, to compare the pictures by.
+    struct Comparison {
+        /// Draws the world under the opaque parts of the UI too, where nothing of it shows.
+        bool worldUnderUi = false;
+        /// Lays the UI over the picture.
+        bool ui = true;
+    };
+    Comparison comparison;
+
 private:
     class Passes;
     std::unique_ptr<Passes> passes_;

@@ -89,6 +89,7 @@ Painter::Painter(Atlas& atlas) : atlas_(atlas) {
     firstPieces_.reserve(32);
     batchBounds_.reserve(32);
     cuts_.reserve(4);
+    opaque_.reserve(64);
 }
 
 void Painter::beginFrame(float pixelsPerUnit) {
@@ -100,6 +101,7 @@ void Painter::beginFrame(float pixelsPerUnit) {
     batches_.clear();
     firstPieces_.clear();
     batchBounds_.clear();
+    opaque_.clear();
 }
 
 void Painter::endFrame() {
@@ -202,6 +204,9 @@ bool Painter::layered(const Rounded& lip, float lipTop, const Rounded& face, con
                   colorAt(part.max.y),
                   faceSoft.shape,
                   layers});
+    // Over an opaque face, or lip, the border leaves it opaque whatever its colour.
+    opaqueWithin(faceSoft, bottom, top);
+    if (hasLip) opaqueWithin(softOf(lip), layers.lipColor, layers.lipColor, lipTop);
     return true;
 }
 
@@ -227,6 +232,7 @@ void Painter::rounded(const Rounded& box) {
         return cell.size().x * cell.size().y * pixelScale_ * pixelScale_;
     };
     if (box.radius <= 0 && box.ring <= 0 && box.blur <= 0) {
+        if (bottom.a >= 1 && top.a >= 1) opaqueRectangle(box.area);
         return add(pixelsOf(box.area) > kLargeFace ? kPlain : kShapes,
                    {box.area, {}, colorAt(box.area.min.y), colorAt(box.area.max.y), kCovered});
     }
@@ -234,7 +240,9 @@ void Painter::rounded(const Rounded& box) {
     const float pixel = 1 / pixelScale_;
     // The uv runs from the middle of the box, in soft edges, and the shader measures how far it lies outside the
     // straight-sided core. So any part of the box, of any shape, is one piece.
-    const auto [core, middle, softness, radius, shape] = softOf(box);
+    const Soft soft = softOf(box);
+    opaqueWithin(soft, bottom, top);
+    const auto& [core, middle, softness, radius, shape] = soft;
     const auto addPart = [&](const Area& part) {
         if (part.size().x <= 0 || part.size().y <= 0) return;
         add(kShapes, {part,
@@ -330,6 +338,27 @@ void Painter::text(std::span<const PlacedGlyph> glyphs, const TextStyle& style) 
 
 void Painter::texture(unsigned texture, const Area& area, const Color& tint) {
     add(texture, {area, {Vec2(0), Vec2(1)}, ink(tint), ink(tint), {0, 0, 0, kPicture}});
+}
+
+void Painter::opaqueWithin(const Soft& box, const Vec4& bottom, const Vec4& top, float below) {
+    if (bottom.a < 1 || top.a < 1 || box.shape.w < kSolid) return;  // See-through, or a rim round a hole.
+    // The shader covers a pixel whole where it lies a soft edge's width inside the outline, which is this far from the
+    // straight-sided core. Two rectangles, one wide and one tall, take most of the rounded shape between them.
+    const Vec2 halfCore = Vec2(box.shape) * box.softness;
+    const float reach = std::max((box.shape.z - 1) * box.softness, 0.0F);
+    for (const Vec2 corner : {Vec2{0.866F, 0.5F}, Vec2{0.5F, 0.866F}}) {
+        const Vec2 half = halfCore + corner * reach;
+        opaqueRectangle({box.middle - half, {box.middle.x + half.x, std::min(box.middle.y + half.y, below)}});
+    }
+}
+
+void Painter::opaqueRectangle(const Area& area) {
+    // Slanted, or cut along a line, it would not be an upright rectangle on the screen.
+    const Affine& drawn = frame_.toDrawn;
+    if (!cuts_.empty() || drawn.x.y != 0 || drawn.y.x != 0) return;
+    const Area onScreen = drawn(area).intersect(frame_.clip);
+    if (shorterSide(onScreen.size()) <= 0) return;
+    opaque_.push_back({onScreen.min * pixelsPerUnit_, onScreen.max * pixelsPerUnit_});
 }
 
 Vec4 Painter::ink(const Color& color) const {

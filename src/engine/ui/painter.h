@@ -79,6 +79,9 @@ public:
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
     std::span<const Batch> batches() const { return batches_; }
+    /// Rectangles in window pixels where what was painted is opaque all over, and so hides whatever lies beneath: the
+    /// middles of boxes of solid colour, round corners left out. They may overlap.
+    std::span<const Area> opaque() const { return opaque_; }
 
 private:
     struct Quad {
@@ -129,6 +132,9 @@ private:
     /// The rectangle of a large face of plain colour; none when it was cut slanted.
     std::optional<Area> plainRectangle(const Piece& piece) const;
     Vec4 ink(const Color& color) const;
+    /// Books what a box of colours from `bottom` to `top` covers whole, if they are opaque, as far up as `below`.
+    void opaqueWithin(const Soft& box, const Vec4& bottom, const Vec4& top, float below = kInfinity);
+    void opaqueRectangle(const Area& area);
 
     Atlas& atlas_;
     std::vector<Vertex> vertices_;
@@ -139,6 +145,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<Vec3> cuts_;  ///< A point p is kept where dot(cut.xy, p) >= cut.z.
+    std::vector<Area> opaque_;
 
     const Node* node_ = nullptr;
     Frame frame_;

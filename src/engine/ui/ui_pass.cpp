@@ -44,20 +44,71 @@ class CanvasPass {
 public:
     explicit CanvasPass(Atlas& atlas) : painter_(atlas) {
         using Vertex = Painter::Vertex;
-        gl::setAttributes(stream_.array, stream_.vertices, sizeof(Vertex),
-                          {{2, GL_FLOAT, offsetof(Vertex, position)},
-                           {2, GL_FLOAT, offsetof(Vertex, uv)},
-                           {4, GL_FLOAT, offsetof(Vertex, color)},
-                           {4, GL_FLOAT, offsetof(Vertex, shape)},
-                           {4, GL_FLOAT, offsetof(Vertex, layers.lipShape)},
-                           {4, GL_FLOAT, offsetof(Vertex, layers.lipColor)},
-                           {4, GL_FLOAT, offsetof(Vertex, layers.borderShape)},
-                           {4, GL_FLOAT, offsetof(Vertex, layers.borderColor)},
-                           {2, GL_FLOAT, offsetof(Vertex, layers.below)}});
+        for (const Stream* stream : {&stream_, &covers_}) {
+            gl::setAttributes(stream->array, stream->vertices, sizeof(Vertex),
+                              {{2, GL_FLOAT, offsetof(Vertex, position)},
+                               {2, GL_FLOAT, offsetof(Vertex, uv)},
+                               {4, GL_FLOAT, offsetof(Vertex, color)},
+                               {4, GL_FLOAT, offsetof(Vertex, shape)},
+                               {4, GL_FLOAT, offsetof(Vertex, layers.lipShape)},
+                               {4, GL_FLOAT, offsetof(Vertex, layers.lipColor)},
+                               {4, GL_FLOAT, offsetof(Vertex, layers.borderShape)},
+                               {4, GL_FLOAT, offsetof(Vertex, layers.borderColor)},
+                               {2, GL_FLOAT, offsetof(Vertex, layers.below)}});
+        }
+        coverVertices_.reserve(64 * 4);
+        coverIndices_.reserve(64 * 6);
     }
 
+    void paint() {
+        painter_.beginFrame(ui().pixelsPerUnit());
+        for (const Ui::Placed& placed : ui().arrange()) {
+            painter_.beginNode(*placed.node, placed.frame);
+            for (const auto& component : placed.node->components()) {
+                auto* element = dynamic_cast<Element*>(component.get());
+                if (element && element->isLive()) element->paint(painter_, placed.frame.area);
+            }
+        }
+        painter_.endFrame();
+    }
+
+    /// Takes the depth of the bound picture, at the near plane, wherever the painted canvases are opaque, so that
+    /// nothing of the world is shaded there. Its colour is left as cleared.
+    void cover(glm::ivec2 picture) {
+        // The edge smoothing mixes a pixel with its neighbour across an edge, and looks along the edge for up to this
+        // many pixels beyond. Kept this far inside, the cleared colour reaches no pixel that shows.
+        constexpr float kMargin = 8;  // Pixels of the picture.
+        const Vec2 scale = Vec2(picture) / ui().windowSize();
+        coverVertices_.clear();
+        coverIndices_.clear();
+        for (const Area& area : painter_.opaque()) {
+            const Area whole{glm::ceil(area.min * scale) + kMargin, glm::floor(area.max * scale) - kMargin};
+            if (whole.size().x <= 0 || whole.size().y <= 0) continue;
+            const auto first = static_cast<std::uint32_t>(coverVertices_.size());
+            for (const Vec2 corner : {anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopRight, anchor::kTopLeft})
+                coverVertices_.push_back({.position = whole.at(corner)});
+            coverIndices_.insert(coverIndices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        if (coverIndices_.empty()) return;
+
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        glDepthRangef(0, 0);
+        plain_.program.use();
+        glUniform2f(plain_.windowSize, static_cast<float>(picture.x), static_cast<float>(picture.y));
+        covers_.send<Painter::Vertex>(coverVertices_, coverIndices_);
+        gl::drawIndexed(0, static_cast<int>(coverIndices_.size()), GL_UNSIGNED_INT);
+        glDepthRangef(0, 1);
+        glDepthFunc(GL_LEQUAL);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+
+    /// What was painted last.
     void draw() {
-        paint();
         if (painter_.batches().empty()) return;
 
         const Vec2 window = ui().windowSize();
@@ -89,20 +140,11 @@ private:
         GLint windowSize = program.uniform("windowSize");
     };
 
-    void paint() {
-        painter_.beginFrame(ui().pixelsPerUnit());
-        for (const Ui::Placed& placed : ui().arrange()) {
-            painter_.beginNode(*placed.node, placed.frame);
-            for (const auto& component : placed.node->components()) {
-                auto* element = dynamic_cast<Element*>(component.get());
-                if (element && element->isLive()) element->paint(painter_, placed.frame.area);
-            }
-        }
-        painter_.endFrame();
-    }
-
     Painter painter_;
     Stream stream_;
+    Stream covers_;
+    std::vector<Painter::Vertex> coverVertices_;
+    std::vector<std::uint32_t> coverIndices_;
     Shader full_{""};
     Shader plain_{"#define PLAIN\n"};
     Shader shapes_{"#define SHAPES\n"};
@@ -121,19 +163,24 @@ public:
         glUniform1f(program_.uniform("fieldRange"), 2 * Font::kSpread * Font::kTexels / Atlas::kSide);
     }
 
-    void draw(const Mat4& view, const Mat4& projection) {
+    /// Places the labels seen in this view, and lays out their triangles for draw().
+    void arrange(const Mat4& view, const Mat4& projection) {
         collect(view, projection);
         keepApart(view, projection);
         vertices_.clear();
         indices_.clear();
         for (const Shown& shown : shown_) add(shown);
+        projection_ = projection;
+    }
+
+    void draw() const {
         if (indices_.empty()) return;
 
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         blendPremultiplied();
         program_.use();
-        glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
+        glUniformMatrix4fv(projectionUniform_, 1, GL_FALSE, glm::value_ptr(projection_));
         glBindTexture(GL_TEXTURE_2D, atlas_.texture());
         stream_.send<Vertex>(vertices_, indices_);
         gl::drawIndexed(0, static_cast<int>(indices_.size()), GL_UNSIGNED_INT);
@@ -340,7 +387,8 @@ private:
     Atlas& atlas_;
     Stream stream_;
     gl::Program program_{"label"};
-    GLint projection_ = program_.uniform("projection");
+    GLint projectionUniform_ = program_.uniform("projection");
+    Mat4 projection_{1};
     std::vector<Shown> shown_;
     std::vector<Block> blocks_;
     std::vector<Area> taken_;
@@ -360,14 +408,26 @@ UiPass::UiPass() : parts_(std::make_unique<Parts>()) {}
 
 UiPass::~UiPass() = default;
 
-void UiPass::drawLabels(const Mat4& view, const Mat4& projection) {
-    if (Label3D::all().empty()) return;
+void UiPass::arrangeLabels(const Mat4& view, const Mat4& projection) {
+    if (Label3D::all().empty() && !parts_->labels) return;
     if (!parts_->labels) parts_->labels.emplace(parts_->atlas);
-    parts_->labels->draw(view, projection);
+    parts_->labels->arrange(view, projection);
+}
+
+void UiPass::drawLabels() {
+    if (parts_->labels) parts_->labels->draw();
+}
+
+void UiPass::paintCanvases() {
+    parts_->atlas.beginFrame();
+    parts_->canvases.paint();
+}
+
+void UiPass::coverWorld(glm::ivec2 picture) {
+    parts_->canvases.cover(picture);
 }
 
 void UiPass::drawCanvases() {
-    parts_->atlas.beginFrame();
     parts_->canvases.draw();
 }
 

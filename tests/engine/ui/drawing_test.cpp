@@ -262,6 +262,68 @@ TEST_F(UiDrawing, ARaisedButtonIsOnePieceThatLaysItsBorderOverItsFaceOverItsLip)
     }
 }
 
+/// What the world need not be drawn under: where a box is opaque, and only there. Drawn in white over black, every
+/// pixel that it claims is white, and it claims most of those that are.
+TEST_F(UiDrawing, OnlyWhereABoxIsOpaqueAllOverDoesItHideWhatLiesBeneath) {
+    const Color white{1, 1, 1, 1};
+    const struct {
+        const char* what;
+        BoxStyle box;
+        float alpha;  ///< Of the widget, as while it fades in.
+        Fill fill;
+        float least;  ///< Share of the box's white pixels that it must claim.
+    } boxes[] = {
+        {"a plain face", {.top = white}, 1, Fill::Horizontal, 1},
+        {"a rounded panel", {.radius = 20, .top = white}, 1, Fill::Horizontal, .9F},
+        {"a raised button",
+         {.radius = 30, .top = white, .border = 6, .borderColor = white, .lip = 12, .lipColor = white},
+         1,
+         Fill::Horizontal,
+         .75F},
+        {"a round button", {.radius = 60, .top = white, .border = 5, .borderColor = white}, 1, Fill::Horizontal, .65F},
+        {"a see-through panel", {.top = white.withAlpha(0.9F)}, 1, Fill::Horizontal, 0},
+        {"a panel fading in", {.radius = 20, .top = white}, 0.99F, Fill::Horizontal, 0},
+        {"a rim", {.radius = 20, .top = {0, 0, 0, 0}, .border = 8, .borderColor = white}, 1, Fill::Horizontal, 0},
+        {"a dial, cut across", {.top = white}, 1, Fill::Radial, 0},
+    };
+    std::vector<Image*> images;
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        Widget& widget =
+            addWidget(canvas, "Box", pinned(anchor::kTopLeft, {20 + 150 * static_cast<float>(i), -20}, Vec2{120}));
+        widget.alpha = boxes[i].alpha;
+        Image& image = widget.node().add<Image>();
+        image.box = boxes[i].box;
+        image.fillMode = boxes[i].fill;
+        if (boxes[i].fill == Fill::Radial) image.setFill(0.8F);
+        images.push_back(&image);
+    }
+    const Screenshot shot = game.capture();
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const PaintedAlone alone(*images[i]);
+        const std::span<const Area> claimed = alone.painter.opaque();
+        int white = 0, claimedWhite = 0, claimedNotWhite = 0;
+        const int left = 20 + 150 * static_cast<int>(i);
+        for (int y = 10; y < 150; ++y) {
+            for (int x = left - 10; x < left + 130; ++x) {
+                // Window pixels run up from the bottom.
+                const Vec2 middle{static_cast<float>(x) + .5F, static_cast<float>(shot.size.y - y) - .5F};
+                const bool isClaimed =
+                    std::ranges::any_of(claimed, [&](const Area& area) { return area.contains(middle); });
+                const bool isWhite = shot.at(x, y).g == 255;
+                white += isWhite;
+                claimedWhite += isClaimed && isWhite;
+                claimedNotWhite += isClaimed && !isWhite;
+            }
+        }
+        EXPECT_EQ(claimedNotWhite, 0) << boxes[i].what;
+        if (boxes[i].least > 0) {
+            EXPECT_GE(static_cast<float>(claimedWhite), boxes[i].least * static_cast<float>(white)) << boxes[i].what;
+        } else {
+            EXPECT_TRUE(claimed.empty()) << boxes[i].what;
+        }
+    }
+}
+
 TEST_F(UiDrawing, AVignetteLooksAsItsPictureDidAndReadsNoTexture) {
     Image& tint = addImage(canvas, stretched());
     tint.color = rgb(0xff9020, 0.55F);
