@@ -43,6 +43,14 @@ protected:
         return seen.x * seen.y / (screen.x * screen.y);
     }
 
+    /// Stands him at `feet` a moment and has him look at `target`.
+    void lookFrom(Vec3 feet, Vec3 target) {
+        put(player(), feet, kNorth);
+        game.run(0.2F);
+        boy.lookAt(target);
+        game.step();
+    }
+
     FirstPerson boy{game};
 };
 
@@ -140,10 +148,7 @@ TEST_F(HouseViews, BeyondAnOpeningOnlyThePartOfThePictureSeenThroughItIsDrawnTo)
     const Vec2 screen = ui().windowSize();
     for (const auto& [feet, target, beyond] : sights) {
         SCOPED_TRACE(describe(feet));
-        put(player(), feet, kNorth);
-        game.run(0.2F);
-        boy.lookAt(target);
-        game.step();
+        lookFrom(feet, target);
         DrawList list;
         list.collect(drawingCamera()->view(screen.x / screen.y), nullptr, nullptr);
         const std::string room = fmt::format("/{}/", beyond);
@@ -178,10 +183,7 @@ TEST_F(HouseViews, FromIndoorsTheSkyIsDrawnOnlyWhereAWayOutShowsIt) {
     Skybox& sky = game.node("Sky").require<Skybox>();
     for (const auto& [feet, target, seen] : sights) {
         SCOPED_TRACE(describe(feet));
-        put(player(), feet, kNorth);
-        game.run(0.2F);
-        boy.lookAt(target);
-        game.step();
+        lookFrom(feet, target);
         const ScreenArea within = sky.seenWithin;
         EXPECT_EQ(within.isEmpty(), !seen);
         const Vec2 size = within.max - within.min;
@@ -562,10 +564,7 @@ TEST_F(HouseViews, WhatLooksAwayFromTheSunIsDrawnWithoutLookingForItsShadows) {
     };
     for (const auto& [feet, target] : views) {
         SCOPED_TRACE(describe(feet));
-        put(player(), feet);
-        game.run(0.1F);
-        boy.lookAt(target);
-        game.step();
+        lookFrom(feet, target);
         const auto [withoutTheRead, unshadowed] = draw();
         EXPECT_TRUE(unshadowed);
         // The speck looks towards the sun, so the draw may have a face that the sun falls on.
