@@ -311,6 +311,9 @@ std::optional<std::vector<Row>> measureApart(const BenchCase& bench, const Bench
     int status = EXIT_FAILURE;
     if (child > 0) waitpid(child, &status, 0);
     fs::remove_all(dataFolder);
+    // A case that crashed says so, rather than be left out of the report unseen.
+    if (WIFSIGNALED(status))
+        fmt::print("{}: not measured on {}, as it stopped on signal {}\n", bench.name, nameOf(cores), WTERMSIG(status));
     if (status != 0) return std::nullopt;
     return measured;
 }
