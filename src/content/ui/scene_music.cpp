@@ -6,9 +6,21 @@
 
 namespace blorvik {
 
-// In the first update, once the audio service has started.
-void SceneMusic::onUpdate() {
+namespace {
+
+void stopStealTune() {
     if (AudioManager::Instance && AudioManager::Instance->musicSource) AudioManager::Instance->musicSource->stop();
+}
+
+}  // namespace
+
+// Every onCreate of an activation comes before its onEnables, where the scene's tune starts.
+void SceneMusic::onCreate() {
+    stopStealTune();
+}
+
+void SceneMusic::onUpdate() {
+    stopStealTune();
     setUpdating(false);
 }
 

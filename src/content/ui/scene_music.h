@@ -12,9 +12,11 @@ inline constexpr float kInPlay = 0.15F;
 inline constexpr float kInMenus = 0.2F;
 
 /// Keeps the steal mode's tune, which lasts across scenes, from playing under the escape mode's own. It stops the
-/// tune once the audio service has started it, and the menu starts it again.
+/// tune before its neighbour starts the scene's own, so that this one can be decoded as it plays rather than all at
+/// once, and again in its first update, in case the audio service had not started yet. The menu starts it again.
 class SceneMusic : public Component {
 private:
+    void onCreate() override;
     void onEnable() override { setUpdating(true); }
     void onUpdate() override;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <optional>
+
 #include "engine/render/view.h"
 #include "engine/scene/node.h"
 
@@ -20,7 +22,8 @@ struct ChunkKey {
 struct Chunk {
     ChunkKey key;
     MeshData nearShape{};
-    MeshData farShape{};
+    /// Begun only once a renderer with a far mesh joins: until then it would be the near shape over again.
+    std::optional<MeshData> farShape{};
     float farDistance = 0;
 };
 
@@ -47,8 +50,10 @@ void addToChunk(std::vector<Chunk>& chunks, const MeshRenderer& renderer, const 
 
     const auto found = std::ranges::find(chunks, key, &Chunk::key);
     Chunk& chunk = found != chunks.end() ? *found : chunks.emplace_back(Chunk{key});
+    if (renderer.farMesh && !chunk.farShape) chunk.farShape = chunk.nearShape;
     appendTinted(chunk.nearShape, *renderer.mesh, transform, tint);
-    appendTinted(chunk.farShape, renderer.farMesh ? *renderer.farMesh : *renderer.mesh, transform, tint);
+    if (chunk.farShape)
+        appendTinted(*chunk.farShape, renderer.farMesh ? *renderer.farMesh : *renderer.mesh, transform, tint);
     if (renderer.farMesh) chunk.farDistance = std::max(chunk.farDistance, renderer.farDistance);
 }
 
@@ -107,7 +112,7 @@ void mergeStatic(Node& root, float chunkSize) {
     for (Chunk& chunk : chunks) {
         Node& node = root.addChild("Chunk").setLayer(chunk.key.layer);
         auto& renderer = node.add<MeshRenderer>(outsideFirst(std::move(chunk.nearShape)), chunk.key.material);
-        if (chunk.farDistance > 0) renderer.farMesh = outsideFirst(std::move(chunk.farShape));
+        if (chunk.farDistance > 0) renderer.farMesh = outsideFirst(std::move(*chunk.farShape));
         renderer.farDistance = chunk.farDistance;
         renderer.maxDistance = chunk.key.maxDistance;
         renderer.isStatic = true;

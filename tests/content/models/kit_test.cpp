@@ -193,6 +193,51 @@ TEST(ModelKit, MarksLieJustAboveTheShapeBehindThem) {
     EXPECT_THROW(bake([](Model& m) { addMouth(m, {}); }), SceneError);
 }
 
+// Built again for the far mesh only when something in it is seen otherwise from afar; else it would be the same again.
+TEST(ModelKit, AModelIsBuiltAgainForAfarOnlyIfItLooksDifferentThere) {
+    const auto wall = [](Model& m) { m.block({4, 3, .2}, kWhite, {.at = {0, 1.5, 0}}); };
+    const struct {
+        const char* name;
+        std::function<void(Model&)> build;
+        bool far;
+    } cases[] = {
+        {"an outline",
+         [](Model& m) {
+             m.extrusion(rectangleOutline({1, 1}), .5, kRed, {.at = {0, 1, .3}});
+         },
+         false},
+        {"a part too small to see",
+         [](Model& m) {
+             m.box(Vec3{.05}, kRed, {.at = {0, 1, .2}});
+         },
+         true},
+        {"a round part",
+         [](Model& m) {
+             m.ball(.3, kRed, {.at = {0, 1, .5}});
+         },
+         true},
+        {"a part near only", [](Model& m) { m.nearOnly([&] { m.box(Vec3{1}, kRed); }); }, true},
+        {"a part it leaves out itself",
+         [](Model& m) {
+             if (!m.isFar()) m.box(Vec3{1}, kRed);
+         },
+         true},
+    };
+    for (const auto& test : cases) {
+        int runs = 0;
+        const BakedModel model = bake([&](Model& m) {
+            ++runs;
+            wall(m);
+            test.build(m);
+        });
+        EXPECT_EQ(runs, test.far ? 2 : 1) << test.name;
+        ASSERT_EQ(model.farMesh != nullptr, test.far) << test.name;
+        if (test.far) {
+            EXPECT_LT(model.farMesh->triangleCount(), model.mesh->triangleCount()) << test.name;
+        }
+    }
+}
+
 TEST(ModelKit, MirroredJointsCarryTheirShapes) {
     Harness game;
     Node& figure = game.build("Figure", [](Node& node) {

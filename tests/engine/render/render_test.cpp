@@ -162,6 +162,27 @@ TEST_F(Render, MergingKeepsThePictureAndCutsTheDraws) {
     EXPECT_LT(changed, 5);
 }
 
+// Those without a far mesh are their own far mesh, also when they come before the first that has one.
+TEST_F(Render, AChunksFarMeshTakesTheNearMeshOfThoseWithoutOne) {
+    root.addChild("plain").add<MeshRenderer>(square());
+    MeshRenderer& detailed = root.addChild("detailed", {1, 0, 0}).add<MeshRenderer>(fineSquare(kRed));
+    detailed.farMesh = square();
+    detailed.farDistance = 20;
+    root.addChild("fine").add<MeshRenderer>(fineSquare(kGreen));
+    Node& other = sceneGraph().root().addChild("Other");
+    other.addChild("fine").add<MeshRenderer>(fineSquare(kBlue));
+
+    mergeStatic(root);
+    mergeStatic(other);
+
+    const MeshRenderer& chunk = root.require("Chunk").require<MeshRenderer>();
+    EXPECT_EQ(chunk.mesh->triangleCount(), 2 + 128 + 128);
+    ASSERT_TRUE(chunk.farMesh);
+    EXPECT_EQ(chunk.farMesh->triangleCount(), 2 + 2 + 128);
+    EXPECT_EQ(chunk.farDistance, 20);
+    EXPECT_FALSE(other.require("Chunk").require<MeshRenderer>().farMesh);
+}
+
 TEST_F(Render, AFrameShowsEachThingWhereTheCameraSaysItIs) {
     const Vec3 upperRight{2, 1, 5}, left{-2, 0, 5}, back{0, -1, 5};
     add("red", upperRight, kRed);

@@ -60,7 +60,7 @@ void Model::box(Vec3 size, const BoxFaces& faces, const Paint& paint, const Plac
 
 void Model::roundedBox(Vec3 size, float radius, const Paint& paint, const Place& place, Vec2 taper) {
     const int steps = std::max(1, sidesFor(radius, place) / 4);
-    if (far_ && radius < 0.1F && taper == Vec2{1})
+    if (isFar() && radius < 0.1F && taper == Vec2{1})
         box(size, paint, place);
     else
         add(geometry::roundedBox(size, radius, steps, taper), paint, place.matrix());
@@ -102,7 +102,7 @@ void Model::lathe(const Outline& profile, const Paint& paint, const Place& place
 
 void Model::blob(const Outline& profile, const Paint& paint, const Place& place) {
     const int sides = sidesFor(widest(profile), place);
-    add(geometry::lathe(far_ ? profile : geometry::refined(profile), sides, kNoCrease), paint, place.matrix());
+    add(geometry::lathe(isFar() ? profile : geometry::refined(profile), sides, kNoCrease), paint, place.matrix());
 }
 
 void Model::extrusion(const Outline& outline, float depth, const Paint& paint, const Place& place) {
@@ -137,7 +137,7 @@ void Model::spike(Vec3 base, Vec3 tip, float radius, const Paint& paint) {
 
 void Model::tube(const std::vector<Vec3>& path, float fromRadius, float toRadius, const Paint& paint) {
     const int sides = sidesFor(std::max(fromRadius, toRadius));
-    MeshData shape = geometry::tube(far_ ? path : geometry::refined(path), fromRadius, toRadius, sides);
+    MeshData shape = geometry::tube(isFar() ? path : geometry::refined(path), fromRadius, toRadius, sides);
     // A tube fades along its path, which is the order of its rings.
     const auto lastRing = static_cast<float>(shape.vertices.size() / sides - 1);
     const std::size_t first = mesh_.vertices.size();
@@ -149,7 +149,7 @@ void Model::tube(const std::vector<Vec3>& path, float fromRadius, float toRadius
 void Model::decal(const Outline& outline, const Paint& paint, Vec2 at, float bulge) {
     float reach = 0;
     for (Vec2 point : outline) reach = std::max(reach, glm::length(point));
-    const int rings = !far_ && (bulge > 0 || reach > 0.2F) ? 2 : 1;
+    const int rings = !isFar() && (bulge > 0 || reach > 0.2F) ? 2 : 1;
     addMark(geometry::patch(outline, at, bulge, rings), paint);
 }
 
@@ -178,7 +178,7 @@ int Model::sidesFor(float radius, const Place& place) const {
     // Sides that grow with the root of the radius keep the outline's error the same for every size.
     const float metres = radius * largest(scaleOf(frame_.matrix) * glm::abs(place.scale));
     const float sides =
-        far_ ? std::clamp(10 * std::sqrt(metres), 4.0F, 12.0F) : std::min(21 * std::sqrt(metres), 24.0F);
+        isFar() ? std::clamp(10 * std::sqrt(metres), 4.0F, 12.0F) : std::min(21 * std::sqrt(metres), 24.0F);
     return std::max(far_ ? 4 : 5, static_cast<int>(std::lround(sides * frame_.smoothness)));
 }
 
@@ -186,7 +186,8 @@ void Model::add(MeshData shape, const Paint& paint, const Mat4& placement) {
     const Mat4 matrix = frame_.matrix * placement;
     Bounds bounds;
     for (const Vertex& vertex : shape.vertices) bounds.add(vertex.position);
-    if (far_ && largest(bounds.size() * scaleOf(matrix)) < kSmallestFarShape) return;
+    // Asked only of a shape small enough to leave out.
+    if (largest(bounds.size() * scaleOf(matrix)) < kSmallestFarShape && isFar()) return;
 
     for (Vertex& vertex : shape.vertices) {
         const float height = fractionBetween(bounds.min.y, bounds.max.y, vertex.position.y);
@@ -220,6 +221,7 @@ BakedModel bake(const std::function<void(Model&)>& build) {
     result.mesh = near.finish();
     result.solids = std::move(near.solids_);
 
+    if (!near.askedIfFar_) return result;
     Model far(true, result.joints);
     build(far);
     if (far.mesh_.indices.size() < result.mesh->indices.size()) result.farMesh = far.finish();

@@ -76,8 +76,9 @@ struct BakedModel {
 };
 
 /// Builds one mesh out of shapes. A model stands on y = 0 and faces +Z. Shapes are centred on their place unless
-/// they say otherwise, and get as many sides as their size deserves. A model's function runs twice, for the near and
-/// the far mesh, so it must not draw from the game's random numbers.
+/// they say otherwise, and get as many sides as their size deserves. A model's function runs for the near mesh, and
+/// again for the far one if anything in it asked how far it is seen from, so it must not draw from the game's random
+/// numbers.
 ///
 ///     void snowman(Model& m) {
 ///         m.ball(.5, kWhite, {.at = {0, .5, 0}});
@@ -89,7 +90,10 @@ class Model {
 public:
     /// Multiplies the number of sides of the round shapes that follow, to the end of the enclosing group.
     void setSmoothness(float factor) { frame_.smoothness = factor; }
-    bool isFar() const { return far_; }
+    bool isFar() const {
+        askedIfFar_ = true;
+        return far_;
+    }
 
     // Shapes
 
@@ -178,7 +182,7 @@ public:
 
     /// Leaves `shapes` out of the far mesh and the shadow. Shapes under 12 cm across are left out anyway.
     void nearOnly(const auto& shapes) {
-        if (!far_) shapes();
+        if (!isFar()) shapes();
     }
 
 private:
@@ -200,6 +204,8 @@ private:
     MeshPtr finish();
 
     bool far_;
+    /// Unless something asked, the far mesh would be the near one again.
+    mutable bool askedIfFar_ = false;
     std::vector<BakedModel::Joint>& joints_;  ///< Shared by the near and the far pass.
     std::vector<BakedModel::Solid> solids_;
     Frame frame_;

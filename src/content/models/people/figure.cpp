@@ -34,6 +34,16 @@ Vec3 headNormal(Vec2 at) {
 
 }  // namespace
 
+// The torso is asked for many points of every mark painted on it.
+Figure::Figure(const Build& build, bool coarse)
+    : build_(build),
+      torsoWidth_{{0, build.belly * 0.96F},
+                  {22, build.belly},
+                  {72, build.shoulders},
+                  {88, build.shoulders * 0.8F},
+                  {100, 0.07F}},
+      coarse_(coarse) {}
+
 Figure& Figure::on(Joint joint) {
     joint_ = joint;
     mirrored_ = false;
@@ -127,10 +137,8 @@ Figure& Figure::sheet(int columns, int rows, const std::function<SurfacePoint(fl
 }
 
 Vec3 Figure::onTorso(Vec2 at, float lift) const {
-    const float low = build_.belly, high = build_.shoulders;
-    const Curve width{{0, low * 0.96F}, {22, low}, {72, high}, {88, high * 0.8F}, {100, 0.07F}};
     const Vec3 out = euler(0, at.x, 0) * kForward;
-    return out * (width.at(at.y) * Vec3(1, 1, kTorsoDepth) + lift) + Vec3(0, at.y / 100 * build_.torso, 0);
+    return out * (torsoWidth_.at(at.y) * Vec3(1, 1, kTorsoDepth) + lift) + Vec3(0, at.y / 100 * build_.torso, 0);
 }
 
 SurfacePoint Figure::canvas(Vec2 at, int layer) const {

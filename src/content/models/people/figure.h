@@ -35,7 +35,7 @@ struct SurfacePoint {
 /// their joint's space, except that all of the head is given in the head's.
 class Figure {
 public:
-    Figure(const Build& build, bool coarse) : build_(build), coarse_(coarse) {}
+    Figure(const Build& build, bool coarse);
 
     const Build& build() const { return build_; }
 
@@ -77,6 +77,8 @@ private:
     Vec3 originOf(Joint joint) const;
 
     Build build_;
+    /// How far the torso reaches out from its middle, by hundredths of its height.
+    Curve torsoWidth_;
     bool coarse_;
     Joint joint_ = Joint::Body;
     bool mirrored_ = false;
