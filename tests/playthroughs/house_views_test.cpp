@@ -192,16 +192,53 @@ TEST_F(HouseViews, FromIndoorsTheSkyIsDrawnOnlyWhereAWayOutShowsIt) {
         }
         const Screenshot drawn = game.capture();
         sky.seenWithin = {};
-        const Screenshot everywhere = game.capture();
-        // But in the odd crack between two faces, a pixel wide, where the cleared background now shows instead.
-        std::size_t cracks = 0;
-        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) cracks += drawn.pixels[i] == everywhere.pixels[i] ? 0 : 1;
-        EXPECT_LT(cracks, 50U);
+        EXPECT_TRUE(game.capture().pixels == drawn.pixels);
         if (seen) {
             sky.seenWithin = {Vec2(0), Vec2(0)};
             EXPECT_FALSE(game.capture().pixels == drawn.pixels) << "the sky shows through no window";
         }
     }
+}
+
+/// A shut door hides all that lies beyond it, so nothing is drawn there: its leaf reaches in under its frame, and
+/// leaves no crack along its edges. Seen along each edge, where a crack would line up with the eye, the doorway looks
+/// the same whether the sky is drawn behind everything or nowhere.
+TEST_F(HouseViews, AShutDoorLeavesNoCrackAlongTheEdgesOfItsLeaf) {
+    mother().node().setActive(false);
+    Skybox& sky = game.node("Sky").require<Skybox>();
+    const Vec2 screen = ui().windowSize();
+    int views = 0;
+    for (const Doorway& way : kDoorways) {
+        if (way.kind == DoorKind::Arch || way.kind == DoorKind::Gate) continue;
+        ASSERT_EQ(game.node(fmt::format("Doors/{}", way.name)).require<Door>().state, Door::kClosed) << way.name;
+        const Mat4 toWorld = way.middle.matrix();
+        // From either side, along the edge at the hinge from one and at the latch from the other, 2 m out.
+        for (const float side : {-1.0F, 1.0F}) {
+            SCOPED_TRACE(fmt::format("{} from {}", way.name, side < 0 ? "the front" : "behind"));
+            const float edge = side * (way.width / 2 - .0175F);
+            lookFrom(toWorld * Vec4(edge, 0, side * 2, 1), toWorld * Vec4(edge, 1.2F, 0, 1));
+            // The pixels that the doorway takes up.
+            glm::ivec2 low{screen}, high{0};
+            for (int corner = 0; corner < 4; ++corner) {
+                const Vec2 across{(corner & 1 ? .5F : -.5F) * way.width, corner & 2 ? kDoorHeight : 0};
+                const std::optional<Vec2> pixel = drawingCamera()->toScreen(toWorld * Vec4(across, 0, 1), screen);
+                ASSERT_TRUE(pixel);
+                low = glm::min(low, glm::max(glm::ivec2(*pixel), 0));
+                high = glm::max(high, glm::min(glm::ivec2(*pixel), glm::ivec2(screen) - 1));
+            }
+            sky.seenWithin = {Vec2(0), Vec2(0)};
+            const Screenshot withoutSky = game.capture();
+            sky.seenWithin = {};
+            const Screenshot withSky = game.capture();
+            int cracks = 0;
+            for (int y = low.y; y <= high.y; ++y) {
+                for (int x = low.x; x <= high.x; ++x) cracks += withSky.at(x, y) == withoutSky.at(x, y) ? 0 : 1;
+            }
+            EXPECT_EQ(cracks, 0);
+            ++views;
+        }
+    }
+    EXPECT_EQ(views, 20);
 }
 
 /// Drawn only within the top left quarter of the picture, the room about the eye is still all there, and the rest of

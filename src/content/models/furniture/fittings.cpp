@@ -42,7 +42,9 @@ void addDoorLeaf(Model& m, Vec2 size, Color color) {
                 }
             });
         }
-        m.box({size.x - .04, size.y - .04, kLeafThickness}, patterned(color, Pattern::Wood),
+        // It fills its opening but for a centimetre all round, so that it reaches in under the frame, which stands a
+        // little into the opening: shut, it leaves no crack along its edges to show what lies beyond.
+        m.box({size.x - .02, size.y - .02, kLeafThickness}, patterned(color, Pattern::Wood),
               {.at = {0, size.y / 2, 0}});
     });
 }
