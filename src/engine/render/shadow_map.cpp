@@ -227,8 +227,15 @@ void ShadowMap::draw(const DrawList& list, MeshPass& meshes, PassClock* clock) {
     copyStatics(copyWhole);
     if (clock) clock->lapDetail("shadow map: copy of the static casters");
     glBindFramebuffer(GL_FRAMEBUFFER, all_.framebuffer);
-    for (const Draw& caster : list.movingCasters) drawnOver_.push_back(texelsOf(caster.bounds));
-    meshes.drawDepth(list.movingCasters, placing_.viewProjection);
+    // A moving caster that falls wholly beyond the shaded circle, as in the map's corners, shades nothing that the
+    // picture shows: there the fade leaves the sun whole whatever the map holds.
+    shading_.clear();
+    for (const Draw& caster : list.movingCasters) {
+        if (!lookup_.mayShade(caster.bounds)) continue;
+        shading_.push_back(caster);
+        drawnOver_.push_back(texelsOf(caster.bounds));
+    }
+    meshes.drawDepth(shading_, placing_.viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
     if (clock) clock->lapDetail("shadow map: moving casters");
 }

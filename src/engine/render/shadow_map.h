@@ -68,6 +68,7 @@ private:
 
     bool allHoldsStatics_ = false;   ///< `all_` holds `statics_` as they are, but for `drawnOver_`.
     std::vector<Texels> drawnOver_;  ///< By moving casters.
+    std::vector<Draw> shading_;      ///< The moving casters that may shade what is drawn.
 };
 
 }  // namespace blorvik

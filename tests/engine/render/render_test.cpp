@@ -520,6 +520,38 @@ TEST_F(Render, TheShadowMapStaysPutAsTheCameraPansAndKeepsTheShadowsFarOut) {
     EXPECT_LE(moves, 2);
 }
 
+/// A moving caster whose shadow falls wholly where the shadows have faded out, as in the map's corners, is not drawn
+/// into it, and the picture is the same as with it drawn.
+TEST_F(Render, AMovingCasterBeyondTheShadedCircleIsNotDrawnAndLooksTheSame) {
+    const Color grey{0.3F, 0.3F, 0.3F}, none{0, 0, 0};
+    // The sun shines along +Z, so that across its rays is across the picture; the shadows fade out 24 m from its
+    // middle, and the map reaches 27 m to each side.
+    root.addChild("Sun").add<SunLight>(Lighting{{0.5F, 0.5F, 0.5F}, grey, grey, none});
+    root.addChild("Wall", {0, 0, 26}).setLocalScale(100).add<MeshRenderer>(square()).isStatic = true;
+    MeshRenderer& caster = root.addChild("Caster").setLocalScale(1.5F).add<MeshRenderer>(square());
+    const struct {
+        const char* where;
+        Vec3 position;
+        bool drawn;
+    } cases[] = {
+        {"in the map's corner, and the picture's", {23, 13, 24}, false},
+        {"within the circle", {15, 8, 24}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.where);
+        caster.node().setPosition(test.position);
+        caster.isStatic = false;
+        game.draw();
+        EXPECT_EQ(game.draw().shadowTriangles, test.drawn ? 2 : 0);
+        const Screenshot moving = game.capture();
+        caster.isStatic = true;
+        const Screenshot drawnStill = game.capture();
+        EXPECT_EQ(pixelsDiffering(moving, drawnStill), 0);
+    }
+    // Its shadow is seen within the circle.
+    EXPECT_LT(colorAt({15, 8, 26}).g, colorAt({13, 8, 26}).g - 0.1F);
+}
+
 TEST_F(Render, AStageStandsBetweenTwoLayersOfTheUi) {
     Stage& stage = add("model", {0, 0, 0}, kRed).node().add<Stage>();
     stage.eye = {0, 0, -3};
